@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+// Input events on the main thread: from the window (SDL) with Pump(), or pushed by scripts and tests.
+// Poll() hands events out in order and keeps Current() in step with what it has handed out.
+namespace platform::input {
+
+enum class EventType : uint8_t { MouseMotion, MouseButtonDown, MouseButtonUp, KeyDown, KeyUp, Text, Quit, Expose };
+
+enum MouseButton : uint8_t { kLeft = 0, kRight = 1 };
+
+// Keyboard scan codes of set 1 (Escape 0x01, digits 0x02..0x0A, Return 0x1C, F1..F8 0x3B..0x42, arrows
+// 0xC8 up, 0xCB left, 0xCD right, 0xD0 down, Backspace 0x0E): the codes the game's key flags are read by.
+using ScanCode = uint8_t;
+
+struct Event {
+    EventType type = EventType::MouseMotion;
+    int x = 0;  // mouse events: position in the game's logical picture (0..width-1, 0..height-1)
+    int y = 0;
+    MouseButton button = kLeft;
+    ScanCode scanCode = 0;   // key events
+    uint32_t codepoint = 0;  // Text: one typed character (Unicode)
+};
+
+struct State {
+    int mouseX = 0;
+    int mouseY = 0;
+    bool leftDown = false;
+    bool rightDown = false;
+    bool keys[256] = {};  // indexed by scan code
+};
+
+// Moves the window's pending events into the queue (nothing in headless mode).
+void Pump();
+bool Poll(Event& out);
+void Push(const Event& event);
+const State& Current();
+// Empties the queue and resets the state (test isolation).
+void Reset();
+
+}  // namespace platform::input
