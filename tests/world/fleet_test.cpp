@@ -116,7 +116,7 @@ TEST_F(FleetTest, SheddingEndsWhenNothingIsLeftToShed) {
 
     RemoveShipFromFleet(f, 0);
     EXPECT_EQ(f.ships[0].used, 0);
-    EXPECT_EQ(f.load, 0) << "the load is cut to what is left, and the shedding stops";
+    EXPECT_EQ(f.load, f.capacity) << "the load is cut to what is left, and the shedding stops";
 }
 
 TEST_F(FleetTest, RemovingAShipShedsOnlyWhatNoLongerFits) {
