@@ -36,8 +36,9 @@ bool ReadSamples(QAV_WAVEFILE& reader, size_t frames, platform::audio::PcmBuffer
         const size_t count = ask / bytesPerSample;
         for (size_t i = 0; i < count; ++i) {
             pcm.samples[done + i] =
-                eightBit ? static_cast<int16_t>((piece[i] - 128) * 256)
-                         : static_cast<int16_t>(static_cast<uint16_t>(piece[2 * i] | (piece[2 * i + 1] << 8)));
+                eightBit
+                    ? static_cast<int16_t>((piece[i] - 128) * 256)
+                    : static_cast<int16_t>(static_cast<uint16_t>(piece[2 * i] | (piece[2 * i + 1] << 8)));
         }
         done += count;
     }

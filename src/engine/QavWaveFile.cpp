@@ -11,8 +11,8 @@ constexpr uint16_t kFormatPcm = 1;
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ bool QAV_WAVEFILE::ReadFormat(const Chunk& fmt) {
     }
     if (extraCount != 0) {
         extra_ = new (std::nothrow) uint8_t[extraCount];
-        if (extra_ == nullptr || !file_.ReadAt(fmt.dataOffset + kFormatMin + 2, extraCount, extra_)) return false;
+        if (extra_ == nullptr || !file_.ReadAt(fmt.dataOffset + kFormatMin + 2, extraCount, extra_))
+            return false;
     }
     formatTag_ = tag;
     channels_ = U16(block + 2);

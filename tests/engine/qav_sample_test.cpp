@@ -93,12 +93,18 @@ TEST_F(QavSampleTest, EveryOperationWithoutBufferGives41AndKeepsOutValues) {
     uint32_t u = 77;
     int32_t i = -77;
     const std::function<QavErrorCode()> operations[] = {
-        [&] { return sample.Play(0); },          [&] { return sample.Play(1); },
-        [&] { return sample.PlayFor(100); },     [&] { return sample.Stop(); },
-        [&] { return sample.IsPlaying(); },      [&] { return sample.SetVolume(0.5f); },
-        [&] { return sample.SetFrequency(8000); }, [&] { return sample.GetFrequency(u); },
-        [&] { return sample.SetPan(0); },        [&] { return sample.GetPan(i); },
-        [&] { return sample.SetPosition(0); },   [&] { return sample.GetPosition(u); },
+        [&] { return sample.Play(0); },
+        [&] { return sample.Play(1); },
+        [&] { return sample.PlayFor(100); },
+        [&] { return sample.Stop(); },
+        [&] { return sample.IsPlaying(); },
+        [&] { return sample.SetVolume(0.5f); },
+        [&] { return sample.SetFrequency(8000); },
+        [&] { return sample.GetFrequency(u); },
+        [&] { return sample.SetPan(0); },
+        [&] { return sample.GetPan(i); },
+        [&] { return sample.SetPosition(0); },
+        [&] { return sample.GetPosition(u); },
     };
     for (const auto& operation : operations) EXPECT_EQ(operation(), QAV_ERR_SOUND_BUFFER);
     EXPECT_EQ(u, 77u);
@@ -178,17 +184,13 @@ TEST_F(QavSampleTest, SettingsAreClampedAndFrequencySetsTheRate) {
     uint32_t hertz = 0;
     EXPECT_EQ(sample.GetFrequency(hertz), QAV_OK);
     EXPECT_EQ(hertz, 8000u);
-    const struct {
-        uint32_t asked, set;
-    } frequencies[] = {{50, 100}, {250000, 100000}, {22050, 22050}};
+    const struct { uint32_t asked, set; } frequencies[] = {{50, 100}, {250000, 100000}, {22050, 22050}};
     for (const auto& f : frequencies) {
         EXPECT_EQ(sample.SetFrequency(f.asked), QAV_OK);
         EXPECT_EQ(sample.GetFrequency(hertz), QAV_OK);
         EXPECT_EQ(hertz, f.set) << f.asked;
     }
-    const struct {
-        int32_t asked, set;
-    } pans[] = {{-20000, -10000}, {20000, 10000}, {-300, -300}};
+    const struct { int32_t asked, set; } pans[] = {{-20000, -10000}, {20000, 10000}, {-300, -300}};
     for (const auto& p : pans) {
         int32_t pan = 1;
         EXPECT_EQ(sample.SetPan(p.asked), QAV_OK);
@@ -225,4 +227,32 @@ TEST_F(QavSampleTest, ReleaseKeepsTheLoadedMarkAndEightBitStereoLoads) {
     EXPECT_TRUE(sample.IsLoaded());
     EXPECT_EQ(sample.IsPlaying(), QAV_ERR_SOUND_BUFFER);
     EXPECT_EQ(sample.Release(), QAV_OK);
+}
+
+TEST_F(QavSampleTest, VolumeAndPanReachTheMixOnTheDecibelCurve) {
+    const std::string path = PathOf("level.wav");
+    std::string data;
+    for (int i = 0; i < 64; ++i) data += U16(16000);
+    WriteFile(path, PcmWave(1, platform::audio::kOutputRate, 16, data));
+    QAV_SAMPLE sample;
+    ASSERT_EQ(sample.Load(path.c_str(), &device_), QAV_OK);
+    ASSERT_EQ(sample.Play(1), QAV_OK);
+    const struct {
+        float volume;
+        int32_t pan;
+        int left, right;
+    } cases[] = {
+        {1.0f, 0, 16000, 16000}, {0.5f, 0, 14260, 14260},    // -1 dB
+        {0.25f, 0, 5059, 5059},                              // -10 dB
+        {0.0f, 0, 0, 0},         {1.0f, -600, 16000, 8019},  // the right channel 6 dB down
+        {1.0f, 10000, 0, 16000},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(sample.SetVolume(c.volume), QAV_OK);
+        ASSERT_EQ(sample.SetPan(c.pan), QAV_OK);
+        int16_t out[2] = {};
+        platform::audio::MixInto(out, 1);
+        EXPECT_NEAR(out[0], c.left, 3) << c.volume << " pan " << c.pan;
+        EXPECT_NEAR(out[1], c.right, 3) << c.volume << " pan " << c.pan;
+    }
 }

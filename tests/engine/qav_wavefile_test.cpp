@@ -33,7 +33,8 @@ TEST_F(QavWaveFileTest, ReadsEveryLayoutOfFormatAndData) {
         {"16-bit mono", PcmWave(1, 8000, 16, Ramp16(6, 1)), 1, 16, Ramp16(6, 1), 0},
         {"16-bit stereo, data first", PcmWave(2, 22050, 16, Ramp16(4, 2), true), 2, 16, Ramp16(4, 2), 0},
         {"8-bit mono", PcmWave(1, 11025, 8, data8), 1, 8, data8, 0x80},
-        {"8-bit stereo, data first", PcmWave(2, 11025, 8, "\x01\x02\x03\x04", true), 2, 8, "\x01\x02\x03\x04", 0x80},
+        {"8-bit stereo, data first", PcmWave(2, 11025, 8, "\x01\x02\x03\x04", true), 2, 8, "\x01\x02\x03\x04",
+         0x80},
         {"other chunks around",
          Riff(junk + Chunk("data", Ramp16(3, 1)) + junk + Chunk("fmt ", PcmFormat(1, 8000, 16))), 1, 16,
          Ramp16(3, 1), 0},
@@ -116,7 +117,8 @@ TEST_F(QavWaveFileTest, RefusesBrokenFiles) {
         {"data past the end of the file", tooLong},
         {"data size near 4 GiB", Riff(fmt + "data" + U32(0xFFFFFFF0u) + Ramp16(4, 1))},
         {"extra count missing", Riff(Chunk("fmt ", Format(2, 1, 8000, 4096, 256, 4)) + data)},
-        {"extra bytes past the format chunk", Riff(Chunk("fmt ", Format(2, 1, 8000, 4096, 256, 4) + U16(40)) + data)},
+        {"extra bytes past the format chunk",
+         Riff(Chunk("fmt ", Format(2, 1, 8000, 4096, 256, 4) + U16(40)) + data)},
         {"chunk size overruns the form", Riff("fmt " + U32(0xFFFFFFFFu) + PcmFormat(1, 8000, 16) + data)},
     };
     for (const auto& c : cases) {

@@ -16,8 +16,8 @@ std::string Chunk(const char* id, const std::string& body) {
     return out;
 }
 
-std::string Format(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t bytesPerSecond, uint16_t blockAlign,
-                   uint16_t bits) {
+std::string Format(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t bytesPerSecond,
+                   uint16_t blockAlign, uint16_t bits) {
     return U16(tag) + U16(channels) + U32(rate) + U32(bytesPerSecond) + U16(blockAlign) + U16(bits);
 }
 
@@ -30,7 +30,8 @@ std::string Riff(const std::string& chunks) {
     return "RIFF" + U32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
-std::string PcmWave(uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data, bool dataFirst) {
+std::string PcmWave(uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data,
+                    bool dataFirst) {
     const std::string fmt = Chunk("fmt ", PcmFormat(channels, rate, bits));
     const std::string body = Chunk("data", data);
     return Riff(dataFirst ? body + fmt : fmt + body);
