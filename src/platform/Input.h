@@ -5,7 +5,16 @@
 // Poll() hands events out in order and keeps Current() in step with what it has handed out.
 namespace platform::input {
 
-enum class EventType : uint8_t { MouseMotion, MouseButtonDown, MouseButtonUp, KeyDown, KeyUp, Text, Quit, Expose };
+enum class EventType : uint8_t {
+    MouseMotion,
+    MouseButtonDown,
+    MouseButtonUp,
+    KeyDown,
+    KeyUp,
+    Text,
+    Quit,
+    Expose
+};
 
 enum MouseButton : uint8_t { kLeft = 0, kRight = 1 };
 
@@ -19,6 +28,7 @@ struct Event {
     int y = 0;
     MouseButton button = kLeft;
     ScanCode scanCode = 0;   // key events
+    bool repeat = false;     // KeyDown: sent again by the keyboard's auto-repeat while the key is held
     uint32_t codepoint = 0;  // Text: one typed character (Unicode)
 };
 
@@ -30,7 +40,8 @@ struct State {
     bool keys[256] = {};  // indexed by scan code
 };
 
-// Moves the window's pending events into the queue (nothing in headless mode).
+// Moves the window's pending events into the queue (nothing in headless mode). Return, Backspace, Tab and
+// Escape also type their control characters (13, 8, 9, 27) after the KeyDown, as a translated key press does.
 void Pump();
 bool Poll(Event& out);
 void Push(const Event& event);

@@ -3,8 +3,8 @@
 #include <vector>
 
 // The one game window and its picture. The game draws into its own 16-bit 5-6-5 buffers; Present shows one
-// of them, scaled to the window (desktop full screen, system cursor hidden). The headless backend keeps the
-// last presented frame for tests and screenshots and opens no window.
+// of them, scaled to the window (desktop full screen, else a resizable window; system cursor hidden). Both
+// backends keep the last presented frame for tests and screenshots; the headless one opens no window.
 namespace platform::video {
 
 enum class Backend { Window, Headless };

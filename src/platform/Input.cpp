@@ -1,0 +1,53 @@
+#include "platform/Input.h"
+
+#include <deque>
+
+#include "platform/SdlEvents.h"
+#include "platform/Video.h"
+
+namespace platform::input {
+namespace {
+std::deque<Event> queue;
+State state;
+
+void Apply(const Event& e) {
+    switch (e.type) {
+        case EventType::MouseMotion:
+            state.mouseX = e.x;
+            state.mouseY = e.y;
+            break;
+        case EventType::MouseButtonDown:
+        case EventType::MouseButtonUp:
+            state.mouseX = e.x;
+            state.mouseY = e.y;
+            (e.button == kLeft ? state.leftDown : state.rightDown) = e.type == EventType::MouseButtonDown;
+            break;
+        case EventType::KeyDown:
+        case EventType::KeyUp: state.keys[e.scanCode] = e.type == EventType::KeyDown; break;
+        default: break;
+    }
+}
+}  // namespace
+
+void Pump() {
+    if (video::IsOpen() && video::CurrentBackend() == video::Backend::Window) sdl::PumpEvents();
+}
+
+bool Poll(Event& out) {
+    if (queue.empty()) return false;
+    out = queue.front();
+    queue.pop_front();
+    Apply(out);
+    return true;
+}
+
+void Push(const Event& event) { queue.push_back(event); }
+
+const State& Current() { return state; }
+
+void Reset() {
+    queue.clear();
+    state = State{};
+}
+
+}  // namespace platform::input

@@ -1,0 +1,47 @@
+#include "platform/MessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "platform/Video.h"
+
+namespace platform {
+namespace {
+std::mutex mutex;
+std::vector<ShownMessage> shown;
+bool forcedHeadless = false;
+
+bool Headless() {
+    return forcedHeadless || (video::IsOpen() && video::CurrentBackend() == video::Backend::Headless);
+}
+}  // namespace
+
+void ShowMessageBox(const char* caption, const char* text) {
+    const char* c = caption != nullptr ? caption : "";
+    const char* t = text != nullptr ? text : "";
+    bool headless;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        shown.push_back({c, t});
+        headless = Headless();
+    }
+    // Without a display SDL cannot show the dialog; the message then goes to stderr.
+    if (!headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, nullptr) == 0) return;
+    std::fprintf(stderr, "%s: %s\n", c, t);
+}
+
+const std::vector<ShownMessage>& ShownMessages() { return shown; }
+
+void ClearShownMessages() {
+    std::lock_guard<std::mutex> lock(mutex);
+    shown.clear();
+}
+
+void SetMessageBoxesHeadless(bool headless) {
+    std::lock_guard<std::mutex> lock(mutex);
+    forcedHeadless = headless;
+}
+
+}  // namespace platform
