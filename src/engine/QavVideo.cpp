@@ -3,17 +3,49 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Video.h"
+#include "platform/media/AudioDecoder.h"
 #include "platform/media/VideoDecoder.h"
 
 namespace {
 
-// Waits on the clock until the given time since start, keeping the window's events flowing into the
-// input queue (they are handled after the video, as the game's loop does not run during it).
-void WaitUntil(uint32_t start, int64_t timeMs) {
+// The video's sound through a stream voice, fed as the decoder meets it.
+class VideoSound {
+public:
+    static constexpr size_t kQueueFrames = 2 * platform::audio::kOutputRate;
+
+    explicit VideoSound(platform::media::VideoDecoder& decoder) : decoder_(decoder) {
+        if (!decoder.HasAudio()) return;
+        voice_ = platform::audio::CreateStream(platform::media::kPcmChannels, platform::media::kPcmRate, kQueueFrames);
+        if (voice_ != 0) platform::audio::Play(voice_, false);
+    }
+    ~VideoSound() { platform::audio::DestroyVoice(voice_); }
+    VideoSound(const VideoSound&) = delete;
+    VideoSound& operator=(const VideoSound&) = delete;
+
+    void Feed() {
+        if (voice_ == 0) return;
+        decoder_.TakeAudio(decoded_);
+        pending_.insert(pending_.end(), decoded_.begin(), decoded_.end());
+        const size_t written = platform::audio::WriteStream(voice_, pending_.data(), pending_.size() / 2);
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<ptrdiff_t>(written * 2));
+    }
+
+private:
+    platform::media::VideoDecoder& decoder_;
+    platform::audio::VoiceId voice_ = 0;
+    std::vector<int16_t> decoded_;
+    std::vector<int16_t> pending_;
+};
+
+// Waits on the clock until the given time since start, feeding the sound and keeping the window's events
+// flowing into the input queue (they are handled after the video: the game's loop does not run during it).
+void WaitUntil(uint32_t start, int64_t timeMs, VideoSound& sound) {
     for (;;) {
+        sound.Feed();
         const int64_t elapsed = static_cast<uint32_t>(platform::clock::NowMs() - start);
         if (elapsed >= timeMs) return;
         platform::input::Pump();
@@ -51,6 +83,7 @@ void QAV_VIDEO::PlayFile(const char* fileName, Area area) {
     const int copyHeight = std::min(videoHeight, screenHeight);
     std::vector<uint16_t> picture(static_cast<size_t>(videoWidth) * static_cast<size_t>(videoHeight));
 
+    VideoSound sound(decoder);
     const uint32_t start = platform::clock::NowMs();
     int64_t timeMs = 0;
     int64_t endMs = 0;
@@ -58,10 +91,10 @@ void QAV_VIDEO::PlayFile(const char* fileName, Area area) {
         for (int y = 0; y < copyHeight; ++y)
             std::copy_n(picture.begin() + static_cast<ptrdiff_t>(y) * videoWidth, copyWidth,
                         screen.begin() + static_cast<ptrdiff_t>(y) * screenWidth);
-        WaitUntil(start, timeMs);
+        WaitUntil(start, timeMs, sound);
         platform::video::Present(screen.data(), screenWidth, screenHeight, screenWidth, nullptr);
         endMs = std::max(endMs, timeMs);
     }
     // The last picture stays for the rest of the file's length.
-    WaitUntil(start, std::max(endMs, decoder.DurationMs()));
+    WaitUntil(start, std::max(endMs, decoder.DurationMs()), sound);
 }

@@ -5,8 +5,8 @@
 
 // Plays one video file from its start to its end and returns only then; nothing skips it. The pictures go
 // straight to the window's picture (platform/Video.h): full screen, or in the 1024 x 768 area at the
-// top-left of the game's view. Without a window a play returns at once, as it does for a file that cannot
-// be decoded.
+// top-left of the game's view; its sound plays through a stream voice of the mixer. Without a window a play
+// returns at once, as it does for a file that cannot be decoded.
 class QAV_VIDEO {
 public:
     static constexpr int kViewWidth = 1024;

@@ -2,6 +2,7 @@
 
 #include "MediaFixture.h"
 #include "engine/QavVideo.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Video.h"
 
@@ -43,6 +44,21 @@ TEST_F(QavVideoTest, FullScreenPlaysTheWholeFileThenReturns) {
     // A second play on the same object opens the file again and plays it whole.
     EXPECT_EQ(video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 320, 240), 0u);
     EXPECT_EQ(platform::clock::NowMs(), 1000u + 800u);
+}
+
+TEST_F(QavVideoTest, SoundPlaysAlongAndEndsWithTheVideo) {
+    ASSERT_TRUE(platform::audio::Open(platform::audio::Backend::Null));
+    const std::string path = folder_.File("sound.avi");
+    std::vector<std::vector<uint8_t>> pictures(4, SolidPicture(64, 48, 0x808080));
+    ASSERT_TRUE(platform::media::WriteAvi(path.c_str(), 64, 48, 10, pictures, SineTone(441.0, 400)));
+    ASSERT_TRUE(platform::video::Open(platform::video::Backend::Headless, "", 320, 240));
+    QAV_VIDEO video;
+    EXPECT_EQ(video.PlayFullScreen(path.c_str(), nullptr, nullptr, 320, 240), 0u);
+    EXPECT_EQ(platform::clock::NowMs(), 1400u);
+    std::vector<int16_t> after(441 * 2, 1);
+    platform::audio::MixInto(after.data(), 441);
+    EXPECT_EQ(after, std::vector<int16_t>(441 * 2, 0)) << "nothing sounds once the play has returned";
+    platform::audio::Close();
 }
 
 TEST_F(QavVideoTest, ViewPlayCoversOnlyTheTopLeftViewArea) {
