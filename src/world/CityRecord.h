@@ -133,12 +133,14 @@ public:
     uint8_t IsEnterpriseUsed(uint8_t house, int32_t kind, int32_t n) const;
     int32_t CountEnterprisesOfKind(uint8_t house, int32_t kind) const;
     int32_t CountEnterprises(uint8_t house) const;
+    int32_t GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseWages(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseStockValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseSaleValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterprisesWorth(uint8_t house) const;
     bool ValidateEnterprises(uint8_t house);
+    bool ProduceEnterprises(uint8_t house);
     int32_t FirstEnterprise(uint8_t house) const;
     int32_t LastEnterprise(uint8_t house) const;
     int32_t NextEnterprise(uint8_t house, int32_t slot) const;
