@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/Qav2D.h"
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "engine/QavResource.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/MessageBox.h"
+#include "platform/Video.h"
 #include "support/QavArchiveWriter.h"
-#include "support/QavDisplayFixture.h"
 #include "support/QavPictureText.h"
 
 namespace {
@@ -34,10 +37,14 @@ QavArchiveEntry Entry(const Rows& rows, uint32_t frameWidth) {
     return entry;
 }
 
-class QavCursorTest : public QavDisplayTest {
+// A headless window of the game's size with the display in its mode, an archive holding the two cursor
+// strips, and the mouse set up.
+class QavCursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QavDisplayTest::SetUp();
+        platform::SetMessageBoxesHeadless(true);
+        ASSERT_TRUE(platform::video::Open(platform::video::Backend::Headless, "test", 1024, 768));
+        ASSERT_EQ(display_.Open(0), QAV_OK);
         platform::clock::UseFake(0);
         platform::input::Reset();
         MouseState = QavMouseState{};
@@ -72,8 +79,12 @@ protected:
         std::filesystem::remove(archivePath_);
         platform::input::Reset();
         platform::clock::UseReal();
-        QavDisplayTest::TearDown();
+        for (cQavImage& image : images_) image.Release();
+        display_.Close();
+        platform::video::Close();
     }
+
+    cQavImage& NewImage() { return images_.emplace_back(); }
 
     cQavImage& Back() { return display_.BackBufferImage(); }
     void Fill(char c) {
@@ -110,6 +121,8 @@ protected:
     }
     static void MoveTo(int x, int y) { Send(platform::input::EventType::MouseMotion, x, y); }
 
+    QAV_2D display_;
+    std::deque<cQavImage> images_;
     QAV_RESOURCE archive_;
     std::string archivePath_;
     std::vector<cQavImage> table_;
