@@ -45,17 +45,16 @@ QavErrorCode QAV_2D::ModeFailed(QavErrorCode code) {
 QavErrorCode QAV_2D::SetModeSurfaces(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t modeFlags) {
     if (!open_) return QAV_ERR_NOT_OPEN;
     const bool fullScreen = (modeFlags & QAV_IMG_FLIP) != 0;
-    const bool validSize = width >= 1 && width <= 65535 && height >= 1 && height <= 65535;
+    // The platform shows 16-bit pictures of the window's size, scaling them to the screen.
+    const bool windowSize = int64_t(width) == platform::video::Width() && int64_t(height) == platform::video::Height();
     const uint32_t twoBack = modeFlags & QAV_IMG_TWOBACK;
     if (fullScreen) {
         flags_ |= QAV_2D_FULLSCREEN;
-        // The platform shows 16-bit pictures only.
-        if (bitsPerPixel != 16 || !validSize) return QAV_ERR_MODE;
+        if (bitsPerPixel != 16 || !windowSize) return QAV_ERR_MODE;
     } else {
         flags_ &= ~QAV_2D_FULLSCREEN;
         if (bitsPerPixel != 16) return QAV_ERR_DESKTOP_DEPTH;
-        if (!validSize || int64_t(width) > platform::video::Width() || int64_t(height) > platform::video::Height())
-            return QAV_ERR_MODE;
+        if (!windowSize) return QAV_ERR_MODE;
     }
     modeWidth_ = int32_t(width);
     modeHeight_ = int32_t(height);

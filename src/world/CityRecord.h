@@ -133,12 +133,14 @@ public:
     uint8_t IsEnterpriseUsed(uint8_t house, int32_t kind, int32_t n) const;
     int32_t CountEnterprisesOfKind(uint8_t house, int32_t kind) const;
     int32_t CountEnterprises(uint8_t house) const;
+    int32_t GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseWages(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseStockValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseSaleValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterprisesWorth(uint8_t house) const;
     bool ValidateEnterprises(uint8_t house);
+    bool ProduceEnterprises(uint8_t house);
     int32_t FirstEnterprise(uint8_t house) const;
     int32_t LastEnterprise(uint8_t house) const;
     int32_t NextEnterprise(uint8_t house, int32_t slot) const;
@@ -155,10 +157,10 @@ public:
     uint8_t known[kHouses] = {};
     uint8_t visited[kHouses] = {};
     uint8_t upkeepNotice[kHouses] = {};  // this week's unpaid-upkeep notice has been posted
-    uint8_t voted = 0;                  // the council voted the tax rate since the last reckoning
+    uint8_t voted = 0;  // the council voted the tax rate since the last reckoning
     int32_t population = 0;
-    float growth = 0;                   // weekly growth, percent
-    float spread = 0;                   // spread of the weekly growth, percent
+    float growth = 0;  // weekly growth, percent
+    float spread = 0;  // spread of the weekly growth, percent
     float loanRate = 0;
     float investmentRate = 0;
     float taxRate = 0;
@@ -166,10 +168,10 @@ public:
     DateRecord referenceDate;
     DateRecord warStarts[kWarPeriods] = {};
     DateRecord warEnds[kWarPeriods] = {};
-    int32_t turnover = 0;               // money value of the market's deals since the last tax reckoning
+    int32_t turnover = 0;  // money value of the market's deals since the last tax reckoning
     int32_t taxIncome = 0;
-    int32_t weather = 0;                // 0..2
-    int32_t event = 0;                  // 0, 1, 2, 4 random events, 3 war, 5 none
+    int32_t weather = 0;  // 0..2
+    int32_t event = 0;  // 0, 1, 2, 4 random events, 3 war, 5 none
     int32_t eventCounts[kRandomEvents] = {};
     uint32_t eventLastStarts[kRandomEvents] = {};
     int32_t eventWeeksLeft = 0;

@@ -1,5 +1,7 @@
 #include "world/CityTable.h"
 
+#include "world/CityRecord.h"
+
 const CityTableRow CityTable[CITY_TABLE_SIZE] = {
     {"Athen", 1448, 1212, 585, 499, 10}, // 0
     {"Valencia", 392, 986, 181, 414, 2}, // 1
@@ -100,3 +102,17 @@ const CityTableRow CityTable[CITY_TABLE_SIZE] = {
     {"Varna", 1632, 844, 654, 354, 8}, // 96
     {"Koenigsberg", 1312, 210, 534, 114, 5}, // 97
 };
+
+bool InitCities() {
+    static_assert(CITY_TABLE_SIZE <= kCitySlots);
+    for (int slot = 0; slot < CITY_TABLE_SIZE; ++slot) {
+        const CityTableRow& row = CityTable[slot];
+        CityRecord& city = Cities[slot];
+        city.SetIndex(uint32_t(slot));
+        city.SetName(row.name);
+        city.SetPosition(row.bigX, row.bigY);
+        city.SetMapPosition(row.smallX, row.smallY);
+        city.SetRegion(row.region);
+    }
+    return true;
+}

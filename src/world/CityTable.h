@@ -13,3 +13,6 @@ struct CityTableRow {
 inline constexpr int CITY_TABLE_SIZE = 98;
 
 extern const CityTableRow CityTable[CITY_TABLE_SIZE];
+
+// Names, places and regions every city slot 0..97 from the table.
+bool InitCities();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "world/CityRecord.h"
 #include "world/GlyphText.h"
 #include "world/PackedBytes.h"
 
@@ -12,7 +13,6 @@ uint8_t CurrentPlayer = 0;
 namespace {
 
 constexpr uint32_t kDefaultRankThresholds[PlayerRecord::kMaxRank] = {170, 380, 510, 860, 1250, 1820};
-constexpr int32_t kCitySlots = 100;
 
 // Highest enterprise level per rank (rows) and category (columns); -1 closed.
 constexpr int32_t kBuildAccess[PlayerRecord::kMaxRank + 1][6] = {

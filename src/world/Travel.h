@@ -14,6 +14,9 @@ int32_t CityDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // Weeks for a distance: 0 for none, else distance / 92 but at least 1.
 int32_t TravelWeeksForDistance(int32_t distance);
 
+// Fills TravelTable from the big-map positions of all hundred city slots, in use or not.
+bool BuildTravelTable();
+
 // Weeks from one slot to another, shortened by 4 % per level; never below 1 (also for a slot outside
 // 0..99, which has no table entry).
 int32_t TravelTime(int32_t from, int32_t to, uint32_t level);

@@ -9,10 +9,11 @@
 #include "platform/Video.h"
 
 class QavDisplayTest : public ::testing::Test {
-protected:
+public:
     static constexpr int kWindowWidth = 8;
     static constexpr int kWindowHeight = 6;
 
+protected:
     void SetUp() override {
         platform::SetMessageBoxesHeadless(true);
         platform::ClearShownMessages();
