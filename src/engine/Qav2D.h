@@ -13,13 +13,6 @@ enum : uint32_t {
     QAV_2D_GAMMA = 0x4000,         // a gamma ramp is available
 };
 
-// Flip flags: wait inside the flip (full screen), stretch to the window (windowed). Both present the same
-// way here, since the platform scales every frame to the window.
-enum : uint32_t {
-    QAV_FLIP_WAIT = 0x800,
-    QAV_FLIP_STRETCH = 0x1000,
-};
-
 // The display: the primary image (the frame shown) and the back-buffer image every screen draws into, both
 // 16-bit 5-6-5 surfaces in memory. Flip shows the back buffer in the platform's window, through the gamma
 // ramp that SetGamma computed. "Video memory" is a placement mark; GetMemoryState reports a fixed amount.
@@ -36,6 +29,7 @@ public:
     // A failure shows an "Error" box. Only 16 bits per pixel can be set; the refresh rate is not read.
     QavErrorCode SetMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t refreshRate,
                          uint32_t modeFlags);
+    // The flip flags (0x800 wait, 0x1000 stretch) change nothing: every frame is scaled to the window.
     QavErrorCode Flip(uint32_t flipFlags);
     QavErrorCode Close();
     QavErrorCode SetGamma(float red, float green, float blue);

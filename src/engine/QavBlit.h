@@ -6,12 +6,11 @@
 
 // Blit flags an image passes with every blit: wait for the blitter (always set; our blits never have to
 // wait), leave out source pixels equal to the source surface's source key, write only onto target pixels equal
-// to the target surface's destination key, fill with one colour instead of copying.
+// to the target surface's destination key.
 enum : uint32_t {
     QAV_BLT_WAIT = 0x01,
     QAV_BLT_KEYSRC = 0x02,
     QAV_BLT_KEYDEST = 0x04,
-    QAV_BLT_COLORFILL = 0x08,
 };
 
 // Copies the source rectangle of one surface onto the destination rectangle of another (or the same one),

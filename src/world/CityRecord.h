@@ -157,10 +157,10 @@ public:
     uint8_t known[kHouses] = {};
     uint8_t visited[kHouses] = {};
     uint8_t upkeepNotice[kHouses] = {};  // this week's unpaid-upkeep notice has been posted
-    uint8_t voted = 0;                  // the council voted the tax rate since the last reckoning
+    uint8_t voted = 0;  // the council voted the tax rate since the last reckoning
     int32_t population = 0;
-    float growth = 0;                   // weekly growth, percent
-    float spread = 0;                   // spread of the weekly growth, percent
+    float growth = 0;  // weekly growth, percent
+    float spread = 0;  // spread of the weekly growth, percent
     float loanRate = 0;
     float investmentRate = 0;
     float taxRate = 0;
@@ -168,10 +168,10 @@ public:
     DateRecord referenceDate;
     DateRecord warStarts[kWarPeriods] = {};
     DateRecord warEnds[kWarPeriods] = {};
-    int32_t turnover = 0;               // money value of the market's deals since the last tax reckoning
+    int32_t turnover = 0;  // money value of the market's deals since the last tax reckoning
     int32_t taxIncome = 0;
-    int32_t weather = 0;                // 0..2
-    int32_t event = 0;                  // 0, 1, 2, 4 random events, 3 war, 5 none
+    int32_t weather = 0;  // 0..2
+    int32_t event = 0;  // 0, 1, 2, 4 random events, 3 war, 5 none
     int32_t eventCounts[kRandomEvents] = {};
     uint32_t eventLastStarts[kRandomEvents] = {};
     int32_t eventWeeksLeft = 0;
