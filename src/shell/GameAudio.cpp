@@ -1,0 +1,117 @@
+#include "shell/GameAudio.h"
+
+#include <cstdio>
+
+#include "platform/MessageBox.h"
+#include "shell/Settings.h"
+
+QAV_SOUND SoundDevice;
+SoundSlotRecord SoundSlots[SOUND_SLOT_COUNT];
+QAV_MUSIC MusicTracks[MUSIC_TRACK_COUNT];
+uint32_t CurrentTrack = 0;
+uint8_t MusicAvailable = 0;
+
+namespace {
+
+platform::audio::Backend soundBackend = platform::audio::Backend::Device;
+
+constexpr const char* kSoundFiles[SOUND_ID_COUNT] = {
+    "./sound/menu_move.wav",   "./sound/menu_launch.wav", "./sound/wrong.wav",
+    "./sound/btn_press.wav",   "./sound/win.wav",         "./sound/lose.wav",
+    "./sound/kirche02.wav",    "./sound/rat.wav",         "./sound/markt01.wav",
+    "./sound/markt02.wav",     "./sound/markt03.wav",     "./sound/markt04.wav",
+    "./sound/markt05.wav",     "./sound/wrt01.wav",       "./sound/wrt02.wav",
+    "./sound/wrt03.wav",       "./sound/wrt04.wav",       "./sound/kneipe01.wav",
+    "./sound/kneipe01.wav",    "./sound/city01.wav",      "./sound/city02.wav",
+    "./sound/city03.wav",      "./sound/city04.wav",      "./sound/map.wav",
+    "./sound/historie.wav",    "./sound/Nachricht 02.wav", "./sound/kampf01.wav",
+    "./sound/sturm01.wav",     "./sound/new_rang.wav",    "./sound/msg.wav",
+    "./sound/points.wav",      "./sound/money.wav",
+};
+
+constexpr const char* kMusicFiles[MUSIC_TRACK_COUNT] = {
+    "./music/track01.mp3", "./music/track02.mp3", "./music/track03.mp3",
+    "./music/track04.mp3", "./music/track05.mp3",
+};
+
+// A volume in sixteenths as the players take it, kept audible at 0.02 and at most full.
+float Sixteenths(uint32_t volume) {
+    const float v = float(volume) / 16.0f;
+    return v < 0.02f ? 0.02f : (v > 1.0f ? 1.0f : v);
+}
+
+bool MusicPlays() { return MusicAvailable && SettingsBlock.MusicOn; }
+
+// Opens on the chosen backend; when the machine's device fails, once more on the null device.
+template <typename OpenOn>
+bool OpenWithFallback(OpenOn open) {
+    if (open(soundBackend)) return true;
+    if (soundBackend != platform::audio::Backend::Device) return false;
+    std::fprintf(stderr, "No sound device could be opened: the game runs silent.\n");
+    soundBackend = platform::audio::Backend::Null;
+    return open(soundBackend);
+}
+
+}  // namespace
+
+void SetSoundBackend(platform::audio::Backend backend) { soundBackend = backend; }
+
+platform::audio::Backend SoundBackend() { return soundBackend; }
+
+bool OpenAudioOutput() {
+    return OpenWithFallback([](platform::audio::Backend backend) { return platform::audio::Open(backend); });
+}
+
+bool InitSounds() {
+    if (!OpenWithFallback([](platform::audio::Backend backend) { return SoundDevice.Open(backend) == QAV_OK; })) {
+        platform::ShowMessageBox("Error", "QAV Sound init failure !");
+        return false;
+    }
+    for (uint32_t id = 1; id <= SOUND_ID_COUNT; ++id) {
+        SoundSlots[id].fileName = kSoundFiles[id - 1];
+        SoundSlots[id].volumePending = 1;
+    }
+    return true;
+}
+
+bool FreeSounds() {
+    for (uint32_t id = 0; id <= SOUND_ID_COUNT; ++id) SoundSlots[id].sample.Release();
+    // The music players play through the same output: they end with it.
+    for (QAV_MUSIC& track : MusicTracks) track.Close();
+    MusicAvailable = 0;
+    SoundDevice.Close();
+    return true;
+}
+
+bool PlaySound(uint32_t soundId, uint8_t loop) {
+    if (soundId < 1 || soundId > SOUND_ID_COUNT) return false;
+    SoundSlotRecord& slot = SoundSlots[soundId];
+    if (slot.fileName == nullptr) return false;
+    if (!slot.sample.HasBuffer() && slot.sample.Load(slot.fileName, &SoundDevice) != QAV_OK) return false;
+    if (slot.volumePending) {
+        slot.volumePending = 0;
+        slot.sample.SetVolume(Sixteenths(SettingsBlock.SoundVolume));
+    }
+    return slot.sample.Play(loop) == QAV_OK;
+}
+
+bool InitMusic() {
+    MusicAvailable = 0;
+    for (QAV_MUSIC& track : MusicTracks)
+        if (track.Open(kMusicFiles[&track - MusicTracks]) != QAV_OK) return false;
+    MusicAvailable = 1;
+    return true;
+}
+
+bool CloseMusic() {
+    if (!MusicPlays()) return true;
+    for (uint32_t track : {0u, 1u, 3u, 2u, 4u}) MusicTracks[track].Stop();
+    return true;
+}
+
+bool PlayMusic(uint32_t track) {
+    if (!MusicPlays() || track >= MUSIC_TRACK_COUNT) return true;
+    if (!MusicTracks[track].IsPlaying()) MusicTracks[track].SetVolume(Sixteenths(SettingsBlock.MusicVolume));
+    MusicTracks[track].Play(0);
+    return true;
+}

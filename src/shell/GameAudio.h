@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/QavMusic.h"
+#include "engine/QavSample.h"
+#include "engine/QavSound.h"
+#include "platform/Audio.h"
+
+// The game's sound effects by sound id (1 to 32, each a WAVE file under ./sound/, loaded on its first
+// play) and its five music tracks (0 to 4, ./music/track01.mp3 to track05.mp3).
+inline constexpr uint32_t SOUND_ID_COUNT = 32;
+inline constexpr uint32_t SOUND_SLOT_COUNT = 64;
+inline constexpr uint32_t MUSIC_TRACK_COUNT = 5;
+inline constexpr uint32_t TITLE_TRACK = 3;
+
+enum : uint32_t {
+    SOUND_MENU_MOVE = 1,
+    SOUND_MENU_LAUNCH = 2,
+    SOUND_BUTTON_PRESS = 4,
+};
+
+struct SoundSlotRecord {
+    uint8_t volumePending = 0;  // the effect volume is applied again at the next play
+    QAV_SAMPLE sample;
+    const char* fileName = nullptr;
+};
+
+extern QAV_SOUND SoundDevice;
+extern SoundSlotRecord SoundSlots[SOUND_SLOT_COUNT];
+extern QAV_MUSIC MusicTracks[MUSIC_TRACK_COUNT];
+extern uint32_t CurrentTrack;  // the title track or the in-game rotation's track
+// 1 when all five tracks opened at start-up.
+extern uint8_t MusicAvailable;
+
+// The output the sound device opens: the machine's device, or the null device (no output, positions still
+// advance) for headless runs. When the device cannot be opened the null device is taken and the game runs
+// silent.
+void SetSoundBackend(platform::audio::Backend backend);
+platform::audio::Backend SoundBackend();
+// Opens the platform's audio output on the chosen backend, falling back to the null device; false only
+// when no output at all can be opened.
+bool OpenAudioOutput();
+
+// Opens the sound device and enters the 32 files; shows "QAV Sound init failure !" and returns false when
+// the device cannot be opened.
+bool InitSounds();
+// Releases every effect and closes the sound device.
+bool FreeSounds();
+// True when the effect plays; a file that cannot be loaded is skipped (and tried again at the next play).
+bool PlaySound(uint32_t soundId, uint8_t loop);
+// Opens the five tracks in order; true only when all five opened.
+bool InitMusic();
+// Stops the tracks.
+bool CloseMusic();
+// Starts a track at the music volume, when music is available and switched on.
+bool PlayMusic(uint32_t track);

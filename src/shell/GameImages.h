@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Qav2D.h"
+#include "engine/QavImage.h"
+#include "engine/QavResource.h"
+
+// The game's display, its picture archive and the pictures every screen draws with. Image n of ImageTable
+// is archive entry n; BackBuffer and PrimaryImage are copies of the display's two pictures, made when the
+// display mode is set.
+extern QAV_2D Display;
+extern QAV_RESOURCE ResourceArchive;
+extern cQavImage ImageTable[MAX_QAV_IMAGES];
+extern cQavImage BackBuffer;
+extern cQavImage PrimaryImage;
+// A 184 x 132 copy of the last frame (the options screen and the save thumbnails).
+extern cQavImage SnapshotImage;
+// A 1024 x 768 picture the screens compose into.
+extern cQavImage WorkImage;
+
+inline constexpr int32_t SCREEN_WIDTH = 1024;
+inline constexpr int32_t SCREEN_HEIGHT = 768;

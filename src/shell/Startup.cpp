@@ -1,0 +1,159 @@
+#include "shell/Startup.h"
+
+#include <cstring>
+
+#include "engine/QavCursor.h"
+#include "engine/QavInput.h"
+#include "engine/QavKeyboard.h"
+#include "engine/QavMouse.h"
+#include "engine/QavRandom.h"
+#include "engine/QavVideo.h"
+#include "platform/MessageBox.h"
+#include "platform/Timers.h"
+#include "shell/GameAudio.h"
+#include "shell/GameInit.h"
+#include "shell/GameImages.h"
+#include "shell/ImageGroups.h"
+#include "shell/LoaderThread.h"
+#include "shell/MainLoop.h"
+#include "shell/ProgramState.h"
+#include "shell/Settings.h"
+
+namespace {
+
+constexpr const char* kArchiveFile = "./resource/karvel.urr";
+constexpr const char* kStartupVideos[] = {"./anim/tarnewold.avi", "./anim/intro.avi"};
+constexpr uint32_t kLowVideoMemory = 3500000;
+
+std::optional<uint32_t> randomSeed;
+bool startupFailed = false;
+
+bool Fail(const char* text) {
+    platform::ShowMessageBox("Error", text);
+    return false;
+}
+
+// The start-up videos of a first start, full screen, each to its end; their sound needs the audio output,
+// which is opened for them alone.
+void PlayStartupVideos() {
+    const bool ownOutput = !platform::audio::IsOpen() && OpenAudioOutput();
+    QAV_VIDEO video;
+    for (const char* file : kStartupVideos) video.PlayFullScreen(file, nullptr, nullptr, SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (ownOutput) platform::audio::Close();
+}
+
+// What a failed start-up leaves behind is released, so that the process ends clean.
+void ReleasePlatform() {
+    FreeSounds();
+    platform::timers::KillAll();
+    if (platform::audio::IsOpen()) platform::audio::Close();
+    platform::video::Close();
+}
+
+}  // namespace
+
+bool TestDirectX() {
+    if (!platform::video::IsOpen()) return Fail("Direct Draw failed test !\nPlease reinstall DX8.");
+    if (!OpenAudioOutput()) return Fail("Direct Sound failed test !\nPlease reinstall DX8.");
+    platform::audio::Close();
+    QAV_INPUT input;
+    if (input.Create(nullptr) != QAV_OK) return Fail("Direct Input failed test !\nPlease reinstall DX8.");
+    return true;
+}
+
+bool CheckSystem() {
+    // The operating system and the mouse buttons need no check here: every machine the game builds for has
+    // them.
+    if (!TestDirectX()) return Fail("DX8 required !");
+    return true;
+}
+
+bool EngineInit() {
+    GameRandom.Randomize();
+    if (randomSeed) GameRandom.Seed(*randomSeed);
+    if (!InitSounds()) return Fail("Sound Engine init failed !");
+    if (!InitMusic()) Fail("Music init failed\nRunning without music !");
+    if (Display.Open(0) != QAV_OK) return Fail("QAV_2D::Open(..) failed !");
+    uint32_t total = 0;
+    uint32_t free = 0;
+    if (Display.GetMemoryState(total, free, 0) != QAV_OK) return Fail("QAV_2D::GetMemoryState(..) failed !");
+    if (total < kLowVideoMemory) platform::ShowMessageBox("Warning", "Out of Memory (<3,5MB Videoram)\nGame will run slow !");
+    VideoMemoryTier = VideoMemoryTierOf(total);
+    if (Display.SetMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 0, QAV_2D_FULLSCREEN) != QAV_OK) return false;
+    PrimaryImage = Display.PrimaryImage();
+    BackBuffer = Display.BackBufferImage();
+    if (ResourceArchive.Open(kArchiveFile) != QAV_OK) return Fail("QAV_RESOURCE::Open(..) failed !");
+    uint32_t count = 0;
+    if (ResourceArchive.GetCount(count) != QAV_OK || count > MAX_QAV_IMAGES) return Fail("MAX_QAV_IMAGES exceeded !");
+    BindCursor(Display, ImageTable, ResourceArchive);
+    if (!InitMouse()) return Fail("Direct Input failed (Mouse) !");
+    if (!InitKeyboard()) return Fail("Direct Input failed (Keyboard) !");
+    return true;
+}
+
+bool EngineShutdown() {
+    SaveSettings();
+    CloseMusic();
+    FreeSounds();
+    GameRunning = 0;
+    ShutdownMouse();
+    ShutdownKeyboard();
+    WaitForLoader();
+    for (uint32_t group = 0; group < IMAGE_GROUP_COUNT; ++group) ImageGroup(group)->Clear();
+    SnapshotImage.Release();
+    MapImage.Release();
+    ImageTable[42].Release();
+    ImageTable[43].Release();
+    WorkImage.Release();
+    Display.Close();
+    FreeStringTable();
+    return true;
+}
+
+bool StartProgram(const ProgramPlatform& platform) {
+    std::strncpy(VersionText, VERSION_TEXT, sizeof VersionText - 1);
+    GameRunning = 0;
+    startupFailed = true;
+    randomSeed = platform.randomSeed;
+    SetSoundBackend(platform.audio);
+    if (!platform::video::Open(platform.video, "KARVEL", SCREEN_WIDTH, SCREEN_HEIGHT)) return false;
+    CursorState.visible = 0;
+    if (!CheckSystem()) {
+        ReleasePlatform();
+        return false;
+    }
+    TextLanguage = 0;
+    if (!LoadSettings()) PlayStartupVideos();
+    if (!EngineInit()) {
+        ReleasePlatform();
+        return false;
+    }
+    if (!InitGame()) {
+        EngineShutdown();
+        ReleasePlatform();
+        return false;
+    }
+    startupFailed = false;
+    GameRunning = 1;
+    return true;
+}
+
+int FinishProgram() {
+    EngineShutdown();
+    ReleasePlatform();
+    return startupFailed ? 1 : 0;
+}
+
+int RunProgram(const ProgramPlatform& platform) {
+    if (!StartProgram(platform)) return 1;
+    RunMainLoop();
+    return FinishProgram();
+}
+
+void EndStartupAfterFailure() {
+    startupFailed = true;
+    GameRunning = 0;
+    PostQuitMessage();
+}
+
+bool StartupFailed() { return startupFailed; }

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+
+#include "world/GameState.h"
+
+// The screen states, 0 to 67. STATE_WEEK_SUMMARY (50) is declared with the game state the rules read.
+enum : uint32_t {
+    STATE_BANK = 0,
+    STATE_BANK_LOAN = 1,
+    STATE_BANK_REPAY = 2,
+    STATE_BANK_INVEST = 3,
+    STATE_BANK_BLANK = 4,
+    STATE_MARKET = 5,
+    STATE_MARKET_TRADE = 6,
+    STATE_WAREHOUSE = 7,
+    STATE_GOODS_TRANSFER = 8,
+    STATE_STOCK = 9,
+    STATE_CHURCH = 10,
+    STATE_CHURCH_COLLECTION = 11,
+    STATE_CHURCH_DONATION = 12,
+    STATE_CHURCH_CONTRACT = 13,
+    STATE_CHURCH_INFO = 14,
+    STATE_COUNCIL = 15,
+    STATE_COUNCIL_VOTE = 16,
+    STATE_FLEET_UNITS = 17,
+    STATE_COUNCIL_DONATION = 18,
+    STATE_COUNCIL_CONTRACT = 19,
+    STATE_HARBOUR = 20,
+    STATE_SHIPYARD = 21,
+    STATE_FLEET_REPAIR = 22,
+    STATE_FLEET_LIST = 23,
+    STATE_HARBOUR_INFO = 24,
+    STATE_TAVERN = 25,
+    STATE_TAVERN_TIP = 26,
+    STATE_TAVERN_MISSION = 27,
+    STATE_TAVERN_WORKERS = 28,
+    STATE_TAVERN_CONTRACT = 29,
+    STATE_ENTERPRISES = 30,
+    STATE_ENTERPRISE_0 = 31,
+    STATE_ENTERPRISE_5 = 36,
+    STATE_ENTERPRISE_SETTINGS = 37,
+    STATE_SEA_ENCOUNTER = 38,
+    STATE_SEA_VICTORY = 39,
+    STATE_SEA_DEFEAT = 40,
+    STATE_SEA_FIGHT = 41,
+    STATE_SEA_EVADE = 42,
+    STATE_HIGH_SCORES = 43,
+    STATE_VICTORY = 44,
+    STATE_DEFEAT = 45,
+    STATE_OPTIONS = 46,
+    STATE_LOAD_MENU = 47,
+    STATE_SAVE = 48,
+    STATE_LOAD = 49,
+    STATE_TOWN = 51,
+    STATE_WORLD_MAP = 52,
+    STATE_PICTURE = 53,
+    STATE_PROMOTION = 54,
+    STATE_MAIN_MENU = 55,
+    STATE_PANEL_SLIDE_IN = 57,
+    STATE_INTRO_VIDEO = 58,
+    STATE_LOADING = 59,
+    STATE_NEW_GAME = 60,
+    STATE_NEXT_PLAYER = 61,
+    STATE_STATISTICS = 65,
+    STATE_CHRONICLE = 66,
+    STATE_BOOT = 67,
+};
+
+inline constexpr uint32_t STATE_COUNT = 68;
+// "No state": ReturnState and AfterLoadState before anything set them.
+inline constexpr uint32_t NO_STATE = 0xFFFFFFFFu;
+// What HandleHotkeys returns while Escape is held; a key code, not a state.
+inline constexpr uint32_t HOTKEY_ESCAPE = 64;
