@@ -3,12 +3,14 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev
-    libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
-    libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core
-    xvfb xauth
+    build-essential cmake ninja-build pkg-config            # compiler, build system
+    libgtest-dev libgmock-dev libbenchmark-dev              # tests and benchmarks
+    libsdl2-dev                                             # window, input and sound output
+    libavformat-dev libavcodec-dev libavutil-dev            # music and video decoding
+    libswresample-dev libswscale-dev                        #   (sound and picture conversion)
+    libjpeg62-turbo-dev                                     # JPEG pictures
+    libfreetype-dev fonts-dejavu-core                       # the data builder draws the font strips
+    xvfb xauth imagemagick                                  # the game's smoke test: virtual X server, screenshot
 )
 
 missing=()
@@ -18,6 +20,15 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-run_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-run_root apt-get update -qq
-DEBIAN_FRONTEND=noninteractive run_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+run_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "setup: root rights are needed to install ${missing[*]}" >&2
+        exit 1
+    fi
+}
+run_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+run_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test: first the normal build (build/), then the sanitizer build (build-asan/).
+# Both run headless: the tests use SDL's dummy drivers, the game's smoke test a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
 jobs=$(nproc)
+[ "$jobs" -gt 4 ] && jobs=4
 run_suite() {
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 // The one way the rules multiply an integer by a floating-point factor: the product is formed in double
@@ -13,3 +14,8 @@ inline int32_t MulTrunc(double value, double factor) {
 
 // Truncation of a double to a 32-bit integer with the same saturation.
 inline int32_t TruncToInt(double value) { return MulTrunc(value, 1.0); }
+
+// A 64-bit intermediate brought back into the 32-bit range, saturating.
+inline int32_t ClampToI32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}

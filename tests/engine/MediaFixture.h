@@ -26,12 +26,13 @@ private:
     std::string path_;
 };
 
-// Interleaved stereo at 44.1 kHz: a sine of hz on the left, silence on the right.
-inline std::vector<int16_t> SineTone(double hz, int ms, double amplitude = 12000.0) {
+// Interleaved stereo at 44.1 kHz: a sine of hz in one channel (0 left, 1 right), silence in the other.
+inline std::vector<int16_t> SineTone(double hz, int ms, int channel = 0, double amplitude = 12000.0) {
     const size_t frames = static_cast<size_t>(ms) * 44100 / 1000;
     std::vector<int16_t> samples(frames * 2, 0);
     for (size_t i = 0; i < frames; ++i)
-        samples[i * 2] = static_cast<int16_t>(amplitude * std::sin(2.0 * M_PI * hz * static_cast<double>(i) / 44100.0));
+        samples[i * 2 + static_cast<size_t>(channel)] =
+            static_cast<int16_t>(amplitude * std::sin(2.0 * M_PI * hz * static_cast<double>(i) / 44100.0));
     return samples;
 }
 

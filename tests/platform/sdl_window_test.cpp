@@ -1,9 +1,12 @@
-// The window backend on SDL's dummy video driver (set for every test): a real window path without a display.
+// The SDL backends on SDL's dummy drivers (set for every test): the real window and device paths without a
+// display or a sound device.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Video.h"
 
@@ -114,5 +117,17 @@ TEST_F(SdlWindowTest, MouseOutsideThePictureIsClampedToItsEdge) {
     EXPECT_EQ(events[1].type, input::EventType::MouseButtonDown);
     EXPECT_EQ(events[1].button, input::kRight);
     EXPECT_TRUE(input::Current().rightDown);
+}
+TEST(SdlAudioTest, DeviceCallbackAdvancesVoices) {
+    using namespace platform::audio;
+    ASSERT_TRUE(Open(Backend::Device)) << SDL_GetError();
+    auto pcm = std::make_shared<PcmBuffer>();
+    pcm->samples.assign(2 * kOutputRate, 100);
+    VoiceId v = CreateVoice(pcm);
+    ASSERT_TRUE(Play(v, true));
+    for (int i = 0; i < 200 && GetPosition(v) == 0; ++i) platform::clock::SleepMs(10);
+    EXPECT_GT(GetPosition(v), 0u);
+    Close();
+    EXPECT_FALSE(IsOpen());
 }
 }  // namespace

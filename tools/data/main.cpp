@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "BuildAudioData.h"
+#include "BuildTextArchives.h"
 #include "PictureArchive.h"
+#include "WorldDataWriter.h"
 
 #ifndef KARVEL_FONT_DIR
 #define KARVEL_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -22,6 +25,14 @@ bool BuildPictures(const StepContext& c, std::string& error) {
     return art::BuildPictureArchive({c.sourceDir + "/pictures", KARVEL_FONT_DIR}, c.gameDir, error);
 }
 
+bool BuildTexts(const StepContext& c, std::string& error) { return BuildTextArchives(c.sourceDir, c.gameDir, error); }
+
+bool BuildAudio(const StepContext& c, std::string& error) { return BuildAudioData(c.sourceDir, c.gameDir, error); }
+
+bool BuildWorld(const StepContext& c, std::string& error) {
+    return worlddata::BuildWorldData(c.sourceDir + "/world", c.gameDir + "/resource/karvel.gkf", error);
+}
+
 struct BuildStep {
     const char* name;
     bool (*run)(const StepContext&, std::string&);
@@ -29,6 +40,9 @@ struct BuildStep {
 
 const BuildStep kSteps[] = {
     {"pictures", BuildPictures},
+    {"texts", BuildTexts},
+    {"audio", BuildAudio},
+    {"world", BuildWorld},
 };
 
 }  // namespace

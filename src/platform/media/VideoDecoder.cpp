@@ -109,6 +109,12 @@ int VideoDecoder::Width() const { return state_ ? state_->codec->width : 0; }
 int VideoDecoder::Height() const { return state_ ? state_->codec->height : 0; }
 bool VideoDecoder::HasAudio() const { return state_ && state_->hasAudio; }
 
+int64_t VideoDecoder::DurationMs() const {
+    if (state_ == nullptr) return -1;
+    const int64_t duration = state_->input.Format()->duration;
+    return duration == AV_NOPTS_VALUE || duration < 0 ? -1 : av_rescale(duration, 1000, AV_TIME_BASE);
+}
+
 bool VideoDecoder::NextFrame(uint16_t* pixels, int width, int height, int64_t& timeMs) {
     if (state_ == nullptr || pixels == nullptr || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         return false;

@@ -24,6 +24,8 @@ public:
     int Width() const;
     int Height() const;
     bool HasAudio() const;
+    // The length of the file in milliseconds, -1 when the file does not say.
+    int64_t DurationMs() const;
 
     // Decodes the next picture, scaled to width x height (stretched to fill) into pixels (rows of width);
     // timeMs is its presentation time from the start. False at the end of the file.

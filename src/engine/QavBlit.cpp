@@ -1,0 +1,151 @@
+#include "engine/QavBlit.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <new>
+
+static_assert(std::endian::native == std::endian::little, "pixels are stored little-endian");
+
+namespace {
+
+// Where the source pixels are read from: the surface itself, or a copy of its source rectangle when source
+// and destination overlap on the same surface.
+struct SourceView {
+    const uint8_t* origin;  // pixel (x0, y0)
+    uint32_t pitch;
+    int32_t x0;
+    int32_t y0;
+
+    const uint8_t* Row(int64_t y) const { return origin + uint64_t(y - y0) * pitch; }
+};
+
+template <uint32_t N>
+inline uint32_t Load(const uint8_t* p) {
+    uint32_t value = 0;
+    std::memcpy(&value, p, N);
+    return value;
+}
+
+template <uint32_t N>
+inline void Store(uint8_t* p, uint32_t value) {
+    std::memcpy(p, &value, N);
+}
+
+struct Clip {
+    int32_t x0, y0, x1, y1;  // the visible part of the destination rectangle, x1 and y1 exclusive
+};
+
+bool ClipToTarget(const QavRect& rect, const QavSurface& target, Clip& clip) {
+    clip.x0 = std::max<int32_t>(rect.left, 0);
+    clip.y0 = std::max<int32_t>(rect.top, 0);
+    clip.x1 = std::min<int32_t>(rect.right, target.Width());
+    clip.y1 = std::min<int32_t>(rect.bottom, target.Height());
+    return clip.x0 < clip.x1 && clip.y0 < clip.y1;
+}
+
+// The source column or row for a destination one, nearest below, as a stretch maps them.
+inline int64_t MapAxis(int64_t dest, int64_t destStart, int64_t destSize, int64_t srcStart, int64_t srcSize) {
+    return srcStart + (dest - destStart) * srcSize / destSize;
+}
+
+template <uint32_t N, bool kSourceKey, bool kDestKey>
+void CopyPixels(const SourceView& src, const QavRect& s, QavSurface& target, const QavRect& d, const Clip& clip,
+                uint32_t sourceKey, uint32_t destKey) {
+    const int64_t sw = s.Width(), sh = s.Height(), dw = d.Width(), dh = d.Height();
+    const bool stretch = sw != dw || sh != dh;
+    for (int32_t y = clip.y0; y < clip.y1; ++y) {
+        const uint8_t* srcRow = src.Row(MapAxis(y, d.top, dh, s.top, sh));
+        uint8_t* out = target.Row(y) + uint64_t(clip.x0) * N;
+        if (!stretch && !kSourceKey && !kDestKey) {
+            std::memmove(out, srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N,
+                         uint64_t(clip.x1 - clip.x0) * N);
+            continue;
+        }
+        for (int32_t x = clip.x0; x < clip.x1; ++x, out += N) {
+            const int64_t sx = stretch ? MapAxis(x, d.left, dw, s.left, sw) : s.left + (x - d.left);
+            const uint32_t pixel = Load<N>(srcRow + uint64_t(sx - src.x0) * N);
+            if (kSourceKey && pixel == sourceKey) continue;
+            if (kDestKey && Load<N>(out) != destKey) continue;
+            Store<N>(out, pixel);
+        }
+    }
+}
+
+template <uint32_t N>
+void CopyByKeys(bool sourceKeyed, bool destKeyed, const SourceView& src, const QavRect& s, QavSurface& target,
+                const QavRect& d, const Clip& clip, uint32_t sourceKey, uint32_t destKey) {
+    if (sourceKeyed && destKeyed) return CopyPixels<N, true, true>(src, s, target, d, clip, sourceKey, destKey);
+    if (sourceKeyed) return CopyPixels<N, true, false>(src, s, target, d, clip, sourceKey, destKey);
+    if (destKeyed) return CopyPixels<N, false, true>(src, s, target, d, clip, sourceKey, destKey);
+    CopyPixels<N, false, false>(src, s, target, d, clip, sourceKey, destKey);
+}
+
+bool Overlaps(const QavRect& a, const QavRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& target, const QavRect& d,
+                    uint32_t blitFlags) {
+    if (s.left < 0 || s.top < 0 || s.right > source.Width() || s.bottom > source.Height()) return false;
+    if (s.Width() <= 0 || s.Height() <= 0 || d.Width() <= 0 || d.Height() <= 0) return false;
+    if (!source.Format().SameLayout(target.Format())) return false;
+    const bool sourceKeyed = (blitFlags & QAV_BLT_KEYSRC) != 0 && source.HasSourceKey();
+    const bool destKeyed = (blitFlags & QAV_BLT_KEYDEST) != 0;
+    if (destKeyed && !target.HasDestKey()) return false;
+
+    Clip clip;
+    if (!ClipToTarget(d, target, clip)) return true;
+
+    const uint32_t n = source.BytesPerPixel();
+    SourceView view{source.Row(s.top) + uint64_t(s.left) * n, source.Pitch(), s.left, s.top};
+    std::unique_ptr<uint8_t[]> copy;
+    if (&source == &target && Overlaps(s, d)) {
+        const uint32_t rowBytes = uint32_t(s.Width()) * n;
+        copy.reset(new (std::nothrow) uint8_t[uint64_t(rowBytes) * uint64_t(s.Height())]);
+        if (copy == nullptr) return false;
+        for (int32_t y = s.top; y < s.bottom; ++y)
+            std::memcpy(copy.get() + uint64_t(y - s.top) * rowBytes, view.Row(y), rowBytes);
+        view = SourceView{copy.get(), rowBytes, s.left, s.top};
+    }
+
+    const uint32_t sourceKey = source.SourceKey(), destKey = target.DestKey();
+    switch (n) {
+        case 2: CopyByKeys<2>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
+        case 3: CopyByKeys<3>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
+        default: CopyByKeys<4>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
+    }
+    return true;
+}
+
+namespace {
+
+template <uint32_t N>
+void FillPixels(QavSurface& target, const Clip& clip, uint32_t value, bool destKeyed, uint32_t destKey) {
+    for (int32_t y = clip.y0; y < clip.y1; ++y) {
+        uint8_t* out = target.Row(y) + uint64_t(clip.x0) * N;
+        for (int32_t x = clip.x0; x < clip.x1; ++x, out += N) {
+            if (destKeyed && Load<N>(out) != destKey) continue;
+            Store<N>(out, value);
+        }
+    }
+}
+
+}  // namespace
+
+bool QavFillSurface(QavSurface& target, const QavRect& rect, uint32_t value, uint32_t blitFlags) {
+    if (rect.Width() < 0 || rect.Height() < 0) return false;
+    const bool destKeyed = (blitFlags & QAV_BLT_KEYDEST) != 0;
+    if (destKeyed && !target.HasDestKey()) return false;
+    Clip clip;
+    if (!ClipToTarget(rect, target, clip)) return true;
+    switch (target.BytesPerPixel()) {
+        case 2: FillPixels<2>(target, clip, value & 0xFFFFu, destKeyed, target.DestKey()); break;
+        case 3: FillPixels<3>(target, clip, value & 0xFFFFFFu, destKeyed, target.DestKey()); break;
+        default: FillPixels<4>(target, clip, value, destKeyed, target.DestKey()); break;
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/QavError.h"
+#include "platform/Audio.h"
+
+// The one sound device: the platform's audio output at 44,100 Hz, 16 bits, stereo, into which every
+// sample, stream and player mixes. The game opens it once at engine start.
+class QAV_SOUND {
+public:
+    QAV_SOUND() = default;
+    ~QAV_SOUND();
+    QAV_SOUND(const QAV_SOUND&) = delete;
+    QAV_SOUND& operator=(const QAV_SOUND&) = delete;
+
+    // Opens the output on the real device or on the null device (headless runs); 0 or QAV_ERR_DEVICE.
+    QavErrorCode Open(platform::audio::Backend backend);
+    // Closes the output when this device opened it; 0.
+    QavErrorCode Close();
+    bool IsOpen() const { return open_ && platform::audio::IsOpen(); }
+
+private:
+    bool open_ = false;
+};

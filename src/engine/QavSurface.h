@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/QavPixelFormat.h"
+
+// One surface: a pixel buffer in memory with its format, its colour keys and its placement. "Video memory" is
+// only a placement mark; such a surface can be lost (its pixels undefined until its picture is reloaded) and
+// is then restored, a system-memory surface never is. A primary surface holds the back buffers of its flip
+// chain. Surfaces are reference counted: the last Release frees the pixels and the attached back buffers.
+class QavSurface {
+public:
+    static constexpr int kMaxAttached = 2;
+
+    // Null when the size is not 1..65535 on each axis, the depth is not 15, 16, 24 or 32 bits, or the pixels
+    // cannot be allocated. The pixels start at 0.
+    static QavSurface* Create(int32_t width, int32_t height, const QavPixelFormat& format, bool videoMemory);
+
+    QavSurface(const QavSurface&) = delete;
+    QavSurface& operator=(const QavSurface&) = delete;
+
+    void AddRef() { ++references_; }
+    void Release();
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    uint32_t BytesPerPixel() const { return bytesPerPixel_; }
+    uint32_t Pitch() const { return pitch_; }  // bytes from one row to the next
+    uint8_t* Row(int32_t y) { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
+    const uint8_t* Row(int32_t y) const { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
+    const QavPixelFormat& Format() const { return format_; }
+    bool InVideoMemory() const { return videoMemory_; }
+
+    // The pixel at (x, y) in the surface's format; the coordinates must lie inside the surface.
+    uint32_t PixelAt(int32_t x, int32_t y) const;
+    void SetPixelAt(int32_t x, int32_t y, uint32_t value);
+
+    bool IsLost() const { return lost_; }
+    // What the display does when it loses its video memory; system-memory surfaces are not affected.
+    void MarkLost() { lost_ = videoMemory_; }
+    // Gives a lost surface its memory back; the pixels stay undefined until the picture is reloaded.
+    void Restore() { lost_ = false; }
+
+    bool HasSourceKey() const { return hasSourceKey_; }
+    uint32_t SourceKey() const { return sourceKey_; }
+    void SetSourceKey(uint32_t key) { sourceKey_ = key, hasSourceKey_ = true; }
+    bool HasDestKey() const { return hasDestKey_; }
+    uint32_t DestKey() const { return destKey_; }
+    void SetDestKey(uint32_t key) { destKey_ = key, hasDestKey_ = true; }
+
+    // Back buffers of a flip chain; the primary holds a reference to each.
+    bool Attach(QavSurface* backBuffer);
+    QavSurface* Attached(int index) const { return index >= 0 && index < attachedCount_ ? attached_[index] : nullptr; }
+
+private:
+    QavSurface() = default;
+    ~QavSurface();
+
+    int references_ = 1;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    uint32_t bytesPerPixel_ = 0;
+    uint32_t pitch_ = 0;
+    uint8_t* pixels_ = nullptr;
+    QavPixelFormat format_;
+    bool videoMemory_ = false;
+    bool lost_ = false;
+    bool hasSourceKey_ = false;
+    bool hasDestKey_ = false;
+    uint32_t sourceKey_ = 0;
+    uint32_t destKey_ = 0;
+    QavSurface* attached_[kMaxAttached] = {};
+    int attachedCount_ = 0;
+};

@@ -1,0 +1,65 @@
+#include "world/FleetBuilding.h"
+
+#include "world/FleetCargo.h"
+#include "world/WorldTables.h"
+
+int32_t FleetShipTypes[HOUSE_COUNT][PlayerRecord::kFleetSlots][FleetRecord::kShipSlots];
+
+bool MakeShip(ShipRecord& ship, int32_t type) {
+    if (type < 0 || type >= kShipTypes) return false;
+    ship = ShipTemplates[type];
+    ship.used = 1;
+    ship.type = type;
+    return true;
+}
+
+int32_t AddShipToFleet(FleetRecord& fleet, const ShipRecord& ship) {
+    for (int32_t s = 0; s < FleetRecord::kShipSlots; ++s) {
+        if (fleet.ships[s].used) continue;
+        fleet.ships[s] = ship;
+        fleet.ships[s].used = 1;
+        fleet.capacity += ship.capacity;
+        fleet.maxHull += ship.maxHull;
+        ++fleet.shipCount;
+        fleet.exists = 1;
+        return s;
+    }
+    return -1;
+}
+
+void RemoveShipFromFleet(FleetRecord& fleet, int32_t shipSlot) {
+    if (shipSlot < 0 || shipSlot >= FleetRecord::kShipSlots) return;
+    ShipRecord& ship = fleet.ships[shipSlot];
+    if (!ship.used) return;
+    ship.used = 0;
+    fleet.capacity -= ship.capacity;
+    if (fleet.capacity < fleet.load) {
+        int64_t excess = int64_t(fleet.load) - fleet.capacity;
+        fleet.load = fleet.capacity;
+        int32_t weight = 0;
+        while (excess > 0 && ShedFirstUnit(fleet, weight)) excess -= weight;
+    } else {
+        fleet.maxHull -= ship.maxHull;
+    }
+}
+
+bool RecalcFleet(FleetRecord& fleet) {
+    int32_t ships = 0;
+    int64_t hull = 0;
+    for (const ShipRecord& ship : fleet.ships)
+        if (ship.used) {
+            ++ships;
+            hull += ship.hull;
+        }
+    fleet.shipCount = ships;
+    fleet.hull = Saturate32(hull);
+    fleet.maxHull = ShipMaxHullSum(fleet);
+    fleet.capacity = ShipCapacitySum(fleet);
+    if (ships > 0) fleet.exists = 1;
+    fleet.load = Saturate32(CargoWeight(fleet, true));
+    if (fleet.maxHull < 1) return false;
+    fleet.hullPercent = Saturate32(int64_t(fleet.hull) * 100 / fleet.maxHull);
+    if (fleet.capacity < 1) return false;
+    fleet.loadPercent = Saturate32(int64_t(fleet.load) * 100 / fleet.capacity);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "world/GainFeedback.h"
+
+GainFeedbackHooks GainFeedback;

@@ -1,0 +1,80 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/QavRandom.h"
+#include "world/FleetBuilding.h"
+#include "world/GainFeedback.h"
+#include "world/GameState.h"
+#include "world/HouseMessages.h"
+#include "world/HouseServices.h"
+#include "world/PlayerRecord.h"
+#include "world/RuleConstants.h"
+#include "world/WorldTables.h"
+
+// A small world for the house rules: every good weighs 1 unless a test says otherwise, ship type t holds
+// 100 x (t + 1) and has a hull of 50 x (t + 1), the four houses are fresh, the queues empty and the
+// feedback hooks unset.
+class HouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto& row : GoodsWeights) std::fill(std::begin(row), std::end(row), 1);
+        for (int t = 0; t < kShipTypes; ++t) {
+            ShipTemplates[t] = ShipRecord{};
+            ShipTemplates[t].type = t;
+            ShipTemplates[t].capacity = 100 * (t + 1);
+            ShipTemplates[t].maxHull = 50 * (t + 1);
+            ShipTemplates[t].hull = 50 * (t + 1);
+            ShipTemplates[t].price = 1000 * (t + 1);
+        }
+        SetBuiltInRuleConstants();
+        for (PlayerRecord& house : Houses) house = PlayerRecord();
+        for (int h = 0; h < HOUSE_COUNT; ++h) {
+            ClearMessageQueue(uint8_t(h));
+            TavernMissionKind[h] = 0;
+            TavernMissionTarget[h] = 0;
+            TradeFactor[h] = 0.0f;
+        }
+        GainFeedback = GainFeedbackHooks{};
+        CurrentState = 0;
+        WeeksPlayed = 0;
+        GameRandom.Seed(1234);
+    }
+
+    // House h in play with the given control and money, its home and current city at the given slot.
+    static PlayerRecord& SetUpHouse(uint8_t h, uint32_t control, int32_t money, int32_t home = 10) {
+        PlayerRecord& house = Houses[h];
+        house.SetIndex(h);
+        house.SetControl(control);
+        house.SetMoney(money);
+        house.SetHomeCity(home);
+        house.SetCurrentCity(home);
+        const uint32_t ones[6] = {1, 1, 1, 1, 1, 1};
+        house.SetAttributes(ones);
+        return house;
+    }
+
+    // A fleet of ships of the given types lying in a city, built as the new-game set-up builds one.
+    static FleetRecord BuiltFleet(std::initializer_list<int32_t> types, int32_t city) {
+        FleetRecord fleet;
+        for (int32_t t : types) {
+            ShipRecord ship;
+            MakeShip(ship, t);
+            AddShipToFleet(fleet, ship);
+        }
+        RecalcFleet(fleet);
+        fleet.city = city;
+        fleet.origin = city;
+        return fleet;
+    }
+
+    static std::vector<MessageRecord> Messages(uint8_t h) {
+        std::vector<MessageRecord> out;
+        for (const MessageRecord& m : MessageQueues[h])
+            if (m.used) out.push_back(m);
+        return out;
+    }
+};

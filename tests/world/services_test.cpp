@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "house_fixture.h"
+#include "world/GlyphText.h"
+
+namespace {
+
+std::vector<std::string> Feedback;
+
+void RecordSound(uint32_t id) { Feedback.push_back("sound " + std::to_string(id)); }
+void RecordMoneyAnimation() { Feedback.push_back("coins"); }
+void RecordPointsAnimation() { Feedback.push_back("points"); }
+
+}  // namespace
+
+class ServicesTest : public HouseTest {
+protected:
+    void SetUp() override {
+        HouseTest::SetUp();
+        Feedback.clear();
+        GainFeedback = {RecordSound, RecordMoneyAnimation, RecordPointsAnimation};
+    }
+};
+
+TEST_F(ServicesTest, GainsAnnounceThemselvesLossesAreSilent) {
+    using List = std::vector<std::string>;
+    const struct {
+        uint32_t control, state;
+        bool money;
+        int32_t amount;
+        List feedback;
+    } cases[] = {
+        {kControlHuman, 0, true, 10, {"coins", "sound 32"}},
+        {kControlHuman, STATE_WEEK_SUMMARY, true, 10, {"coins"}},
+        {kControlComputer, 0, true, 10, {"sound 32"}},
+        {kControlComputer, STATE_WEEK_SUMMARY, true, 10, {}},
+        {kControlHuman, 0, false, 10, {"points", "sound 31"}},
+        {kControlComputer, 0, false, 10, {"sound 31"}},
+        {kControlHuman, 0, true, -10, {}},
+        {kControlHuman, 0, false, -10, {}},
+        {kControlHuman, 0, true, 0, {}},
+    };
+    for (const auto& c : cases) {
+        Feedback.clear();
+        SetUpHouse(1, c.control, 500).SetPoints(500);
+        CurrentState = c.state;
+        EXPECT_TRUE(c.money ? AddMoney(1, c.amount) : AddPoints(1, c.amount));
+        EXPECT_EQ(Feedback, c.feedback) << c.control << " " << c.state << " " << c.amount;
+        EXPECT_EQ(c.money ? Houses[1].money : Houses[1].points, 500 + c.amount);
+    }
+}
+
+TEST_F(ServicesTest, MoneyAndPointsClampAndRefuseInactiveHouses) {
+    PlayerRecord& h = SetUpHouse(0, kControlHuman, 100);
+    EXPECT_TRUE(AddMoney(0, -250));
+    EXPECT_EQ(h.money, 0);
+    h.SetMoney(9999990);
+    EXPECT_TRUE(AddMoney(0, 50));
+    EXPECT_EQ(h.money, 9999999);
+    h.SetPoints(999990);
+    EXPECT_TRUE(AddPoints(0, INT32_MAX));
+    EXPECT_EQ(h.points, 999999);
+    EXPECT_TRUE(AddPoints(0, INT32_MIN));
+    EXPECT_EQ(h.points, 0);
+
+    Feedback.clear();
+    Houses[3].SetMoney(40);
+    EXPECT_TRUE(AddMoney(3, 0)) << "nothing to do for an amount of 0, even for an inactive house";
+    EXPECT_FALSE(AddMoney(3, 10));
+    EXPECT_FALSE(AddPoints(3, -10));
+    EXPECT_FALSE(AddMoney(9, 10));
+    EXPECT_EQ(Houses[3].money, 40);
+    EXPECT_TRUE(Feedback.empty());
+}
+
+TEST_F(ServicesTest, AttributeDiscountAndBonus) {
+    PlayerRecord& h = SetUpHouse(0, kControlHuman, 0);
+    EXPECT_EQ(ApplyAttributeBonus(0, 1000), 30);
+    EXPECT_EQ(ApplyAttributeDiscount(0, 1000), 985u);
+    h.attributes[1] = 10;
+    h.attributes[2] = 10;
+    EXPECT_EQ(ApplyAttributeDiscount(0, 150), 0u) << "a discount larger than the price leaves 0, not a huge price";
+    EXPECT_EQ(ApplyAttributeDiscount(0, 151), 1u);
+    EXPECT_EQ(ApplyAttributeBonus(0, -1000), -300);
+}
+
+TEST_F(ServicesTest, TradeFactorDriftsOnlyAboveHalf) {
+    PlayerRecord& h = SetUpHouse(0, kControlHuman, 0);
+    EXPECT_TRUE(UpdateTradeFactor(0));
+    EXPECT_FLOAT_EQ(TradeFactor[0], 0.2f);
+    for (int week = 0; week < 20; ++week) {
+        EXPECT_TRUE(DriftTradeFactor(0));
+        EXPECT_FLOAT_EQ(TradeFactor[0], 0.2f);
+    }
+
+    h.SetRank(4);
+    std::set<int> tenths;
+    for (int week = 0; week < 400; ++week) {
+        DriftTradeFactor(0);
+        const float f = TradeFactor[0];
+        EXPECT_GE(f, 0.29f);
+        EXPECT_LE(f, 0.91f);
+        tenths.insert(int(std::lround(f * 10)));
+    }
+    EXPECT_EQ(tenths, (std::set<int>{3, 4, 5, 6, 7, 8, 9})) << "the drift never accumulates";
+
+    TradeFactor[2] = 0.7f;
+    EXPECT_FALSE(UpdateTradeFactor(2));
+    EXPECT_FALSE(DriftTradeFactor(2));
+    EXPECT_FLOAT_EQ(TradeFactor[2], 0.7f);
+}
+
+TEST_F(ServicesTest, QueueKeepsThirtyTwoMessagesOldestFirst) {
+    for (int i = 0; i < 33; ++i) {
+        const bool stored = PostHouseMessage(0, MakeMessage(100 + i, i, 0, -1, -1));
+        EXPECT_EQ(stored, i < 32) << i;
+    }
+    EXPECT_EQ(MessageCounts[0], 32u);
+    EXPECT_EQ(MessageQueues[0][0].kind, 100u);
+
+    RemoveFirstMessage(0);
+    EXPECT_EQ(MessageCounts[0], 31u);
+    EXPECT_EQ(MessageQueues[0][0].kind, 101u);
+    EXPECT_EQ(MessageQueues[0][30].kind, 131u);
+    EXPECT_EQ(MessageQueues[0][31], MessageRecord{});
+    EXPECT_TRUE(PostHouseMessage(0, MakeMessage(200, 0, 0, 0, 0)));
+    EXPECT_EQ(MessageQueues[0][31].kind, 200u);
+
+    ClearMessageQueue(1);
+    PostHouseMessage(1, MakeMessage(58, 0, 0, 390, -1));
+    RemoveFirstMessage(1);
+    EXPECT_EQ(MessageCounts[1], 0u);
+    EXPECT_EQ(MessageQueues[1][0], MessageRecord{});
+    RemoveFirstMessage(1);
+    EXPECT_EQ(MessageCounts[1], 0u) << "removing from an empty queue leaves the count at 0";
+}
+
+TEST_F(ServicesTest, ClearingAQueueEmptiesItsSlotsAndCount) {
+    for (int i = 0; i < 32; ++i) PostHouseMessage(2, MakeMessage(45, 0, 0, 400, -1));
+    ClearMessageQueue(2);
+    EXPECT_EQ(MessageCounts[2], 0u);
+    for (const MessageRecord& m : MessageQueues[2]) {
+        EXPECT_EQ(m.used, 0);
+        EXPECT_EQ(m.kind, uint32_t(-1));
+        EXPECT_EQ(m.params[0], 0);
+        EXPECT_EQ(m.params[2], -1);
+        EXPECT_EQ(m.params[3], -1);
+    }
+    EXPECT_TRUE(PostHouseMessage(2, MakeMessage(46, 0, 0, -1, 0))) << "a cleared queue takes messages again";
+}
+
+TEST_F(ServicesTest, AnsweringContractMessagesPaysOrCharges) {
+    const struct {
+        uint32_t message;
+        int32_t kind;
+        int32_t money, points;
+    } cases[] = {
+        {kMsgChurchDelivered, kContractChurch, 2000 + 1000, 100 + 25},
+        {kMsgCouncilDelivered, kContractCouncil, 2000 + 1000, 100 + 25},
+        {kMsgTavernDelivered, kContractTavern, 2000 + 1000, 100 + 25},
+        {kMsgChurchFailed, kContractChurch, 2000 - 100, 100 - 2},
+        {kMsgCouncilFailed, kContractCouncil, 2000 - 100, 100 - 2},
+        {kMsgTavernFailed, kContractTavern, 2000 - 100, 100 - 2},
+    };
+    for (const auto& c : cases) {
+        Houses[0] = PlayerRecord();
+        PlayerRecord& h = SetUpHouse(0, kControlHuman, 2000);
+        h.SetPoints(100);
+        h.AddFleet(BuiltFleet({0}, 10));
+        ContractRecord offer;
+        offer.kind = c.kind;
+        offer.rewardMoney = 1000;
+        offer.rewardPoints = 25;
+        ASSERT_TRUE(h.AddContract(offer, h.fleets[0]));
+        ClearMessageQueue(0);
+        PostHouseMessage(0, MakeMessage(c.message, 1000, 25, -1, -1));
+        Feedback.clear();
+        AnswerMessage(0);
+        EXPECT_EQ(h.money, c.money) << c.message;
+        EXPECT_EQ(h.points, c.points) << c.message;
+        EXPECT_FALSE(h.HasContractOfKind(c.kind)) << c.message;
+        EXPECT_EQ(h.fleets[0].contractMarks[c.kind], 0) << c.message;
+        if (c.money > 2000) {
+            EXPECT_EQ(Feedback, (std::vector<std::string>{"coins", "sound 32", "points", "sound 31"}));
+        }
+
+        AnswerMessage(0);  // the same answer again: the contract is gone
+        EXPECT_EQ(h.money, c.money) << c.message;
+    }
+}
+
+TEST_F(ServicesTest, AnsweringABankruptcyRemovesThatHouse) {
+    SetUpHouse(0, kControlHuman, 100);
+    SetUpHouse(1, kControlComputer, 0);
+    PostHouseMessage(0, MakeMessage(kMsgBankrupt, 1, 0, -1, -1));
+    AnswerMessage(0);
+    EXPECT_EQ(Houses[1].GetControl(), kControlNone);
+    EXPECT_EQ(Houses[1].active, 0);
+
+    ClearMessageQueue(0);
+    PostHouseMessage(0, MakeMessage(kMsgBankrupt, 7, 0, -1, -1));
+    AnswerMessage(0);  // a house number out of range changes nothing
+    EXPECT_EQ(Houses[0].GetControl(), kControlHuman);
+}
+
+TEST(GlyphText, TextToGlyphs) {
+    const struct {
+        const char* text;
+        int32_t length;
+        uint8_t glyphs[12];
+    } cases[] = {
+        {"Oil-Kg 10%", 10, {24, 44, 47, 83, 20, 42, 201, 1, 0, 91, 201, 201}},
+        {"A-Z", 3, {10, 83, 35, 201, 201, 201, 201, 201, 201, 201, 201, 201}},
+        {"\xE4\xF6\xFC\xC4\xD6\xDC.,:()*", 12, {62, 63, 64, 65, 66, 67, 70, 73, 75, 76, 77, 97}},
+        {"<&>\xDF", 4, {85, 92, 86, 201, 201, 201, 201, 201, 201, 201, 201, 201}},
+        {"Abcdefghijklmnop", 12, {10, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47}},
+        {"", 0, {201, 201, 201, 201, 201, 201, 201, 201, 201, 201, 201, 201}},
+    };
+    for (const auto& c : cases) {
+        uint8_t out[12];
+        EXPECT_EQ(TextToGlyphs(c.text, out), c.length) << c.text;
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], c.glyphs[i]) << c.text << " at " << i;
+    }
+}

@@ -1,0 +1,78 @@
+#include "TextSource.h"
+
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "GlyphText.h"
+
+namespace textdata {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool ParseTextSource(const std::string& source, const std::string& name, TextTable& table, std::string& error) {
+    table = TextTable{};
+    std::istringstream lines(source);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        const std::string_view content = Trim(line);
+        if (content.empty() || content.front() == '#') continue;
+        const auto where = [&] { return name + ":" + std::to_string(lineNumber) + ": "; };
+
+        size_t digits = 0;
+        uint32_t number = 0;
+        while (digits < content.size() && content[digits] >= '0' && content[digits] <= '9') {
+            number = number * 10 + uint32_t(content[digits] - '0');
+            if (number > kMaxTextNumber) {
+                error = where() + "text number above " + std::to_string(kMaxTextNumber);
+                return false;
+            }
+            ++digits;
+        }
+        if (digits == 0 || (digits < content.size() && !IsBlank(content[digits]))) {
+            error = where() + "a line must start with a text number";
+            return false;
+        }
+        if (number < table.present.size() && table.present[number]) {
+            error = where() + "text " + std::to_string(number) + " is listed twice";
+            return false;
+        }
+        std::vector<uint8_t> glyphs;
+        std::string encodeError;
+        if (!EncodeGlyphText(Trim(content.substr(digits)), glyphs, encodeError)) {
+            error = where() + encodeError;
+            return false;
+        }
+        if (number >= table.texts.size()) {
+            table.texts.resize(number + 1);
+            table.present.resize(number + 1, false);
+        }
+        table.texts[number] = std::move(glyphs);
+        table.present[number] = true;
+    }
+    return true;
+}
+
+bool ReadTextSourceFile(const std::string& path, TextTable& table, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return ParseTextSource(content.str(), path, table, error);
+}
+
+}  // namespace textdata
