@@ -8,6 +8,7 @@
 
 #include "engine/Qav2D.h"
 #include "engine/QavCursor.h"
+#include "engine/QavFont.h"
 #include "engine/QavMouse.h"
 #include "engine/QavResource.h"
 #include "platform/Clock.h"
@@ -24,6 +25,9 @@ using Rows = std::vector<std::string>;
 // Two 4 x 3 arrow frames (image 23) and four 2 x 2 shapes (image 26); 'K' is the source key.
 const Rows kArrow = {"12K45678", "1KK45K78", "12345678"};
 const Rows kShapes = {"11223344", "11223344"};
+// Image 0: a picture; image 1: a font strip of 12 cells 3 wide, with glyphs only for A (10) and B (11).
+const Rows kPicture = {"9999", "9999"};
+const Rows kFontStrip = {std::string(30, 'K') + "55K666", std::string(30, 'K') + "5KK6K6"};
 
 QavArchiveEntry Entry(const Rows& rows, uint32_t frameWidth) {
     QavArchiveEntry entry;
@@ -57,7 +61,11 @@ protected:
                            .string();
         QavArchiveWriter writer;
         for (int i = 0; i < 27; ++i) {
-            if (i == QAV_CURSOR_ARROW_IMAGE)
+            if (i == 0)
+                writer.Add(Entry(kPicture, 0));
+            else if (i == 1)
+                writer.Add(Entry(kFontStrip, 3));
+            else if (i == QAV_CURSOR_ARROW_IMAGE)
                 writer.Add(Entry(kArrow, 4));
             else if (i == QAV_CURSOR_SHAPES_IMAGE)
                 writer.Add(Entry(kShapes, 2));
@@ -109,6 +117,16 @@ protected:
         }
         return rows;
     }
+    static Rows Shown(int x, int y, int w, int h) {
+        const std::vector<uint16_t>& frame = platform::video::LastFrame();
+        Rows rows;
+        for (int row = y; row < y + h; ++row) {
+            rows.emplace_back();
+            for (int col = x; col < x + w; ++col)
+                rows.back() += PictureChar(frame.at(size_t(row) * 1024 + col));
+        }
+        return rows;
+    }
     static void Send(platform::input::EventType type, int x, int y,
                      platform::input::MouseButton button = platform::input::kLeft) {
         platform::input::Event event;
@@ -148,6 +166,30 @@ TEST_F(QavCursorTest, DrawsTheCellWithItsKeyAndRestoresTheSaveUnder) {
     ASSERT_TRUE(RestoreUnderCursor());
     EXPECT_EQ(Look(99, 49, 6, 5), before);
     EXPECT_EQ(Look(300, 300, 4, 3), (Rows{"####", "####", "####"}));
+}
+
+TEST_F(QavCursorTest, FramesOfPictureTextAndCursorReachTheScreen) {
+    cQavImage& picture = table_[0];
+    ASSERT_EQ(archive_.LoadImage(display_, picture, 0), QAV_OK);
+    ASSERT_EQ(archive_.LoadImage(display_, table_[1], 1), QAV_OK);
+    QAV_FONT font;
+    ASSERT_TRUE(font.Load(display_, table_[1]));
+    const uint32_t metrics[3] = {4, 2, 1};
+    ASSERT_TRUE(font.SetMetrics(metrics));
+    ASSERT_TRUE(font.SetTarget(Back()));
+    const struct { int x, y; } pointer[] = {{500, 300}, {520, 310}};
+    for (const auto& p : pointer) {
+        MoveTo(p.x, p.y);
+        Fill('#');
+        ASSERT_EQ(picture.Blit(Back(), 40, 20), QAV_OK);
+        font.DrawText(60, 20, "AB");
+        ASSERT_TRUE(DrawCursor());
+        ASSERT_EQ(display_.Flip(0), QAV_OK);
+        EXPECT_EQ(Shown(40, 20, 4, 2), kPicture);
+        EXPECT_EQ(Shown(60, 20, 6, 2), (Rows{"55#666", "5##6#6"}));
+        EXPECT_EQ(Shown(p.x, p.y, 4, 3), (Rows{"12#4", "1##4", "1234"}));
+    }
+    EXPECT_EQ(Shown(500, 300, 4, 3), Rows(3, "####")) << "the cursor has moved on";
 }
 
 TEST_F(QavCursorTest, ClippedAtTheCursorArea) {
