@@ -61,7 +61,8 @@ TEST_F(ComputerTest, SkillAdjustsInItsWeeksOnly) {
     const struct {
         int32_t weeksPlayed;
         bool adjusts;
-    } weeks[] = {{0, true}, {3, true}, {1, false}, {2, false}, {6, false}, {52, false}, {54, true}, {57, true}, {60, false}};
+    } weeks[] = {{0, true},   {3, true},  {1, false}, {2, false}, {6, false},
+                 {52, false}, {54, true}, {57, true}, {60, false}};
     for (const auto& w : weeks) {
         RuleConstants.ComputerSkill = 75;
         WeeksPlayed = w.weeksPlayed;
@@ -74,9 +75,9 @@ TEST_F(ComputerTest, SkillMovesByTheBandOfTheGap) {
     const struct {
         int32_t own, skill, expected;
     } cases[] = {
-        {900, 75, 78},   {1100, 75, 72},  {1000, 75, 74}, {400, 90, 100}, {400, 80, 95},  {700, 93, 100},
-        {700, 92, 99},   {930, 98, 98},   {960, 99, 100}, {960, 100, 100}, {1600, 30, 25}, {1600, 100, 85},
-        {1040, 50, 49},  {1050, 50, 48},  {760, 95, 95},  {750, 95, 100}, {740, 93, 99},
+        {900, 75, 78},  {1100, 75, 72}, {1000, 75, 74}, {400, 90, 100},  {400, 80, 95},  {700, 93, 100},
+        {700, 92, 99},  {930, 98, 98},  {960, 99, 100}, {960, 100, 100}, {1600, 30, 25}, {1600, 100, 85},
+        {1040, 50, 49}, {1050, 50, 48}, {760, 95, 95},  {750, 95, 100},  {740, 93, 99},
     };
     SetUpHouse(0, kControlHuman, 0);
     SetUpHouse(3, kControlComputer, 0);
@@ -166,7 +167,7 @@ protected:
     void SetUp() override {
         ComputerTest::SetUp();
         computer->AddFleet(BuiltFleet({5}, kPalermo));  // capacity 600
-        Cities[kPalermo].SetBasePrice(2, 4, 100);  // sells at 92
+        Cities[kPalermo].SetBasePrice(2, 4, 100);       // sells at 92
         Cities[kPalermo].SetMarketStock(2, 4, 50);
     }
     FleetRecord& Fleet() { return computer->fleets[0]; }

@@ -19,8 +19,8 @@ std::vector<Window> Windows(int house) {
     std::vector<Window> out;
     for (const auto& row : ContractOffers[house])
         for (const ContractRecord& offer : row)
-            out.push_back({DateNumber(offer.year, offer.week), DateNumber(offer.year, offer.week) + offer.window,
-                           offer.kind});
+            out.push_back({DateNumber(offer.year, offer.week),
+                           DateNumber(offer.year, offer.week) + offer.window, offer.kind});
     std::sort(out.begin(), out.end(), [](const Window& a, const Window& b) { return a.start < b.start; });
     return out;
 }
@@ -139,7 +139,8 @@ TEST_F(OfferTest, AYearOfWeeksOpensOneOfferAtATimeAndTellsItOnce) {
         int openByTable = 0;
         for (const auto& row : ContractOffers[0])
             for (const ContractRecord& o : row)
-                if (today >= DateNumber(o.year, o.week) && today <= DateNumber(o.year, o.week) + o.window) ++openByTable;
+                if (today >= DateNumber(o.year, o.week) && today <= DateNumber(o.year, o.week) + o.window)
+                    ++openByTable;
         EXPECT_LE(OpenFlags(0), 1) << "week " << DateBlock.CurrentWeek;
         EXPECT_EQ(OpenFlags(0), openByTable) << "week " << DateBlock.CurrentWeek;
         EXPECT_EQ(ContractOfferIndex[0] >= 0, openByTable == 1);
@@ -335,7 +336,7 @@ TEST_F(OfferTest, AnOldFleetCannotDeliverAContractItNeverTook) {
     KnowOnly(away);
     OpenNow(0, kContractCouncil, 0);
     UpdateTimedOffers(0);
-    TakeOffer(kContractCouncil);  // with fleet 0
+    TakeOffer(kContractCouncil);                    // with fleet 0
     house->RemoveContractOfKind(kContractCouncil);  // answered
     OpenNow(1, kContractCouncil, 0);
     ContractOffers[0][0][kContractCouncil].open = 0;
