@@ -11,6 +11,8 @@ packages=(
     libjpeg62-turbo-dev                                     # JPEG pictures
     libfreetype-dev fonts-dejavu-core                       # the data builder draws the font strips
     xvfb xauth imagemagick                                  # the game's smoke test: virtual X server, screenshot
+    xdotool                                                 #   and its key presses and clicks
+    libpng-dev                                              # the play-test driver's screenshots
 )
 
 missing=()

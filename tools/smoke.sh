@@ -1,33 +1,104 @@
 #!/usr/bin/env bash
-# Starts the game under a virtual X server from its data folder, lets it run for two seconds, takes a
-# screenshot when ImageMagick's import is there, then sends SIGTERM, which the game must take as a window
-# close: the script succeeds only when the game was still running and then exited with status 0.
-# Usage: tools/smoke.sh GAME_PROGRAM GAME_FOLDER SCREENSHOT_FILE
+# The game's smoke test under a virtual X server, with the null audio device, from a fresh folder beside
+# the game's data (no settings file, so the start-up videos play first):
+#   1. the play-test driver draws the title menu headless: the picture the window must come to show;
+#   2. the game starts; the test waits until its window shows the title menu and takes a screenshot;
+#   3. Escape opens the quit dialog, a click on its yes button quits;
+#   4. the game must have ended with status 0 and written a 116-byte settings file;
+#   5. a second start, now with the settings file, is ended with SIGTERM, which the game takes as a window
+#      close: status 0 again.
+# Usage: tools/smoke.sh GAME_PROGRAM PLAYTEST_PROGRAM GAME_FOLDER SCREENSHOT_FILE
 set -euo pipefail
 
+readonly title_wait=40       # seconds the game may take to reach the title menu
+readonly yes_button="560 446" # the quit dialog's yes button
+
+# Number of pixels in which two pictures differ noticeably.
+differing_pixels() {
+    compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true
+}
+
+# Waits until the window shows the title menu: at most a few hundred pixels (pointer, markers) differ from
+# the reference picture.
+wait_for_title() {
+    local shot=$1 reference=$2 limit=$(( $(date +%s) + title_wait )) differ
+    while [ "$(date +%s)" -lt "$limit" ]; do
+        if import -window root "$shot" 2>/dev/null; then
+            differ=$(differing_pixels "$shot" "$reference")
+            [ "${differ%%.*}" -lt 3000 ] 2>/dev/null && return 0
+        fi
+        sleep 0.5
+    done
+    echo "the title menu did not appear within ${title_wait} s (last difference: ${differ:-none})" >&2
+    return 1
+}
+
+press_key() {
+    xdotool keydown "$1"
+    sleep 0.3
+    xdotool keyup "$1"
+}
+
+click_at() {
+    xdotool mousemove $1 $2
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+}
+
+# Ends the game with SIGTERM when it still runs and gives its exit status.
+stop_game() {
+    local pid=$1 status=0
+    kill -0 "$pid" 2>/dev/null && kill -TERM "$pid"
+    wait "$pid" || status=$?
+    return "$status"
+}
+
 run() {
-    local game=$1 folder=$2 shot=$3
-    cd "$folder"
+    local game=$1 playtest=$2 data=$3 shot=$4
+    local work
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' RETURN
+    for part in resource sound music anim; do ln -s "$data/$part" "$work/$part"; done
+    cd "$work"
+
+    printf 'wait-state 55\nwait 500\nscreenshot title.png\n' > title.script
+    "$playtest" title.script >/dev/null
+    rm -f karvel.cfg
+
+    local start pid status=0
+    start=$(date +%s%N)
     "$game" &
-    local pid=$!
-    sleep 2
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" || true
-        echo "the game ended before it was asked to" >&2
+    pid=$!
+    if ! wait_for_title "$shot" title.png; then
+        stop_game "$pid" || true
         return 1
     fi
-    # The window is found by its title; its screenshot shows the size it was given.
-    if command -v import >/dev/null; then
-        timeout 10 import -window KARVEL "$shot" || { echo "no window titled KARVEL" >&2; kill -TERM "$pid"; return 1; }
-        local size
-        size=$(identify -format %wx%h "$shot")
-        [ "$size" = 1024x768 ] || { echo "window is $size, not the whole 1024x768 screen" >&2; kill -TERM "$pid"; return 1; }
+    echo "title menu after $(( ($(date +%s%N) - start) / 1000000 )) ms (start-up videos included)"
+
+    press_key Escape
+    sleep 0.5
+    click_at $yes_button
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the game did not quit through the quit dialog" >&2
+        stop_game "$pid" || true
+        return 1
     fi
-    kill -TERM "$pid"
-    local status=0
     wait "$pid" || status=$?
-    echo "exit status $status"
-    return "$status"
+    [ "$status" -eq 0 ] || { echo "the game ended with status $status" >&2; return 1; }
+    [ "$(stat -c %s karvel.cfg 2>/dev/null)" = 116 ] || { echo "no 116-byte settings file" >&2; return 1; }
+
+    start=$(date +%s%N)
+    "$game" &
+    pid=$!
+    wait_for_title "$work/second.png" title.png || { stop_game "$pid" || true; return 1; }
+    echo "title menu after $(( ($(date +%s%N) - start) / 1000000 )) ms with the settings file"
+    status=0
+    stop_game "$pid" || status=$?
+    [ "$status" -eq 0 ] || { echo "SIGTERM: the game ended with status $status" >&2; return 1; }
+    echo "smoke test passed"
 }
 
 if [ "${1:-}" = --inside ]; then
@@ -35,9 +106,10 @@ if [ "${1:-}" = --inside ]; then
     run "$@"
 else
     unset SDL_VIDEODRIVER
-    export SDL_AUDIODRIVER=dummy  # the machine may have no sound device
+    export SDL_AUDIODRIVER=dummy  # the null audio device: the machine may have no sound device
     # The X and D-Bus libraries SDL loads keep allocations to the end: in a sanitizer build, leak checks stay
     # with the unit tests.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$(realpath "$0")" --inside "$(realpath "$1")" "$2" "$3"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$(realpath "$0")" --inside "$(realpath "$1")" "$(realpath "$2")" \
+        "$(realpath "$3")" "$(realpath -m "$4")"
 fi

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The game's initialisation, once after the engine has started: start values and default settings, then
 // the settings file, the state table, the title picture with the version text, the font strip, the image

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The main loop. Each pass takes one waiting event and handles it (the window procedure), or, when none
 // waits and the game runs, runs one state step. Before a step a finished loader run is applied. While no

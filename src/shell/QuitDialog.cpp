@@ -1,7 +1,6 @@
 #include "shell/QuitDialog.h"
 
 #include "shell/ButtonHandling.h"
-#include "shell/GameFonts.h"
 #include "shell/GameImages.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenState.h"
@@ -45,6 +44,5 @@ bool QuitDialog_Draw() {
     ImageTable[QUIT_DIALOG_PICTURE].Blit(BackBuffer, -1, -1);
     QuitYesButton.Draw(BackBuffer);
     QuitNoButton.Draw(BackBuffer);
-    TextFont10.DrawString(478, 373, QUIT_DIALOG_TEXT);
     return true;
 }

@@ -101,12 +101,10 @@ bool EngineShutdown() {
     WaitForLoader();
     for (uint32_t group = 0; group < IMAGE_GROUP_COUNT; ++group) ImageGroup(group)->Clear();
     SnapshotImage.Release();
-    MapImage.Release();
     ImageTable[42].Release();
     ImageTable[43].Release();
     WorkImage.Release();
     Display.Close();
-    FreeStringTable();
     return true;
 }
 
