@@ -150,8 +150,10 @@ bool MainMenuScreen_StepSelection(uint32_t direction) {
 }
 
 bool MainMenuScreen_HoverSelection() {
-    if (QuitDialogOpen || !PointerMoved) return false;
+    // Pointer moves made while the quit dialog is open (to answer it) do not select an entry afterwards.
+    const bool moved = PointerMoved != 0;
     PointerMoved = 0;
+    if (QuitDialogOpen || !moved) return false;
     for (uint32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
         if (!PointerOver(kEntries[entry])) continue;
         if (entry != SelectedIndex) {

@@ -33,6 +33,7 @@ uint32_t PictureScreen_Run() {
     } else {
         // Escape leaves for the main menu, as the back button does; no frame is drawn in this pass.
         BackToMainMenu();
+        EscapeNeedsRelease = 1;
     }
     return CurrentState;
 }

@@ -10,6 +10,8 @@
 #include "shell/QuitDialog.h"
 #include "shell/ScreenState.h"
 
+uint8_t EscapeNeedsRelease = 0;
+
 namespace {
 
 constexpr uint32_t kHubViews[] = {
@@ -57,7 +59,8 @@ bool IsHubView(uint32_t state) { return std::find(std::begin(kHubViews), std::en
 
 uint32_t HandleHotkeys() {
     ReadKeyboard(CurrentState);
-    if (KeyFlags.Escape) return HOTKEY_ESCAPE;
+    if (!KeyFlags.Escape) EscapeNeedsRelease = 0;
+    if (KeyFlags.Escape && !EscapeNeedsRelease) return HOTKEY_ESCAPE;
     if (!IsHubView(CurrentState)) return CurrentState;
     if (KeyFlags.F[0]) {
         OpenOptionsFromHotkey();

@@ -20,6 +20,10 @@ void BeginScreenInit();
 // church, chronicle, statistics.
 bool IsHubView(uint32_t state);
 
+// Set when Escape has ended a screen: Escape is not answered again until the key has been let go, so that
+// the screen that follows does not take the same press.
+extern uint8_t EscapeNeedsRelease;
+
 // Reads the keyboard; Escape held gives HOTKEY_ESCAPE (64). In a hub view F1 opens the options screen (its
 // pictures loaded, ReturnState and a 184 x 132 snapshot of the last frame taken) and the digits 1 to 9 switch
 // between the views. Returns CurrentState after its changes.

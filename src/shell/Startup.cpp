@@ -42,9 +42,12 @@ void PlayStartupVideos() {
     if (ownOutput) platform::audio::Close();
 }
 
-// What a failed start-up leaves behind is released, so that the process ends clean.
+// Whatever of the engine and the platform is still started is stopped, so that the process ends clean.
 void ReleasePlatform() {
     FreeSounds();
+    ShutdownMouse();
+    ShutdownKeyboard();
+    Display.Close();
     platform::timers::KillAll();
     if (platform::audio::IsOpen()) platform::audio::Close();
     platform::video::Close();

@@ -1,5 +1,6 @@
 #include "PlaytestRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/Clock.h"
@@ -46,18 +47,18 @@ bool PlaytestRunner::Start(uint32_t seed) {
 
 uint32_t PlaytestRunner::ElapsedMs() const { return platform::clock::NowMs() - startMs_; }
 
-void PlaytestRunner::Pass() {
+void PlaytestRunner::Pass(uint32_t maxSleepMs) {
     const PassResult pass = RunMainLoopPass();
     if (pass == PassResult::Quit) {
         ended_ = true;
         return;
     }
-    if (pass == PassResult::Idle) platform::clock::SleepMs(std::max<uint32_t>(MainLoopSleepMs(), 1));
+    if (pass == PassResult::Idle) platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
 }
 
 void PlaytestRunner::RunFor(uint32_t ms) {
     const uint32_t until = platform::clock::NowMs() + ms;
-    while (!ended_ && int32_t(until - platform::clock::NowMs()) > 0) Pass();
+    for (int32_t left; !ended_ && (left = int32_t(until - platform::clock::NowMs())) > 0;) Pass(uint32_t(left));
     // Events still queued are handled before the script goes on.
     for (int i = 0; i < 64 && !ended_; ++i) {
         const PassResult pass = RunMainLoopPass();
@@ -68,7 +69,7 @@ void PlaytestRunner::RunFor(uint32_t ms) {
 
 bool PlaytestRunner::RunUntilState(uint32_t state, uint32_t maxMs) {
     const uint32_t until = platform::clock::NowMs() + maxMs;
-    while (!ended_ && CurrentState != state && int32_t(until - platform::clock::NowMs()) > 0) Pass();
+    while (!ended_ && CurrentState != state && int32_t(until - platform::clock::NowMs()) > 0) Pass(kHoldMs);
     return !ended_ && CurrentState == state;
 }
 
@@ -170,7 +171,7 @@ int PlaytestRunner::Finish() {
         Event quit;
         quit.type = EventType::Quit;
         platform::input::Push(quit);
-        while (!ended_) Pass();
+        while (!ended_) Pass(kHoldMs);
     }
     started_ = false;
     const int status = FinishProgram();

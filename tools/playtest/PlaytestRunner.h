@@ -30,7 +30,8 @@ public:
 
 private:
     bool Execute(const PlaytestCommand& command, std::string& failure);
-    void Pass();
+    // One pass of the main loop; an idle one sleeps until something is due, at most maxSleepMs.
+    void Pass(uint32_t maxSleepMs);
     void PushMouse(int type, int32_t x, int32_t y);
     void PushKey(bool down, uint8_t code);
 

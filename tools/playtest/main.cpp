@@ -1,21 +1,57 @@
 // karvel-playtest: plays the game headless from a script, for tests and for looking at screens by eye.
-// Usage: karvel-playtest SCRIPT [SEED]. It runs in the working directory, which must hold the game's
-// data folders. Exit status: 0 when every command of the script held and the game ended normally.
+// Usage: karvel-playtest [--data FOLDER] SCRIPT [SEED]
+// Without --data it runs in the working directory, which must hold the game's data folders; with it, in a
+// fresh folder that links to FOLDER's data, so that no settings file is left behind. Screenshot names are
+// taken relative to the working directory. Exit status: 0 when every command of the script held and the
+// game ended normally, 1 otherwise, 2 for a wrong call or script.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "PlaytestRunner.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: karvel-playtest SCRIPT [SEED]\n");
-        return 2;
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: karvel-playtest [--data FOLDER] SCRIPT [SEED]\n");
+    return 2;
+}
+
+// A fresh folder with links to the data folders of the game's folder.
+bool MakeWorkFolder(const fs::path& data, fs::path& work) {
+    std::error_code error;
+    work = fs::temp_directory_path(error) / ("karvel-playtest-" + std::to_string(::getpid()));
+    fs::remove_all(work, error);
+    if (!fs::create_directories(work, error)) return false;
+    for (const char* part : {"resource", "sound", "music", "anim"}) {
+        fs::create_directory_symlink(fs::absolute(data / part), work / part, error);
+        if (error) return false;
     }
-    std::ifstream in(argv[1]);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int next = 1;
+    const char* data = nullptr;
+    if (next < argc && std::string(argv[next]) == "--data") {
+        if (next + 1 >= argc) return Usage();
+        data = argv[next + 1];
+        next += 2;
+    }
+    if (argc - next < 1 || argc - next > 2) return Usage();
+    const char* scriptName = argv[next];
+    std::ifstream in(scriptName);
     if (!in) {
-        std::fprintf(stderr, "karvel-playtest: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "karvel-playtest: cannot read %s\n", scriptName);
         return 2;
     }
     std::stringstream text;
@@ -23,19 +59,37 @@ int main(int argc, char** argv) {
     std::vector<PlaytestCommand> commands;
     std::string error;
     if (!ParsePlaytestScript(text.str(), commands, error)) {
-        std::fprintf(stderr, "karvel-playtest: %s: %s\n", argv[1], error.c_str());
+        std::fprintf(stderr, "karvel-playtest: %s: %s\n", scriptName, error.c_str());
         return 2;
     }
-    const uint32_t seed = argc == 3 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 1;
-    PlaytestRunner runner;
-    if (!runner.Start(seed)) {
-        std::fprintf(stderr, "karvel-playtest: the game did not start\n");
-        return 1;
+    for (PlaytestCommand& command : commands)
+        if (command.kind == PlaytestCommand::Kind::Screenshot) command.text = fs::absolute(command.text).string();
+    const uint32_t seed = argc - next == 2 ? uint32_t(std::strtoul(argv[next + 1], nullptr, 10)) : 1;
+
+    fs::path work;
+    if (data != nullptr) {
+        if (!MakeWorkFolder(data, work)) {
+            std::fprintf(stderr, "karvel-playtest: cannot prepare a folder for %s\n", data);
+            return 2;
+        }
+        fs::current_path(work);
     }
-    std::string failure;
-    const bool held = runner.Run(commands, failure);
-    if (!held) std::fprintf(stderr, "karvel-playtest: %s: %s\n", argv[1], failure.c_str());
-    const int status = runner.Finish();
-    if (status != 0) std::fprintf(stderr, "karvel-playtest: the game ended with status %d\n", status);
+    PlaytestRunner runner;
+    bool held = false;
+    int status = 1;
+    if (runner.Start(seed)) {
+        std::string failure;
+        held = runner.Run(commands, failure);
+        if (!held) std::fprintf(stderr, "karvel-playtest: %s: %s\n", scriptName, failure.c_str());
+        status = runner.Finish();
+        if (status != 0) std::fprintf(stderr, "karvel-playtest: the game ended with status %d\n", status);
+    } else {
+        std::fprintf(stderr, "karvel-playtest: the game did not start\n");
+    }
+    if (!work.empty()) {
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(ignored), ignored);
+        fs::remove_all(work, ignored);
+    }
     return held && status == 0 ? 0 : 1;
 }

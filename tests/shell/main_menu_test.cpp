@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "ScreenTestSupport.h"
+#include "shell/GameAudio.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/PictureScreen.h"
+#include "shell/QuitDialog.h"
+
+namespace {
+
+using MainMenu = TitleMenuTest;
+
+struct Point {
+    int32_t x, y;
+};
+// A point inside each entry's pointer area, and where its markers stand.
+constexpr Point kInside[4] = {{500, 260}, {500, 340}, {500, 420}, {500, 495}};
+constexpr Point kLeftMarker[4] = {{378, 235}, {373, 320}, {410, 395}, {402, 471}};
+constexpr Point kRightMarker[4] = {{732, 235}, {734, 320}, {684, 395}, {690, 471}};
+
+void ExpectMarkersAt(uint32_t entry) {
+    int32_t x = 0, y = 0;
+    MenuMarkerLeft.GetPos(x, y);
+    EXPECT_EQ(x, kLeftMarker[entry].x);
+    EXPECT_EQ(y, kLeftMarker[entry].y);
+    MenuMarkerRight.GetPos(x, y);
+    EXPECT_EQ(x, kRightMarker[entry].x);
+    EXPECT_EQ(y, kRightMarker[entry].y);
+    EXPECT_TRUE(MenuMarkerLeft.IsPlaying());
+    EXPECT_TRUE(MenuMarkerRight.IsPlaying());
+}
+
+TEST_F(MainMenu, AHeldArrowStepsAtMostNineTimesASecondAndWraps) {
+    EXPECT_EQ(SelectedIndex, 0u);
+    ExpectMarkersAt(0);
+    KeyDown(kDown);
+    std::vector<uint32_t> seen;
+    const uint32_t start = runner_.ElapsedMs();
+    while (runner_.ElapsedMs() - start < 1000) {
+        runner_.RunFor(5);
+        if (seen.empty() || seen.back() != SelectedIndex) seen.push_back(SelectedIndex);
+    }
+    KeyUp(kDown);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1}));
+    EXPECT_TRUE(SoundSlots[SOUND_MENU_MOVE].sample.HasBuffer());
+    ExpectMarkersAt(1);
+}
+
+TEST_F(MainMenu, UpFromTheFirstEntryGoesToTheLastAndWinsOverDown) {
+    KeyDown(kUp);
+    KeyDown(kDown);
+    runner_.RunFor(150);
+    KeyUp(kDown);
+    KeyUp(kUp);
+    EXPECT_EQ(SelectedIndex, 3u);
+    ExpectMarkersAt(3);
+}
+
+TEST_F(MainMenu, AMovedPointerSelectsAndARestingOneDoesNot) {
+    MoveTo(kInside[2].x, kInside[2].y);
+    runner_.RunFor(150);
+    EXPECT_EQ(SelectedIndex, 2u);
+    ExpectMarkersAt(2);
+    Key(kUp);
+    runner_.RunFor(300);
+    EXPECT_EQ(SelectedIndex, 1u);
+    MoveTo(kInside[2].x + 1, kInside[2].y);
+    runner_.RunFor(150);
+    EXPECT_EQ(SelectedIndex, 2u);
+    MoveTo(10, 10);  // over no entry: the selection stays
+    runner_.RunFor(150);
+    EXPECT_EQ(SelectedIndex, 2u);
+}
+
+TEST_F(MainMenu, ReturnOnQuitOpensTheQuitDialogAndNoKeepsTheSelection) {
+    KeyDown(kUp);
+    runner_.RunFor(120);  // the first step comes 111 ms after the menu began
+    KeyUp(kUp);
+    ASSERT_EQ(SelectedIndex, 3u);
+    Key(kReturn);
+    EXPECT_EQ(QuitDialogOpen, 1);
+    const int32_t x = QuitNoButton.X() + 10, y = QuitNoButton.Y() + 10;
+    MoveTo(x, y);
+    Press(x, y);
+    runner_.RunFor(50);
+    Release(x, y);
+    runner_.RunFor(150);
+    EXPECT_EQ(QuitDialogOpen, 0);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+    EXPECT_EQ(SelectedIndex, 3u);
+}
+
+TEST_F(MainMenu, EntriesWithoutTheirScreenYetDoNothing) {
+    SoundSlots[SOUND_MENU_LAUNCH].sample.Release();
+    for (uint32_t entry : {0u, 1u}) {
+        MoveTo(kInside[entry].x, kInside[entry].y);
+        Press(kInside[entry].x, kInside[entry].y);
+        runner_.RunFor(50);
+        Release(kInside[entry].x, kInside[entry].y);
+        runner_.RunFor(50);
+        EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+        Key(kReturn);
+        EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+    }
+    EXPECT_FALSE(SoundSlots[SOUND_MENU_LAUNCH].sample.HasBuffer());
+}
+
+TEST_F(MainMenu, APressOnThePictureEntryOpensThePictureScreenAndItsButtonLeadsBack) {
+    const Point p = kInside[2];
+    MoveTo(p.x, p.y);
+    Press(p.x, p.y);
+    runner_.RunFor(20);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_PICTURE));  // at the press
+    EXPECT_TRUE(SoundSlots[SOUND_MENU_LAUNCH].sample.PlayingFlag());
+    Release(p.x, p.y);
+    runner_.RunFor(100);
+
+    const int32_t bx = PictureBackButton.X() + 10, by = PictureBackButton.Y() + 10;
+    MoveTo(bx, by);
+    Press(bx, by);
+    runner_.RunFor(100);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_PICTURE));  // not before the release
+    Release(bx, by);
+    runner_.RunFor(100);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+    EXPECT_EQ(SelectedIndex, 0u);
+    ExpectMarkersAt(0);
+}
+
+TEST_F(MainMenu, EscapeOnThePictureScreenLeadsToTheMainMenu) {
+    MoveTo(kInside[2].x, kInside[2].y);
+    runner_.RunFor(150);
+    Key(kReturn);
+    ASSERT_EQ(CurrentState, uint32_t(STATE_PICTURE));
+    Key(kEscape);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+    EXPECT_EQ(QuitDialogOpen, 0);
+    // On the main menu Escape opens the quit dialog.
+    Key(kEscape);
+    EXPECT_EQ(QuitDialogOpen, 1);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "ScreenTestSupport.h"
+#include "engine/QavButton.h"
+#include "engine/QavKeyboard.h"
+#include "engine/QavMouse.h"
+#include "platform/Input.h"
+#include "shell/ButtonHandling.h"
+#include "shell/GameAudio.h"
+#include "shell/GameImages.h"
+#include "shell/ImageGroups.h"
+#include "shell/ProgramState.h"
+#include "shell/QuitDialog.h"
+#include "shell/ScreenProtocol.h"
+#include "shell/StateTable.h"
+
+namespace {
+
+// A screen under the standard protocol in a slot of its own, counting its routines, with one button.
+struct ProbeScreen {
+    static inline int inits = 0, updates = 0, draws = 0, clicks = 0;
+    static inline ButtonResult last = ButtonResult::Missed;
+    static inline QAV_BUTTON button;
+
+    static bool Init() {
+        ++inits;
+        BeginScreenInit();
+        InitButton(button, 100, 100, 125);
+        return true;
+    }
+    static bool Update() {
+        ++updates;
+        last = UpdateButton(button);
+        if (last == ButtonResult::Clicked) ++clicks;
+        return true;
+    }
+    static bool Draw() {
+        if (!DrawTimer.Due()) return true;
+        ++draws;
+        button.Draw(BackBuffer);
+        EndFrame();
+        return true;
+    }
+    static uint32_t Run() { return RunStandardScreen({Init, Update, Draw}); }
+};
+
+class ScreenProtocol : public TitleMenuTest {
+protected:
+    void SetUp() override {
+        TitleMenuTest::SetUp();
+        ProbeScreen::inits = ProbeScreen::updates = ProbeScreen::draws = ProbeScreen::clicks = 0;
+        StateTable[STATE_TOWN] = ProbeScreen::Run;
+        CurrentState = STATE_TOWN;
+        ScreenNeedsInit = 1;
+        runner_.RunFor(0);
+    }
+    // The button's centre.
+    static constexpr int32_t kX = 110, kY = 110;
+};
+
+TEST_F(ScreenProtocol, InitRunsOnceAndTheTimersPaceUpdateAndDraw) {
+    EXPECT_EQ(ProbeScreen::inits, 1);
+    ProbeScreen::updates = ProbeScreen::draws = 0;
+    runner_.RunFor(1000);
+    EXPECT_EQ(ProbeScreen::inits, 1);
+    EXPECT_NEAR(ProbeScreen::updates, 1000 / 16, 1);
+    EXPECT_NEAR(ProbeScreen::draws, 1000 / 33, 1);
+
+    // A transition to the same state runs Init again.
+    ScreenNeedsInit = 1;
+    runner_.RunFor(20);
+    EXPECT_EQ(ProbeScreen::inits, 2);
+}
+
+TEST_F(ScreenProtocol, ButtonActsOnReleaseOverItAndClicksOncePerPress) {
+    MoveTo(kX, kY);
+    runner_.RunFor(20);
+    EXPECT_EQ(ProbeScreen::button.State(), QAV_BUTTON::kHover);
+
+    Press(kX, kY);
+    runner_.RunFor(20);
+    EXPECT_EQ(ProbeScreen::button.State(), QAV_BUTTON::kPressed);
+    QAV_SAMPLE& click = SoundSlots[SOUND_BUTTON_PRESS].sample;
+    EXPECT_TRUE(click.PlayingFlag());
+    click.Stop();
+    runner_.RunFor(100);  // still held: no second click
+    EXPECT_FALSE(click.PlayingFlag());
+    EXPECT_EQ(ProbeScreen::clicks, 0);
+
+    Release(kX, kY);
+    runner_.RunFor(20);
+    EXPECT_EQ(ProbeScreen::clicks, 1);
+    runner_.RunFor(100);
+    EXPECT_EQ(ProbeScreen::clicks, 1);
+    EXPECT_EQ(ProbeScreen::button.State(), QAV_BUTTON::kHover);
+
+    // Pressed, moved off and released elsewhere: nothing.
+    Press(kX, kY);
+    runner_.RunFor(20);
+    MoveTo(400, 400);
+    Release(400, 400);
+    runner_.RunFor(50);
+    MoveTo(kX, kY);
+    runner_.RunFor(50);
+    EXPECT_EQ(ProbeScreen::clicks, 1);
+    EXPECT_EQ(ProbeScreen::button.State(), QAV_BUTTON::kHover);
+
+    // The second press sounds again.
+    click.Stop();
+    Press(kX, kY);
+    runner_.RunFor(20);
+    EXPECT_TRUE(click.PlayingFlag());
+    Release(kX, kY);
+    runner_.RunFor(20);
+    EXPECT_EQ(ProbeScreen::clicks, 2);
+}
+
+TEST_F(ScreenProtocol, EscapeOpensTheQuitDialogAndNoClosesIt) {
+    KeyDown(kEscape);
+    runner_.RunFor(50);
+    EXPECT_EQ(QuitDialogOpen, 1);
+    const int updates = ProbeScreen::updates, draws = ProbeScreen::draws;
+    runner_.RunFor(200);
+    EXPECT_EQ(ProbeScreen::updates, updates);  // the dialog's buttons instead of the screen's
+    EXPECT_GT(ProbeScreen::draws, draws);
+    KeyUp(kEscape);
+    Key(kEscape);  // Escape again leaves it open
+    EXPECT_EQ(QuitDialogOpen, 1);
+
+    // With the dialog open the digit keys still switch views; the dialog stays over the new view.
+    StateTable[STATE_MARKET] = ProbeScreen::Run;
+    Key(Digit(1));
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MARKET));
+    EXPECT_EQ(QuitDialogOpen, 1);
+
+    const int32_t noX = QuitNoButton.X() + 10, noY = QuitNoButton.Y() + 10;
+    MoveTo(noX, noY);
+    Press(noX, noY);
+    runner_.RunFor(50);
+    EXPECT_EQ(QuitNoButton.State(), QAV_BUTTON::kPressed);
+    Release(noX, noY);
+    runner_.RunFor(50);
+    EXPECT_EQ(QuitDialogOpen, 0);
+    const int before = ProbeScreen::updates;
+    runner_.RunFor(100);
+    EXPECT_GT(ProbeScreen::updates, before);
+    EXPECT_FALSE(runner_.Ended());
+}
+
+TEST_F(ScreenProtocol, YesEndsTheProgramThroughTheNormalShutdown) {
+    Key(kEscape);
+    Remove(SETTINGS_FILE_NAME);
+    const int32_t yesX = QuitYesButton.X() + 10, yesY = QuitYesButton.Y() + 10;
+    MoveTo(yesX, yesY);
+    Press(yesX, yesY);
+    runner_.RunFor(50);
+    EXPECT_FALSE(runner_.Ended());
+    Release(yesX, yesY);
+    runner_.RunFor(50);
+    EXPECT_TRUE(runner_.Ended());
+    EXPECT_EQ(GameRunning, 0);
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(ReadData(SETTINGS_FILE_NAME).size(), 116u);
+}
+
+// HandleHotkeys on its own: the digits in the hub views, nothing elsewhere.
+TEST_F(ScreenProtocol, DigitKeysSwitchBetweenTheHubViews) {
+    struct Case {
+        uint32_t state;
+        std::vector<int> digits;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {STATE_TOWN, {1}, STATE_MARKET},      {STATE_MARKET, {1}, STATE_MARKET},
+        {STATE_SHIPYARD, {1}, STATE_SHIPYARD}, {STATE_TOWN, {1, 2}, STATE_MARKET},
+        {STATE_MARKET, {1, 2}, STATE_BANK},   {STATE_BANK, {9}, STATE_STATISTICS},
+        {STATE_CHRONICLE, {3}, STATE_COUNCIL}, {STATE_MAIN_MENU, {4}, STATE_MAIN_MENU},
+    };
+    for (const Case& c : cases) {
+        platform::input::Reset();
+        for (int d : c.digits) Push(platform::input::EventType::KeyDown, 0, 0, Digit(d));
+        platform::input::Event e;
+        while (platform::input::Poll(e)) {
+        }
+        CurrentState = c.state;
+        ScreenNeedsInit = 0;
+        EXPECT_EQ(HandleHotkeys(), c.expected) << "state " << c.state;
+        EXPECT_EQ(ScreenNeedsInit, c.expected != c.state ? 1 : 0) << "state " << c.state;
+    }
+    platform::input::Reset();
+    Push(platform::input::EventType::KeyDown, 0, 0, kEscape);
+    platform::input::Event e;
+    platform::input::Poll(e);
+    EXPECT_EQ(HandleHotkeys(), HOTKEY_ESCAPE);
+    platform::input::Reset();
+    CurrentState = STATE_TOWN;
+}
+
+TEST_F(ScreenProtocol, F1InAHubViewOpensTheOptionsWithASnapshot) {
+    // One colour on the left half of the last frame, another on the right.
+    QavFillRecord fill;
+    fill.rect = QavRect{0, 0, 512, 768};
+    fill.red = 255;
+    BackBuffer.FillRect(BackBuffer, fill);
+    fill.rect = QavRect{512, 0, 1024, 768};
+    fill.red = 0;
+    fill.blue = 255;
+    BackBuffer.FillRect(BackBuffer, fill);
+
+    platform::input::Reset();
+    Push(platform::input::EventType::KeyDown, 0, 0, kF1);
+    platform::input::Event e;
+    platform::input::Poll(e);
+    CurrentState = STATE_MARKET;
+    EXPECT_EQ(HandleHotkeys(), uint32_t(STATE_OPTIONS));
+    EXPECT_EQ(ReturnState, uint32_t(STATE_MARKET));
+    EXPECT_EQ(ScreenNeedsInit, 1);
+    EXPECT_NE(ImageTable[222].surface, nullptr);  // the options pictures are loaded
+    ASSERT_EQ(SnapshotImage.width, 184);
+    ASSERT_EQ(SnapshotImage.height, 132);
+    uint32_t left = 0, right = 0;
+    SnapshotImage.GetPixel(10, 66, left);
+    SnapshotImage.GetPixel(170, 66, right);
+    EXPECT_EQ(left, 0xF800u);
+    EXPECT_EQ(right, 0x001Fu);
+
+    // F1 in the options screen (not a hub view) does nothing.
+    EXPECT_EQ(HandleHotkeys(), uint32_t(STATE_OPTIONS));
+    EXPECT_EQ(ReturnState, uint32_t(STATE_MARKET));
+    platform::input::Reset();
+    CurrentState = STATE_TOWN;
+}
+
+}  // namespace
