@@ -239,7 +239,7 @@ void PaintPortraits(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         Random rnd(static_cast<uint32_t>(city * 97 + 5));
         bool port = false;
         for (int dy = -60; dy <= 60 && !port; dy += 10)
-            for (int dx = -60; dx <= 60 && !port; dx += 10) port = !ctx.seaMap.Land(m.bigX + 40 + dx, m.bigY + 40 + dy);
+            for (int dx = -60; dx <= 60 && !port; dx += 10) port = !ctx.seaMap.Land(m.bigX + kMarkerCentre + dx, m.bigY + kMarkerCentre + dy);
         Scene(cv, x, y, w, h, rnd, port);
         Town(cv, x + 2, y + 4, w - 4, h - 10, rnd);
         cv.Frame(x, y, w, h, 2, colour::kWoodDark);
