@@ -10,7 +10,9 @@
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
 #include "world/CityRecord.h"
+#include "world/CityTable.h"
 #include "world/RuleConstants.h"
+#include "world/Travel.h"
 #include "world/WorldData.h"
 #include "world/WorldTables.h"
 
@@ -295,6 +297,26 @@ TEST_F(WorldDataTest, CityCountsAtTheLimits) {
     EXPECT_EQ(CityCount, 1);
     EXPECT_EQ(Cities[1].exists, 0);
     EXPECT_EQ(GoodsWeights[0][0], int32_t(GetU32(b, kWeights))) << "the tables lie after all hundred records";
+}
+
+// The stand-in world is worth trading in: from every city a good bought there sells with a margin in a
+// city at most two weeks away, tax paid and the sale factor taken.
+TEST_F(WorldDataTest, EveryCityHasAProfitableNeighbour) {
+    ASSERT_TRUE(InitCities());
+    ASSERT_TRUE(BuildTravelTable());
+    GameRandom.Seed(11);
+    ASSERT_TRUE(Load(StandInFile()));
+    for (int c = 0; c < CityCount; ++c) {
+        double best = 0;
+        for (int d = 0; d < CityCount; ++d) {
+            if (d == c || TravelTable[c][d] > 2) continue;
+            for (int g = 0; g < 36; ++g) {
+                const double cost = Cities[c].GetBasePrice(g / 6, g % 6) * (100.0 + Cities[c].taxRate) / 100.0;
+                best = std::max(best, Cities[d].GetPrice(g / 6, g % 6) / cost);
+            }
+        }
+        EXPECT_GE(best, 1.2) << "city " << c;
+    }
 }
 
 }  // namespace
