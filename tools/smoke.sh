@@ -19,6 +19,9 @@ run() {
     # The window is found by its title; its screenshot shows the size it was given.
     if command -v import >/dev/null; then
         timeout 10 import -window KARVEL "$shot" || { echo "no window titled KARVEL" >&2; kill -TERM "$pid"; return 1; }
+        local size
+        size=$(identify -format %wx%h "$shot")
+        [ "$size" = 1024x768 ] || { echo "window is $size, not the whole 1024x768 screen" >&2; kill -TERM "$pid"; return 1; }
     fi
     kill -TERM "$pid"
     local status=0

@@ -13,6 +13,12 @@ enum : uint32_t {
     QAV_2D_GAMMA = 0x4000,         // a gamma ramp is available
 };
 
+// Options of LoadImageFile: the creation flags of the new surface (Targa files only).
+struct QavImageFileOptions {
+    uint32_t reserved[4] = {};
+    uint32_t createFlags = 0;
+};
+
 // The display: the primary image (the frame shown) and the back-buffer image every screen draws into, both
 // 16-bit 5-6-5 surfaces in memory. Flip shows the back buffer in the platform's window, through the gamma
 // ramp that SetGamma computed. "Video memory" is a placement mark; GetMemoryState reports a fixed amount.
@@ -41,6 +47,17 @@ public:
     bool HasCaps(uint32_t mask) const { return (flags_ & mask) == mask; }
     QavErrorCode CopyImage(cQavImage& source, cQavImage& target, uint32_t flags);
 
+    // Picture files, chosen by the end of the name (case-sensitive): "tga" or "TGA" is read as Targa, "jpg",
+    // "JPG", "jpeg" or "JPEG" as JPEG; any other name gives 1. The image's old surface is released first,
+    // whatever follows. A Targa file gets a surface with the options' creation flags (system memory without
+    // options), a JPEG file one in system memory; the pixels are converted to the surface's format. On
+    // success the file becomes the image's reload source (names of up to 259 characters).
+    QavErrorCode LoadImageFile(cQavImage& image, const char* name, const QavImageFileOptions* options);
+    // Writes a 16-bit image as an uncompressed Targa file (names ending in "tga" or "TGA"; any other gives
+    // 1), bottom row first, pixels x1r5g5b5. The file is written under a temporary name and then renamed, so
+    // a failed save leaves a former file whole. The third argument is not read.
+    QavErrorCode SaveImageFile(cQavImage& image, const char* name, uint32_t reserved);
+
     cQavImage& PrimaryImage() { return primary_; }
     cQavImage& BackBufferImage() { return backBuffer_; }
     // The format every surface is created in unless another one is asked for.
@@ -61,6 +78,8 @@ public:
 private:
     QavErrorCode SetModeSurfaces(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t modeFlags);
     QavErrorCode ModeFailed(QavErrorCode code);
+    QavErrorCode LoadTargaFile(cQavImage& image, const char* name, const QavImageFileOptions* options);
+    QavErrorCode LoadJpegFile(cQavImage& image, const char* name);
     bool Present();
     void CountFrame();
 

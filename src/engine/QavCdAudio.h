@@ -4,7 +4,7 @@
 #include "engine/QavError.h"
 
 // Plays tracks of an audio CD through the CD-audio device layer (platform/media/CdAudioDevice.h) and looks
-// up the mixer's "CD Volume" control. No part of the game creates one.
+// up the mixer's "CD Volume" control. Nothing in the game creates one.
 class QAV_CDAUDIO {
 public:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;

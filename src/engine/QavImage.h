@@ -80,6 +80,12 @@ public:
     QavErrorCode SetSource(const char* fileName, uint32_t kind, uint32_t index);
     QavErrorCode SetSource(QAV_RESOURCE* archive, uint32_t kind, uint32_t index);
 
+    // Rebuilds a video-memory image whose surface was lost, from its reload source (picture file or archive
+    // entry), keeping its rectangles and frame cell. A surface that is not lost is left alone. 4 without an
+    // open display or a surface, 36 when a lost image has no reload source (its surface is released), 1 when
+    // the reload fails.
+    QavErrorCode Restore(QAV_2D& display);
+
     // Moves the pixels to video memory (0x40) or system memory (anything else), keeping the colour keys.
     QavErrorCode MoveToMemory(QAV_2D& display, uint32_t memory);
 

@@ -2,7 +2,7 @@
 #include "engine/QavError.h"
 #include "platform/Input.h"
 
-// Holds the system's input object (platform/media/InputSystem.h). No part of the game creates one; the
+// Holds the system's input object (platform/media/InputSystem.h). Nothing in the game creates one; the
 // game reads the mouse and keyboard through the engine's input classes.
 class QAV_INPUT {
 public:

@@ -4,7 +4,7 @@
 #include "platform/media/MidiDevice.h"
 
 // Plays a Standard MIDI File through the MIDI device layer (platform/media/MidiDevice.h) on the output of
-// the sound device. No part of the game creates one.
+// the sound device. Nothing in the game creates one.
 class QAV_MIDI {
 public:
     QAV_MIDI() = default;

@@ -10,7 +10,7 @@
 // Plays a WAVE file of any length (8 or 16-bit PCM, mono or stereo) through a stream voice that holds only
 // 2000 ms of sound: the voice is filled from the file once, and a main-thread timer tops up what has been
 // played every 250 ms, first with the rest of the file and then with silence, until the file's duration has
-// passed since the start. No part of the game creates one.
+// passed since the start. Nothing in the game creates one.
 class QAV_STREAM {
 public:
     QAV_STREAM() = default;

@@ -26,9 +26,10 @@ public:
     VideoSound(const VideoSound&) = delete;
     VideoSound& operator=(const VideoSound&) = delete;
 
+    // Without a voice the sound is taken and dropped, so it does not pile up in the decoder.
     void Feed() {
-        if (voice_ == 0) return;
         decoder_.TakeAudio(decoded_);
+        if (voice_ == 0) return;
         pending_.insert(pending_.end(), decoded_.begin(), decoded_.end());
         const size_t written = platform::audio::WriteStream(voice_, pending_.data(), pending_.size() / 2);
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<ptrdiff_t>(written * 2));

@@ -51,7 +51,8 @@ void MoveSkill(int64_t gap, int64_t band) {
         skill = kMaxSkill;
 }
 
-void SellCargo(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, int c, int g, int32_t amount, int32_t price) {
+void SellCargo(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, int c, int g, int32_t amount,
+               int32_t price) {
     port.AddMarketStock(c, g, amount);
     fleet.load -= amount * GoodsWeights[c][g];
     fleet.cargo[c][g] -= amount;

@@ -159,9 +159,11 @@ bool UpdateContracts(uint8_t house) {
         }
         // The deadline passes once a week, whether or not a marked fleet is left; a contract that runs out
         // undelivered fails in that week, and its failure is told once.
-        if (contract.weeksLeft > 0 && --contract.weeksLeft == 0 && !(contract.pickedUp && contract.delivered)) {
+        if (contract.weeksLeft > 0 && --contract.weeksLeft == 0 &&
+            !(contract.pickedUp && contract.delivered)) {
             contract.done = 0;
-            PostHouseMessage(house, MakeMessage(kind.failedMessage, contract.rewardMoney, contract.rewardPoints, -1, -1));
+            PostHouseMessage(
+                house, MakeMessage(kind.failedMessage, contract.rewardMoney, contract.rewardPoints, -1, -1));
         }
     }
     return true;

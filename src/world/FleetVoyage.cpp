@@ -22,4 +22,3 @@ bool PlayerRecord::UpdateFleetVoyage(uint32_t slot) {
     }
     return true;
 }
-

@@ -12,9 +12,12 @@ namespace {
 // The contract kind a delivered or failed message answers for, -1 for another message.
 int32_t ContractKindOf(uint32_t kind) {
     switch (kind) {
-        case kMsgChurchDelivered: case kMsgChurchFailed: return kContractChurch;
-        case kMsgCouncilDelivered: case kMsgCouncilFailed: return kContractCouncil;
-        case kMsgTavernDelivered: case kMsgTavernFailed: return kContractTavern;
+        case kMsgChurchDelivered:
+        case kMsgChurchFailed: return kContractChurch;
+        case kMsgCouncilDelivered:
+        case kMsgCouncilFailed: return kContractCouncil;
+        case kMsgTavernDelivered:
+        case kMsgTavernFailed: return kContractTavern;
         default: return -1;
     }
 }

@@ -59,7 +59,9 @@ bool PlayerRecord::HasAnyContract() const {
     return false;
 }
 
-bool PlayerRecord::IsContractUsed(uint32_t slot) const { return slot < kContractSlots && contracts[slot].used; }
+bool PlayerRecord::IsContractUsed(uint32_t slot) const {
+    return slot < kContractSlots && contracts[slot].used;
+}
 
 uint8_t PlayerRecord::GetContractFlag(uint32_t slot) const {
     return slot < kContractSlots ? contracts[slot].done : 0;

@@ -49,7 +49,9 @@ LoanRecord* PlayerRecord::FindLoan(int32_t city) {
     return nullptr;
 }
 
-bool PlayerRecord::HasLoan(int32_t city) const { return const_cast<PlayerRecord*>(this)->FindLoan(city) != nullptr; }
+bool PlayerRecord::HasLoan(int32_t city) const {
+    return const_cast<PlayerRecord*>(this)->FindLoan(city) != nullptr;
+}
 
 LoanRecord* PlayerRecord::GetLoan(uint32_t slot) { return slot < kLoanSlots ? &loans[slot] : nullptr; }
 
@@ -142,7 +144,8 @@ bool PlayerRecord::ProcessInvestments() {
             SetMoney(Saturate32(int64_t(money) + paid));
         } else {
             AddMoney(index, paid);
-            PostHouseMessage(index, MakeMessage(kMsgInvestmentPaid, paid, 0, CityNameText(investment.city), 0));
+            PostHouseMessage(index,
+                             MakeMessage(kMsgInvestmentPaid, paid, 0, CityNameText(investment.city), 0));
         }
         EmptyInvestment(investment);
     }

@@ -83,7 +83,8 @@ bool PlayerRecord::ClearFleet(const FleetRecord& fleet) {
 }
 
 int32_t PlayerRecord::CountFleets() const {
-    return int32_t(std::count_if(std::begin(fleets), std::end(fleets), [](const FleetRecord& f) { return f.exists != 0; }));
+    return int32_t(std::count_if(std::begin(fleets), std::end(fleets),
+                                 [](const FleetRecord& f) { return f.exists != 0; }));
 }
 
 int32_t PlayerRecord::CountFleetsInCity(int32_t city) const {

@@ -19,7 +19,8 @@ int32_t PlayerRecord::GetNetWorth() const {
         if (!market) continue;
         for (int c = 0; c < kGoodsCategories; ++c)
             for (int g = 0; g < kGoodsPerCategory; ++g)
-                worth += int64_t(fleet.cargo[c][g]) * market->GetPrice(c, g) * RuleConstants.NetWorthCargoPercent / 100;
+                worth += int64_t(fleet.cargo[c][g]) * market->GetPrice(c, g) *
+                         RuleConstants.NetWorthCargoPercent / 100;
     }
     for (const CityRecord& city : Cities) {
         if (city.HasWarehouse(index)) worth += city.GetWarehouseValue(index);

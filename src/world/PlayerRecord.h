@@ -43,10 +43,10 @@ public:
     uint32_t control;
     uint32_t attributes[kAttributes];
     uint32_t rank;
-    uint8_t inDebt;        // a payment fell short this week
-    int32_t debtPeriods;   // 3 or more: bankrupt
-    int32_t homeCity;      // -1 none
-    int32_t currentCity;   // -1 none
+    uint8_t inDebt;       // a payment fell short this week
+    int32_t debtPeriods;  // 3 or more: bankrupt
+    int32_t homeCity;     // -1 none
+    int32_t currentCity;  // -1 none
     // topCargo[n][slot]: category of the fleet's n-th largest good for n 0..3, its good for n 4..7; -1 none.
     int32_t topCargo[2 * kTopCargoEntries][kFleetSlots];
     uint32_t reserved;

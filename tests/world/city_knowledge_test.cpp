@@ -39,13 +39,14 @@ TEST_F(WorldTest, TravelTimesBetweenNamedCities) {
         uint32_t level;
         int32_t weeks;
     } routes[] = {
-        {kAthen, kPalermo, 0, 5},     {kPalermo, kAthen, 0, 5}, {kGenua, kPisa, 0, 1},
-        {kLissabon, kMoskau, 0, 22},  {kLissabon, kMoskau, 5, 17}, {kPrag, kPrag, 0, 1},
-        {kPrag, kPrag, 5, 1},         {kGenua, kPisa, 5, 1},    {kLissabon, kMoskau, 30, 1},
-        {-1, kPrag, 0, 1},            {kPrag, 100, 0, 1},
+        {kAthen, kPalermo, 0, 5},    {kPalermo, kAthen, 0, 5},    {kGenua, kPisa, 0, 1},
+        {kLissabon, kMoskau, 0, 22}, {kLissabon, kMoskau, 5, 17}, {kPrag, kPrag, 0, 1},
+        {kPrag, kPrag, 5, 1},        {kGenua, kPisa, 5, 1},       {kLissabon, kMoskau, 30, 1},
+        {-1, kPrag, 0, 1},           {kPrag, 100, 0, 1},
     };
     for (const auto& r : routes)
-        EXPECT_EQ(TravelTime(r.from, r.to, r.level), r.weeks) << r.from << "-" << r.to << " level " << r.level;
+        EXPECT_EQ(TravelTime(r.from, r.to, r.level), r.weeks)
+            << r.from << "-" << r.to << " level " << r.level;
     EXPECT_EQ(TravelTable[kPrag][kPrag], 0);
     EXPECT_EQ(TravelTable[98][99], 0) << "two empty slots at the same place";
 }
@@ -114,7 +115,8 @@ TEST_F(WorldTest, CitiesKnownByRank) {
         ASSERT_TRUE(RevealCitiesByRank(0));
         EXPECT_EQ(KnownCount(0), known[rank]) << rank;
         EXPECT_TRUE(Cities[kPrag].IsKnown(0)) << rank;
-        for (int i = 0; i < known[rank] && i < CITY_TABLE_SIZE; ++i) EXPECT_TRUE(Cities[NearestCities[0][i]].IsKnown(0));
+        for (int i = 0; i < known[rank] && i < CITY_TABLE_SIZE; ++i)
+            EXPECT_TRUE(Cities[NearestCities[0][i]].IsKnown(0));
     }
     h.SetRank(0);
     RevealCitiesByRank(0);

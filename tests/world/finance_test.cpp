@@ -89,10 +89,10 @@ TEST_F(FinanceTest, InstalmentShortfallBecomesDebtAndTheLoanMovesOn) {
         uint8_t inDebt;
         bool freed;
     } cases[] = {
-        {20, 500, 50, 0, 30, 450, 11, 1, false},   // short of an instalment
-        {50, 500, 50, 0, 0, 450, 11, 0, false},    // exactly the instalment
-        {20, 30, 50, 0, 10, 0, 0, 1, true},        // short of the last payment
-        {30, 30, 50, 0, 0, 0, 0, 0, true},         // exactly the last payment
+        {20, 500, 50, 0, 30, 450, 11, 1, false},  // short of an instalment
+        {50, 500, 50, 0, 0, 450, 11, 0, false},   // exactly the instalment
+        {20, 30, 50, 0, 10, 0, 0, 1, true},       // short of the last payment
+        {30, 30, 50, 0, 0, 0, 0, 0, true},        // exactly the last payment
     };
     for (const auto& c : cases) {
         Houses[0] = PlayerRecord();

@@ -70,8 +70,14 @@ TEST_F(HouseTest, MoneyAndPointsClampToTheirRanges) {
     const struct {
         int32_t set, money, points;
     } cases[] = {
-        {-5, 0, 0}, {0, 0, 0}, {999999, 999999, 999999}, {1000000, 1000000, 999999},
-        {9999999, 9999999, 999999}, {10000000, 9999999, 999999}, {INT32_MIN, 0, 0}, {INT32_MAX, 9999999, 999999},
+        {-5, 0, 0},
+        {0, 0, 0},
+        {999999, 999999, 999999},
+        {1000000, 1000000, 999999},
+        {9999999, 9999999, 999999},
+        {10000000, 9999999, 999999},
+        {INT32_MIN, 0, 0},
+        {INT32_MAX, 9999999, 999999},
     };
     PlayerRecord h;
     for (const auto& c : cases) {
@@ -242,7 +248,7 @@ TEST_F(HouseTest, PackedRecordHasItsLayoutAndRoundTrips) {
     EXPECT_EQ(b[12], 1);  // active
     EXPECT_EQ(b[13], 2);  // index
     EXPECT_EQ(I32At(b, 15), 123456);
-    EXPECT_EQ(I32At(b, 35), 1);   // control
+    EXPECT_EQ(I32At(b, 35), 1);  // control
     EXPECT_EQ(I32At(b, 39 + 5 * 4), 6);
     EXPECT_EQ(I32At(b, 63), 3);   // rank
     EXPECT_EQ(b[67], 1);          // in debt
@@ -250,10 +256,10 @@ TEST_F(HouseTest, PackedRecordHasItsLayoutAndRoundTrips) {
     EXPECT_EQ(I32At(b, 80 + 1 * 4), 5);
     EXPECT_EQ(I32At(b, 80 + (7 * 4 + 3) * 4), 2);
     EXPECT_EQ(I32At(b, 212 + 5 * 4), 1900);
-    EXPECT_EQ(I32At(b, 236 + 96 + 76), 450);         // contract 1's reward money
-    EXPECT_EQ(I32At(b, 524 + 2 * 36 + 4), 9);        // loan 2's city
-    EXPECT_EQ(I32At(b, 632 + 16), 2000);             // investment 0's sum
-    EXPECT_EQ(b[728 + 3 * 1360], 1);                 // fleet 3 exists
+    EXPECT_EQ(I32At(b, 236 + 96 + 76), 450);   // contract 1's reward money
+    EXPECT_EQ(I32At(b, 524 + 2 * 36 + 4), 9);  // loan 2's city
+    EXPECT_EQ(I32At(b, 632 + 16), 2000);       // investment 0's sum
+    EXPECT_EQ(b[728 + 3 * 1360], 1);           // fleet 3 exists
     EXPECT_EQ(I32At(b, 728 + 3 * 1360 + 252 + 15 * 4), 17);
     EXPECT_EQ(I32At(b, 6168), 321);
     EXPECT_EQ(b[6172 + 100], 9);

@@ -75,7 +75,8 @@ TEST_F(WorldTest, NetWorthWeighsOwnedLessOwedByRank) {
     investment.city = kHamburg;
     investment.sum = 2000;
     h.AddInvestment(investment);
-    EXPECT_EQ(h.GetNetWorth(), int32_t((0 + 2000 + 2000) * 0.8)) << "the loan takes the money to 0, not below";
+    EXPECT_EQ(h.GetNetWorth(), int32_t((0 + 2000 + 2000) * 0.8))
+        << "the loan takes the money to 0, not below";
 
     h.SetMoney(2500);
     EXPECT_EQ(h.GetNetWorth(), int32_t((1000 + 2000 + 2000) * 0.8));
@@ -86,5 +87,6 @@ TEST_F(WorldTest, NetWorthWeighsOwnedLessOwedByRank) {
     EXPECT_EQ(h.GetNetWorth(), int32_t((5000 + 920) * (3 * 0.05 + 0.8)));
 
     h.SetCurrentCity(-1);
-    EXPECT_EQ(h.GetNetWorth(), int32_t(5000 * (3 * 0.05 + 0.8))) << "no current city: the cargo has no market";
+    EXPECT_EQ(h.GetNetWorth(), int32_t(5000 * (3 * 0.05 + 0.8)))
+        << "no current city: the cargo has no market";
 }

@@ -84,7 +84,8 @@ TEST_F(ServicesTest, AttributeDiscountAndBonus) {
     EXPECT_EQ(ApplyAttributeDiscount(0, 1000), 985u);
     h.attributes[1] = 10;
     h.attributes[2] = 10;
-    EXPECT_EQ(ApplyAttributeDiscount(0, 150), 0u) << "a discount larger than the price leaves 0, not a huge price";
+    EXPECT_EQ(ApplyAttributeDiscount(0, 150), 0u)
+        << "a discount larger than the price leaves 0, not a huge price";
     EXPECT_EQ(ApplyAttributeDiscount(0, 151), 1u);
     EXPECT_EQ(ApplyAttributeBonus(0, -1000), -300);
 }

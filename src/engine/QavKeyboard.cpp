@@ -1,0 +1,64 @@
+#include "engine/QavKeyboard.h"
+
+#include <cstring>
+
+#include "platform/Input.h"
+
+QavKeyFlags KeyFlags;
+uint8_t KeyState[256];
+uint8_t MapScrollLeft = 0;
+uint8_t MapScrollRight = 0;
+uint8_t MapScrollUp = 0;
+uint8_t MapScrollDown = 0;
+
+namespace {
+
+constexpr platform::input::ScanCode kF1 = 0x3B;
+constexpr platform::input::ScanCode kDigit1 = 0x02;
+
+struct NamedKey {
+    platform::input::ScanCode code;
+    uint8_t QavKeyFlags::*flag;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {0xCB, &QavKeyFlags::LeftArrow}, {0xCD, &QavKeyFlags::RightArrow}, {0xC8, &QavKeyFlags::UpArrow},
+    {0xD0, &QavKeyFlags::DownArrow}, {0x01, &QavKeyFlags::Escape},     {0x1C, &QavKeyFlags::Return},
+};
+
+bool keyboardReady = false;
+
+uint8_t Down(platform::input::ScanCode code) { return (KeyState[code] & 0x80) != 0 ? 1 : 0; }
+
+}  // namespace
+
+bool InitKeyboard() {
+    KeyFlags = QavKeyFlags{};
+    std::memset(KeyState, 0, sizeof KeyState);
+    keyboardReady = true;
+    return true;
+}
+
+bool ShutdownKeyboard() {
+    keyboardReady = false;
+    return true;
+}
+
+bool ReadKeyboard(uint32_t currentState) {
+    if (!keyboardReady) return false;
+    const platform::input::State& state = platform::input::Current();
+    for (int k = 0; k < 256; ++k) KeyState[k] = state.keys[k] ? 0x80 : 0;
+
+    for (const NamedKey& key : kNamedKeys) KeyFlags.*key.flag = Down(key.code);
+    for (int i = 0; i < 8; ++i) KeyFlags.F[i] = Down(static_cast<platform::input::ScanCode>(kF1 + i));
+    for (int i = 0; i < 9; ++i)
+        KeyFlags.Digits[i] = Down(static_cast<platform::input::ScanCode>(kDigit1 + i));
+
+    if (currentState == QAV_WORLD_MAP_STATE) {
+        MapScrollLeft = KeyFlags.LeftArrow;
+        MapScrollRight = KeyFlags.RightArrow;
+        MapScrollUp = KeyFlags.UpArrow;
+        MapScrollDown = KeyFlags.DownArrow;
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Qav2D.h"
+#include "engine/QavButton.h"
+#include "engine/QavImage.h"
+
+// A horizontal slider: a knob moved along a pixel track and mapped to an integer range, with a scale factor
+// (a price per unit, say) applied to the value. In switch mode the same object is a two-position switch.
+// The knob is the slider's own copy of the knob image: the surface is shared, the position is its own, so
+// several sliders can show one knob picture at different places.
+class QAV_SLIDER {
+public:
+    QAV_SLIDER() = default;
+    QAV_SLIDER(const QAV_SLIDER&) = delete;
+    QAV_SLIDER& operator=(const QAV_SLIDER&) = delete;
+
+    // false without a display or a knob. Binds each end button whose image is given.
+    bool Init(QAV_2D* display, cQavImage* buttonImage1, cQavImage* buttonImage2, cQavImage* knobImage);
+    // value = min; the knob and the scaled value are left as they are.
+    bool SetRange(int32_t min, int32_t max);
+    bool SetScale(int32_t factor);
+    // The knob's left edge runs from xMin to xMax; its top edge is y. The knob goes to xMin.
+    bool SetTrack(int32_t xMin, int32_t xMax, int32_t y);
+    // Places the knob in whole-percent steps of the track (one of 101 positions).
+    bool SetValue(int32_t value);
+    bool SetSwitchMode(uint8_t on);
+    // 1 puts the knob at the left end, 0 at the right end.
+    bool SetSwitch(uint8_t on);
+    // While the button is down and the pointer lies in the knob's band (its height moved 5 pixels down,
+    // the track widened by 14 pixels and the knob's width), the knob follows the pointer. True when it did.
+    bool Drag(int32_t px, int32_t py, uint8_t leftDown);
+    bool Draw(cQavImage& target);
+
+    int32_t Value() const { return value_; }
+    int32_t ScaledValue() const { return scaledValue_; }
+    bool SwitchOn() const { return switchOn_ != 0; }
+    bool IsInitialised() const { return initialised_ != 0; }
+    int32_t KnobX() const { return knobX_; }
+    int32_t KnobY() const { return knobY_; }
+    const cQavImage& Knob() const { return knob_; }
+    QAV_BUTTON& Button1() { return button1_; }
+    QAV_BUTTON& Button2() { return button2_; }
+    bool Button1Ready() const { return button1Ready_ != 0; }
+    bool Button2Ready() const { return button2Ready_ != 0; }
+
+private:
+    void MoveKnob(int32_t x);
+    void UpdateScaled();
+
+    QAV_BUTTON button1_;
+    QAV_BUTTON button2_;
+    cQavImage knob_;
+    uint8_t initialised_ = 0;
+    uint8_t switchMode_ = 0;
+    uint8_t switchOn_ = 0;
+    uint8_t button1Ready_ = 0;
+    uint8_t button2Ready_ = 0;
+    int32_t min_ = 0;
+    int32_t max_ = 0;
+    int32_t value_ = 0;
+    int32_t scaledValue_ = 0;
+    int32_t scale_ = 0;
+    int32_t trackXMin_ = 0;
+    int32_t trackXMax_ = 0;
+    int32_t knobX_ = 0;
+    int32_t trackLength_ = 0;
+    int32_t knobY_ = 0;
+};

@@ -1,0 +1,374 @@
+// Buttons, sliders, bars, frames, the side panel and the dialogs.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "Painters.h"
+#include "Style.h"
+
+namespace art {
+
+namespace {
+
+enum ButtonState { kNormal = 0, kPressed = 1, kHover = 2, kDisabled = 3 };
+
+Rgb Grey(Rgb c) {
+    int v = (c.r * 3 + c.g * 6 + c.b) / 10;
+    v = 120 + v / 4;
+    return Rgb{static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
+}
+
+Rgb FaceFor(Rgb base, int state) {
+    switch (state) {
+    case kPressed: return Shade(base, 72);
+    case kHover: return Mix(base, Rgb{255, 236, 170}, 90);
+    case kDisabled: return Grey(base);
+    default: return base;
+    }
+}
+
+// The body of one button frame: rounded board, bevel by state, gold ring on hover.
+void ButtonBody(Canvas& c, int x, int y, int w, int h, Rgb base, int state) {
+    Rgb face = FaceFor(base, state);
+    int radius = std::min(6, h / 4);
+    c.FillRoundRect(x, y, w, h, radius, Shade(face, 45));
+    c.FillRoundRect(x + 1, y + 1, w - 2, h - 2, radius, face);
+    Rgb light = state == kPressed ? Shade(face, 60) : Shade(face, 140);
+    Rgb dark = state == kPressed ? Shade(face, 140) : Shade(face, 60);
+    c.FillRect(x + radius, y + 2, w - 2 * radius, 2, light);
+    c.FillRect(x + 2, y + radius, 2, h - 2 * radius, light);
+    c.FillRect(x + radius, y + h - 4, w - 2 * radius, 2, dark);
+    c.FillRect(x + w - 4, y + radius, 2, h - 2 * radius, dark);
+    if (state == kHover) {
+        c.FillRect(x + radius, y, w - 2 * radius, 1, colour::kGold);
+        c.FillRect(x + radius, y + h - 1, w - 2 * radius, 1, colour::kGold);
+        c.FillRect(x, y + radius, 1, h - 2 * radius, colour::kGold);
+        c.FillRect(x + w - 1, y + radius, 1, h - 2 * radius, colour::kGold);
+    }
+}
+
+Rgb LabelColour(int state) {
+    return state == kDisabled ? Rgb{96, 96, 96} : state == kHover ? Rgb{255, 248, 214} : Rgb{250, 236, 196};
+}
+
+void ButtonLabel(Canvas& c, TextRenderer& t, const std::string& label, int x, int y, int w, int h, int state) {
+    int shift = state == kPressed ? 1 : 0;
+    DrawCentredLabel(c, t, label, x + shift + 3, y + shift, w - 6, h, Face::SansBold, std::max(9, h / 2 - 2), LabelColour(state),
+                     state != kDisabled, Rgb{40, 24, 10});
+}
+
+Symbol SymbolFor(const std::string& name) {
+    static const std::map<std::string, Symbol> k = {
+        {"bank", Symbol::Coin}, {"market", Symbol::Scales}, {"council", Symbol::Tower}, {"map", Symbol::Compass},
+        {"workshop", Symbol::Hammer}, {"tavern", Symbol::Barrel}, {"harbour", Symbol::Anchor}, {"church", Symbol::Church},
+        {"collection", Symbol::Bell}, {"trade", Symbol::Sack}, {"scroll", Symbol::Scroll}, {"fleetlist", Symbol::Flag},
+        {"tip", Symbol::Person}, {"mission", Symbol::Skull}, {"contract", Symbol::Scroll}, {"fleet", Symbol::Ship},
+        {"donation", Symbol::Coin}, {"invest", Symbol::Crown}, {"loan", Symbol::Key}, {"repay", Symbol::Check},
+        {"warehouse", Symbol::House}, {"repair", Symbol::Hammer}, {"transfer", Symbol::Arrow}, {"vote", Symbol::Book},
+        {"shipyard", Symbol::Ship}, {"stock", Symbol::Barrel}, {"workers", Symbol::Person}, {"back", Symbol::House},
+        {"category0", Symbol::Wheat}, {"category1", Symbol::Bottle}, {"category2", Symbol::Tree},
+        {"category3", Symbol::Hammer}, {"category4", Symbol::Gem}, {"category5", Symbol::Square},
+        {"build", Symbol::House}, {"ship", Symbol::Ship}, {"endturn", Symbol::Hourglass},
+    };
+    auto it = k.find(name);
+    return it == k.end() ? Symbol::Circle : it->second;
+}
+
+Rgb RingColour(const std::string& name) {
+    if (name.rfind("category", 0) == 0) return CategoryColour(name.back() - '0');
+    static const std::map<std::string, Rgb> k = {
+        {"bank", {150, 120, 40}}, {"market", {60, 120, 60}}, {"council", {120, 60, 50}}, {"map", {50, 90, 150}},
+        {"workshop", {110, 80, 50}}, {"tavern", {140, 90, 40}}, {"harbour", {40, 100, 140}}, {"church", {110, 90, 150}},
+        {"back", {90, 110, 70}}, {"mission", {70, 50, 50}}, {"fleet", {40, 90, 130}}, {"shipyard", {40, 90, 130}},
+        {"fleetlist", {40, 90, 130}}, {"repair", {100, 80, 60}},
+    };
+    auto it = k.find(name);
+    return it == k.end() ? Rgb{120, 90, 60} : it->second;
+}
+
+std::vector<std::pair<std::string, Point>> Captions(const std::vector<std::string>& items) {
+    std::vector<std::pair<std::string, Point>> out;
+    for (size_t i = 1; i < items.size(); ++i) {
+        size_t at = items[i].rfind('@');
+        if (at == std::string::npos) continue;
+        std::string pos = items[i].substr(at + 1);
+        size_t comma = pos.find(',');
+        if (comma == std::string::npos) continue;
+        out.push_back({items[i].substr(0, at), Point{std::stod(pos.substr(0, comma)), std::stod(pos.substr(comma + 1))}});
+    }
+    return out;
+}
+
+void DrawCaptions(Canvas& c, TextRenderer& t, const ManifestEntry& e, int size, Rgb colour) {
+    TextStyle s{Face::SansBold, size, colour, false, {}};
+    for (auto& [text, p] : Captions(e.CellLabels())) t.Draw(c, s, text, static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+void Inset(Canvas& c, int x, int y, int w, int h, Rgb fill) {
+    c.FillRect(x, y, w, h, fill);
+    c.Bevel(x, y, w, h, 1, Shade(fill, 60), Shade(fill, 130));
+}
+
+}  // namespace
+
+void PaintButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    std::vector<std::string> lines = e.CellLabels();
+    for (int s = 0; s < e.across; ++s) {
+        int x = s * w;
+        bool ok = e.parameter == "ok", cancel = e.parameter == "cancel";
+        Rgb base = ok ? Rgb{60, 120, 60} : cancel ? Rgb{140, 50, 40} : Rgb{128, 84, 42};
+        ButtonBody(c, x, 0, w, h, base, s);
+        int shift = s == kPressed ? 1 : 0;
+        if (ok && w < 70) {
+            DrawSymbol(c, Symbol::Check, x + w / 2 + shift, h / 2 + shift, std::min(w, h) * 0.6, LabelColour(s), Rgb{});
+        } else if (cancel) {
+            DrawSymbol(c, Symbol::Xmark, x + w / 2 + shift, h / 2 + shift, std::min(w, h) * 0.55, LabelColour(s), Rgb{});
+        } else if (lines.size() > 1) {  // two lines
+            DrawCentredLabel(c, ctx.text, lines[0], x + 3 + shift, shift + 2, w - 6, h / 2, Face::SansBold, h / 3, LabelColour(s), s != kDisabled, Rgb{40, 24, 10});
+            DrawCentredLabel(c, ctx.text, lines[1], x + 3 + shift, h / 2 + shift - 2, w - 6, h / 2, Face::SansBold, h / 3, LabelColour(s), s != kDisabled, Rgb{40, 24, 10});
+        } else {
+            ButtonLabel(c, ctx.text, e.label, x, 0, w, h, s);
+        }
+    }
+}
+
+void PaintRingButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    for (int s = 0; s < e.across; ++s) {
+        double cx = s * w + w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 0.5;
+        if (e.parameter == "empty") {
+            c.FillEllipse(cx, cy, r, r, Rgb{70, 50, 30});
+            c.FillEllipse(cx, cy, r - 4, r - 4, Rgb{46, 32, 20});
+            continue;
+        }
+        Rgb base = RingColour(e.parameter);
+        Rgb face = FaceFor(base, s);
+        c.FillEllipse(cx, cy, r, r, s == kHover ? colour::kGold : s == kDisabled ? Rgb{110, 110, 110} : colour::kGoldDark);
+        c.FillEllipse(cx, cy, r - 3, r - 3, Shade(face, s == kPressed ? 130 : 70));
+        c.FillEllipse(cx + (s == kPressed ? 1 : -1), cy + (s == kPressed ? 1 : -1), r - 5, r - 5, face);
+        int shift = s == kPressed ? 1 : 0;
+        Rgb ink = s == kDisabled ? Rgb{150, 150, 150} : Rgb{252, 240, 200};
+        DrawSymbol(c, SymbolFor(e.parameter), cx + shift, cy - r * 0.2 + shift, r * 0.95, ink, Shade(face, 50));
+        DrawCentredLabel(c, ctx.text, e.label, s * w + 9 + shift, static_cast<int>(cy + r * 0.28) + shift, w - 18, static_cast<int>(r * 0.55),
+                         Face::SansCondensedBold, 10, ink, s != kDisabled, Rgb{30, 20, 10});
+    }
+}
+
+void PaintIconButton(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    for (int s = 0; s < e.across; ++s) {
+        ButtonBody(c, s * w, 0, w, h, Rgb{128, 84, 42}, s);
+        int shift = s == kPressed ? 1 : 0;
+        DrawSymbol(c, SymbolFor(e.parameter), s * w + w / 2.0 + shift, h / 2.0 + shift, h * 0.7, LabelColour(s), Rgb{60, 40, 20});
+    }
+}
+
+void PaintArrowButton(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    for (int s = 0; s < e.across; ++s) {
+        ButtonBody(c, s * w, 0, w, h, Rgb{128, 84, 42}, s);
+        double cx = s * w + w / 2.0 + (s == kPressed ? 1 : 0), cy = h / 2.0 + (s == kPressed ? 1 : 0);
+        double r = std::min(w, h) * 0.3;
+        Rgb ink = LabelColour(s);
+        if (e.parameter == "left") c.FillPolygon({{cx - r, cy}, {cx + r * .7, cy - r}, {cx + r * .7, cy + r}}, ink);
+        else c.FillPolygon({{cx + r, cy}, {cx - r * .7, cy - r}, {cx - r * .7, cy + r}}, ink);
+    }
+}
+
+void PaintCategoryButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    int cat = e.parameter.empty() ? 0 : e.parameter[0] - '0';
+    for (int s = 0; s < e.across; ++s) {
+        ButtonBody(c, s * w, 0, w, h, CategoryColour(cat), s);
+        ButtonLabel(c, ctx.text, e.label, s * w, 0, w, h, s);
+    }
+}
+
+void PaintRadio(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    for (int s = 0; s < e.across; ++s) {
+        double cx = s * w + w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 1;
+        c.FillEllipse(cx, cy, r, r, s == kHover ? colour::kGold : s == kDisabled ? Rgb{120, 120, 120} : colour::kWoodDark);
+        c.FillEllipse(cx, cy, r - 3, r - 3, s == kDisabled ? Rgb{180, 180, 180} : colour::kParchment);
+        if (s == kPressed) c.FillEllipse(cx, cy, r - 8, r - 8, colour::kRed);
+    }
+}
+
+void PaintKnob(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    for (int s = 0; s < e.across; ++s) {
+        c.FillRoundRect(s * w, 0, w, h, 3, colour::kWoodDark);
+        c.FillRoundRect(s * w + 1, 1, w - 2, h - 2, 3, colour::kGold);
+        c.FillRect(s * w + 3, 3, w - 6, 2, Rgb{250, 226, 140});
+        c.FillRect(s * w + w / 2 - 1, 6, 2, h - 12, colour::kGoldDark);
+    }
+}
+
+void PaintTrack(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    const int w = e.width, h = e.height;
+    int gy = h / 2 - 3;
+    c.FillRoundRect(12, gy - 2, w - 24, 10, 4, colour::kWoodDark);
+    c.FillRect(16, gy + 1, w - 32, 4, Rgb{30, 20, 12});
+    for (int i = 0; i <= 10; ++i) {
+        int x = 27 + 8 + i * (w - 27 - 8 - 27 - 8 + 16) / 10;
+        c.FillRect(x, gy + 10, 1, 4, colour::kWoodDark);
+    }
+    c.FillEllipse(12, gy + 3, 6, 6, colour::kGoldDark);
+    c.FillEllipse(w - 12, gy + 3, 6, 6, colour::kGoldDark);
+}
+
+void PaintBar(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    Rgb base = e.parameter == "green" ? Rgb{60, 150, 60} : colour::kGold;
+    for (int y = 0; y < e.height; ++y) {
+        int t = std::abs(y - e.height / 3) * 256 / e.height;
+        Rgb row = Mix(Mix(base, Rgb{255, 255, 230}, 120), Shade(base, 60), std::min(255, t * 2));
+        for (int x = 0; x < e.width; ++x) c.Set(x, y, ((x / 12) % 2) ? row : Shade(row, 92));
+    }
+    c.Frame(0, 0, e.width, e.height, 1, Shade(base, 40));
+}
+
+void PaintBarFrame(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    c.FillRect(0, 0, e.width, e.height, colour::kWoodDark);
+    c.Bevel(0, 0, e.width, e.height, 1, colour::kWoodLight, Rgb{40, 24, 10});
+    c.FillRect(5, 3, e.width - 10, e.height - 6, Rgb{36, 26, 16});
+}
+
+void PaintScrollFrame(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    c.FillRect(0, 0, e.width, e.height, colour::kParchment);
+    for (int y = 1; y < e.height - 1; ++y)
+        for (int x = 0; x < e.width; ++x)
+            c.Set(x, y, Mix(colour::kParchment, colour::kParchmentDark, static_cast<int>(Noise(x, y, 17, 2) * 80)));
+    c.FillRect(0, 0, e.width, 1, colour::kWoodDark);
+    c.FillRect(0, e.height - 1, e.width, 1, colour::kWoodDark);
+    c.FillRect(0, 0, 3, e.height, colour::kWood);
+    c.FillRect(e.width - 3, 0, 3, e.height, colour::kWood);
+}
+
+void PaintStoreBox(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    DrawPlate(c, 0, 0, e.width, e.height, 5);
+    Inset(c, 33, 38, 174, 106, Rgb{70, 56, 40});           // the main picture (35, 40)
+    Inset(c, 14, 40, 10, 109, Rgb{40, 30, 20});            // left bar, standing on y 147
+    Inset(c, 212, 40, 10, 109, Rgb{40, 30, 20});           // right bar
+    Inset(c, 104, 24, 28, 28, Rgb{90, 70, 40});            // badge
+    c.FillRect(30, 164, 176, 1, colour::kGoldDark);        // caption line
+}
+
+void PaintBorder(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    DrawBoard(c, 0, 0, e.width, e.height, colour::kWood, 2);
+    if (e.parameter == "top") {
+        c.FillRect(0, e.height - 4, e.width, 2, colour::kGold);
+    } else if (e.parameter == "bottom") {
+        c.FillRect(0, 2, e.width, 2, colour::kGold);
+    } else if (e.parameter == "left") {
+        c.FillRect(e.width - 4, 0, 2, e.height, colour::kGold);
+    } else {
+        c.FillRect(2, 0, 2, e.height, colour::kGold);
+    }
+}
+
+void PaintCorner(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    DrawBoard(c, 0, 0, e.width, e.height, colour::kWoodDark, 2);
+    DrawSymbol(c, Symbol::Diamond, e.width / 2.0, e.height / 2.0, std::min(e.width, e.height) * 0.7, colour::kGold, colour::kGoldDark);
+}
+
+void PaintPanel(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    // picture position = panel position + (12, -37)
+    auto P = [](int px, int py) { return Point{px + 12.0, py - 37.0}; };
+    DrawBoard(c, 0, 0, e.width, e.height, colour::kWood, 3);
+    c.FillRect(10, 0, 2, e.height, colour::kGold);
+    c.FillRect(e.width - 12, 0, 2, e.height, colour::kGold);
+    DrawPlate(c, 16, 4, e.width - 32, e.height - 8, 4);
+    // date: year from panel x 75, week from 197, y 48
+    Point d = P(66, 44);
+    Inset(c, static_cast<int>(d.x), static_cast<int>(d.y), 72, 30, Rgb{226, 204, 150});
+    Point wk = P(190, 44);
+    Inset(c, static_cast<int>(wk.x), static_cast<int>(wk.y), 40, 30, Rgb{226, 204, 150});
+    TextStyle small{Face::SansBold, 11, colour::kInk, false, {}};
+    ctx.text.Draw(c, small, "Jahr", static_cast<int>(P(24, 52).x), static_cast<int>(P(24, 52).y));
+    ctx.text.Draw(c, small, "Woche", static_cast<int>(P(146, 52).x), static_cast<int>(P(146, 52).y));
+    // city picture (91, 111) 70 x 70 and emblem (57, 194) 120 x 56
+    Point cp = P(87, 107);
+    c.FillRect(static_cast<int>(cp.x), static_cast<int>(cp.y), 78, 78, colour::kGoldDark);
+    Point em = P(54, 191);
+    c.FillRect(static_cast<int>(em.x), static_cast<int>(em.y), 126, 62, colour::kWoodDark);
+    // ring of eight places round the end-of-turn button (126, 375)
+    Point rc = P(126, 375);
+    c.FillEllipse(rc.x, rc.y, 112, 112, colour::kWoodDark);
+    c.FillEllipse(rc.x, rc.y, 108, 108, Rgb{96, 64, 34});
+    c.Ellipse(rc.x, rc.y, 75, 75, 2, colour::kGoldDark);
+    // points and money plates (y 530)
+    Point pts = P(6, 524), mon = P(146, 524);
+    Inset(c, static_cast<int>(pts.x), static_cast<int>(pts.y), 86, 28, Rgb{226, 204, 150});
+    Inset(c, static_cast<int>(mon.x), static_cast<int>(mon.y), 92, 28, Rgb{226, 204, 150});
+    ctx.text.Draw(c, small, "Punkte", static_cast<int>(P(24, 506).x), static_cast<int>(P(24, 506).y));
+    ctx.text.Draw(c, small, "Geld", static_cast<int>(P(182, 506).x), static_cast<int>(P(182, 506).y));
+    // arms (73, 579) 100 x 100 and name (123, 689)
+    Point ar = P(69, 575);
+    c.FillRect(static_cast<int>(ar.x), static_cast<int>(ar.y), 108, 108, colour::kGoldDark);
+    c.FillRect(static_cast<int>(ar.x) + 2, static_cast<int>(ar.y) + 2, 104, 104, Rgb{214, 196, 150});
+    Point nm = P(20, 686);
+    Inset(c, static_cast<int>(nm.x), static_cast<int>(nm.y), 210, 26, Rgb{226, 204, 150});
+    // fleet slots (60 + 34 k, 740)
+    for (int k = 0; k < 4; ++k) {
+        Point f = P(58 + 34 * k, 738);
+        Inset(c, static_cast<int>(f.x), static_cast<int>(f.y), 34, 24, Rgb{64, 96, 130});
+    }
+}
+
+void PaintMapFrame(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    if (e.parameter == "title") {
+        DrawPlate(c, 0, 0, e.width, e.height, 3);
+        DrawCentredLabel(c, ctx.text, e.label, 0, 0, e.width, e.height, Face::SerifBold, 18, colour::kInk);
+        return;
+    }
+    DrawBoard(c, 0, 0, e.width, e.height, colour::kWood, 2);
+    if (e.height > 60) {
+        DrawPlate(c, 2, 4, e.width - 4, e.height - 6, 3);
+        if (e.parameter == "route") {
+            Inset(c, 8, 60, 45, 45, Rgb{70, 56, 40});
+            Inset(c, 247, 60, 45, 45, Rgb{70, 56, 40});
+            DrawSymbol(c, Symbol::Arrow, 150, 104, 40, colour::kWood, colour::kWoodDark);
+        }
+        TextStyle s{Face::SansBold, 12, colour::kInk, false, {}};
+        for (auto& [text, p] : Captions(e.CellLabels())) ctx.text.Draw(c, s, text, static_cast<int>(p.x) + 6, static_cast<int>(p.y) + 6);
+    }
+}
+
+void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    const std::string& style = e.parameter;
+    DrawPlate(c, 0, 0, e.width, e.height, style == "box" || style == "quit" ? 5 : 8);
+    std::vector<std::string> items = e.CellLabels();
+    // the new game dialog's controls stand in its left half, so its title goes right
+    int titleX = style == "newgame" ? e.width * 2 / 5 : 0;
+    if (!items.empty() && !items[0].empty())
+        DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, style == "quit" ? 26 : 36, Face::SerifBold, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
+    if (style == "slots") {
+        for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
+        c.FillRect(390, 137, 196, 144, colour::kWoodDark);
+        c.FillRect(393, 140, 190, 138, Rgb{60, 50, 40});
+    } else if (style == "statistics") {
+        for (int k = 0; k < 3; ++k) Inset(c, 56 + 208 * k, 18, 168, 230, Rgb{226, 206, 160});
+        Inset(c, 126, 295, 460, 248, Rgb{240, 228, 196});
+        for (int i = 0; i <= 4; ++i) c.FillRect(126, 539 - 60 * i, 460, 1, Rgb{170, 150, 110});
+    } else if (style == "newgame") {
+        Inset(c, 72, 416, 166, 24, Rgb{250, 240, 214});
+        Inset(c, 122, 140, 76, 76, Rgb{70, 56, 40});
+        Inset(c, 104, 284, 108, 108, Rgb{214, 196, 150});
+    } else if (style == "chronicle") {
+        c.FillRect(e.width / 2 - 1, 50, 2, e.height - 100, Shade(colour::kParchmentDark, 80));
+    } else if (style == "seafight") {
+        c.VerticalGradient(8, 8, e.width - 16, e.height / 2 - 8, Rgb{120, 150, 190}, Rgb{190, 200, 210});
+        c.VerticalGradient(8, e.height / 2, e.width - 16, e.height / 2 - 8, colour::kSeaLight, colour::kSea);
+        for (int y = e.height / 2 + 10; y < e.height - 10; y += 14)
+            for (int x = 12 + (y % 28); x < e.width - 20; x += 40) c.Line(x, y, x + 14, y - 3, 1.5, Rgb{200, 220, 236});
+    } else if (style == "quit") {
+        DrawSymbol(c, Symbol::Ship, 40, 70, 40, Rgb{240, 230, 200}, colour::kWoodDark);
+    }
+    DrawCaptions(c, ctx.text, e, 14, colour::kInk);
+}
+
+void PaintPlaceholder(Canvas&, const ManifestEntry&, PaintContext&) {}
+
+}  // namespace art

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "CityTable.h"
+#include "Manifest.h"
+#include "SeaMap.h"
+#include "TextRenderer.h"
+
+// The painters of the stand-in art: each draws one kind of picture of the manifest into its canvas.
+namespace art {
+
+struct PaintContext {
+    TextRenderer& text;
+    const std::vector<MapCity>& cities;
+    const SeaMap& seaMap;
+};
+
+using Painter = void (*)(Canvas&, const ManifestEntry&, PaintContext&);
+
+// The painter of a manifest kind, or null for a kind no painter draws.
+Painter FindPainter(const std::string& kind);
+
+// Painters by family, registered in Painters.cpp.
+void PaintFont(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintDigits(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintButton(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintRingButton(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintIconButton(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintArrowButton(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintCategoryButton(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintRadio(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintKnob(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintTrack(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintBar(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintBarFrame(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintScrollFrame(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintStoreBox(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintBorder(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintCorner(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintPanel(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintMapFrame(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintDialog(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintPlaceholder(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintSheet(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintGoods(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintEmblems(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintPortraits(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintFleetIcons(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintRouteMarks(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintRouteDots(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintShipCards(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintShips(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintEnterprises(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintUnitCards(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintPerson(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintCursor(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintAnimation(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintFlag(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintMarkers(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintSeaMapQuarter(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintView(Canvas&, const ManifestEntry&, PaintContext&);
+void PaintScreen(Canvas&, const ManifestEntry&, PaintContext&);
+
+}  // namespace art

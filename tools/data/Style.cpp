@@ -1,0 +1,199 @@
+#include "Style.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+Rgb HouseColour(int i) {
+    static const Rgb k[5] = {{200, 40, 36}, {40, 80, 190}, {40, 150, 60}, {230, 190, 30}, {140, 60, 170}};
+    return k[((i % 5) + 5) % 5];
+}
+
+Rgb CategoryColour(int i) {
+    static const Rgb k[6] = {{196, 150, 60}, {150, 50, 90}, {110, 100, 80}, {70, 110, 150}, {170, 60, 160}, {150, 120, 100}};
+    return k[((i % 6) + 6) % 6];
+}
+
+void DrawBoard(Canvas& c, int x, int y, int w, int h, Rgb face, int bevel) {
+    c.FillRect(x, y, w, h, face);
+    for (int yy = y; yy < y + h; yy += 7) c.FillRect(x, yy, w, 1, Shade(face, 92));
+    c.Bevel(x, y, w, h, bevel, Shade(face, 135), Shade(face, 60));
+}
+
+void DrawPlate(Canvas& c, int x, int y, int w, int h, int rim) {
+    c.FillRect(x, y, w, h, colour::kWood);
+    c.Bevel(x, y, w, h, 2, colour::kWoodLight, colour::kWoodDark);
+    int ix = x + rim, iy = y + rim, iw = w - 2 * rim, ih = h - 2 * rim;
+    if (iw <= 0 || ih <= 0) return;
+    c.FillRect(ix, iy, iw, ih, colour::kParchment);
+    for (int yy = 0; yy < ih; ++yy)
+        for (int xx = 0; xx < iw; ++xx) {
+            double n = Noise(xx, yy, 23, 7) * 0.6 + Noise(xx, yy, 7, 9) * 0.4;
+            c.Set(ix + xx, iy + yy, Mix(colour::kParchment, colour::kParchmentDark, static_cast<int>(n * 90)));
+        }
+    c.Frame(ix, iy, iw, ih, 1, colour::kGoldDark);
+    if (iw > 8 && ih > 8) c.Frame(ix + 3, iy + 3, iw - 6, ih - 6, 1, Shade(colour::kParchmentDark, 90));
+}
+
+namespace {
+
+double Hash(int x, int y, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
+}
+
+std::vector<Point> Regular(double cx, double cy, double r, int n, double phase) {
+    std::vector<Point> p;
+    for (int i = 0; i < n; ++i) {
+        double a = phase + i * 2 * M_PI / n;
+        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return p;
+}
+
+void Outline(Canvas& c, const std::vector<Point>& p, Rgb o) {
+    for (size_t i = 0; i < p.size(); ++i) c.Line(p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y, 1.2, o);
+}
+
+void Poly(Canvas& c, const std::vector<Point>& p, Rgb f, Rgb o) {
+    c.FillPolygon(p, f);
+    Outline(c, p, o);
+}
+
+}  // namespace
+
+double Noise(double x, double y, double cell, uint32_t seed) {
+    double fx = x / cell, fy = y / cell;
+    int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    double tx = fx - ix, ty = fy - iy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    double a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed), cc = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
+    return (a * (1 - tx) + b * tx) * (1 - ty) + (cc * (1 - tx) + d * tx) * ty;
+}
+
+void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, Rgb o) {
+    double r = size / 2;
+    switch (s) {
+    case Symbol::Circle: c.FillEllipse(cx, cy, r, r, o); c.FillEllipse(cx, cy, r - 1.5, r - 1.5, f); break;
+    case Symbol::Square: Poly(c, {{cx - r * .8, cy - r * .8}, {cx + r * .8, cy - r * .8}, {cx + r * .8, cy + r * .8}, {cx - r * .8, cy + r * .8}}, f, o); break;
+    case Symbol::Diamond: Poly(c, {{cx, cy - r}, {cx + r * .8, cy}, {cx, cy + r}, {cx - r * .8, cy}}, f, o); break;
+    case Symbol::Triangle: Poly(c, {{cx, cy - r}, {cx + r, cy + r * .8}, {cx - r, cy + r * .8}}, f, o); break;
+    case Symbol::Star: {
+        std::vector<Point> p;
+        for (int i = 0; i < 10; ++i) {
+            double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * .45 : r;
+            p.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+        }
+        Poly(c, p, f, o);
+        break;
+    }
+    case Symbol::Cross: c.FillRect(static_cast<int>(cx - r * .25), static_cast<int>(cy - r), static_cast<int>(r * .5), static_cast<int>(2 * r), f);
+        c.FillRect(static_cast<int>(cx - r * .8), static_cast<int>(cy - r * .45), static_cast<int>(r * 1.6), static_cast<int>(r * .5), f); break;
+    case Symbol::Ring: c.Ellipse(cx, cy, r * .8, r * .8, r * .35, f); break;
+    case Symbol::Hexagon: Poly(c, Regular(cx, cy, r, 6, 0), f, o); break;
+    case Symbol::Drop: c.FillEllipse(cx, cy + r * .3, r * .6, r * .6, f); Poly(c, {{cx, cy - r}, {cx + r * .55, cy + r * .2}, {cx - r * .55, cy + r * .2}}, f, f); break;
+    case Symbol::Crescent: c.FillEllipse(cx, cy, r * .9, r * .9, f); c.FillEllipse(cx + r * .35, cy - r * .2, r * .65, r * .65, Shade(f, 55)); break;
+    case Symbol::Shield: Poly(c, {{cx - r * .8, cy - r * .9}, {cx + r * .8, cy - r * .9}, {cx + r * .8, cy}, {cx, cy + r}, {cx - r * .8, cy}}, f, o); break;
+    case Symbol::House:
+        Poly(c, {{cx - r * .7, cy}, {cx + r * .7, cy}, {cx + r * .7, cy + r * .8}, {cx - r * .7, cy + r * .8}}, f, o);
+        Poly(c, {{cx - r * .9, cy}, {cx, cy - r * .8}, {cx + r * .9, cy}}, colour::kRed, o); break;
+    case Symbol::Church:
+        Poly(c, {{cx - r * .7, cy}, {cx + r * .3, cy}, {cx + r * .3, cy + r * .8}, {cx - r * .7, cy + r * .8}}, f, o);
+        Poly(c, {{cx + r * .3, cy - r * .4}, {cx + r * .8, cy - r * .4}, {cx + r * .8, cy + r * .8}, {cx + r * .3, cy + r * .8}}, f, o);
+        Poly(c, {{cx + r * .25, cy - r * .4}, {cx + r * .55, cy - r}, {cx + r * .85, cy - r * .4}}, colour::kRed, o);
+        Poly(c, {{cx - r * .8, cy}, {cx - r * .2, cy - r * .5}, {cx + r * .35, cy}}, colour::kRed, o); break;
+    case Symbol::Ship:
+        Poly(c, {{cx - r, cy + r * .2}, {cx + r, cy + r * .2}, {cx + r * .6, cy + r * .7}, {cx - r * .6, cy + r * .7}}, colour::kWood, o);
+        c.Line(cx, cy - r, cx, cy + r * .2, 1.5, o);
+        Poly(c, {{cx - r * .6, cy - r * .8}, {cx + r * .6, cy - r * .8}, {cx + r * .5, cy + r * .05}, {cx - r * .5, cy + r * .05}}, f, o); break;
+    case Symbol::Coin: c.FillEllipse(cx, cy, r, r, colour::kGoldDark); c.FillEllipse(cx, cy, r * .8, r * .8, colour::kGold); c.Ellipse(cx, cy, r * .55, r * .55, 1.2, colour::kGoldDark); break;
+    case Symbol::Anchor: c.Ellipse(cx, cy - r * .7, r * .2, r * .2, 1.5, f); c.Line(cx, cy - r * .5, cx, cy + r * .8, 2, f);
+        c.Line(cx - r * .5, cy - r * .2, cx + r * .5, cy - r * .2, 2, f); c.Ellipse(cx, cy + r * .2, r * .7, r * .6, 2, f);
+        c.ClearRect(static_cast<int>(cx - r), static_cast<int>(cy - r * .45), static_cast<int>(2 * r), static_cast<int>(r * .6)); c.Line(cx, cy - r * .5, cx, cy + r * .8, 2, f);
+        c.Line(cx - r * .5, cy - r * .2, cx + r * .5, cy - r * .2, 2, f); break;
+    case Symbol::Sun: for (int i = 0; i < 12; ++i) { double a = i * M_PI / 6; c.Line(cx, cy, cx + r * std::cos(a), cy + r * std::sin(a), 1.5, f); }
+        c.FillEllipse(cx, cy, r * .6, r * .6, f); c.Ellipse(cx, cy, r * .6, r * .6, 1, o); break;
+    case Symbol::Cloud: c.FillEllipse(cx - r * .4, cy + r * .1, r * .45, r * .4, f); c.FillEllipse(cx + r * .3, cy, r * .55, r * .5, f);
+        c.FillEllipse(cx, cy - r * .25, r * .45, r * .4, f); c.FillRect(static_cast<int>(cx - r * .8), static_cast<int>(cy + r * .1), static_cast<int>(r * 1.6), static_cast<int>(r * .4), f); break;
+    case Symbol::Storm: DrawSymbol(c, Symbol::Cloud, cx, cy - r * .3, size * .8, Rgb{90, 96, 110}, o);
+        Poly(c, {{cx, cy}, {cx + r * .3, cy}, {cx + r * .05, cy + r * .4}, {cx + r * .35, cy + r * .4}, {cx - r * .2, cy + r}, {cx - r * .05, cy + r * .5}, {cx - r * .3, cy + r * .5}}, colour::kGold, colour::kGold); break;
+    case Symbol::Flame: Poly(c, {{cx, cy - r}, {cx + r * .6, cy}, {cx + r * .5, cy + r * .7}, {cx, cy + r}, {cx - r * .5, cy + r * .7}, {cx - r * .6, cy}}, Rgb{230, 90, 20}, o);
+        Poly(c, {{cx, cy - r * .3}, {cx + r * .3, cy + r * .3}, {cx, cy + r * .8}, {cx - r * .3, cy + r * .3}}, colour::kGold, colour::kGold); break;
+    case Symbol::Wave:
+        for (int k = 0; k < 3; ++k) {
+            for (double t = -1; t < 1; t += 0.05)
+                c.Line(cx + t * r, cy + (k - 1) * r * .55 + std::sin(t * 6) * r * .12, cx + (t + .05) * r, cy + (k - 1) * r * .55 + std::sin((t + .05) * 6) * r * .12, 2, f);
+        }
+        break;
+    case Symbol::Swords: c.Line(cx - r * .8, cy - r * .8, cx + r * .8, cy + r * .8, 2.5, f); c.Line(cx + r * .8, cy - r * .8, cx - r * .8, cy + r * .8, 2.5, f);
+        c.Line(cx - r * .7, cy + r * .3, cx - r * .3, cy + r * .7, 2.5, o); c.Line(cx + r * .7, cy + r * .3, cx + r * .3, cy + r * .7, 2.5, o); break;
+    case Symbol::Skull: c.FillEllipse(cx, cy - r * .15, r * .7, r * .65, f); c.FillRect(static_cast<int>(cx - r * .4), static_cast<int>(cy + r * .3), static_cast<int>(r * .8), static_cast<int>(r * .45), f);
+        c.FillEllipse(cx - r * .28, cy - r * .15, r * .16, r * .18, o); c.FillEllipse(cx + r * .28, cy - r * .15, r * .16, r * .18, o); break;
+    case Symbol::Arrow: Poly(c, {{cx - r, cy - r * .25}, {cx + r * .2, cy - r * .25}, {cx + r * .2, cy - r * .6}, {cx + r, cy}, {cx + r * .2, cy + r * .6}, {cx + r * .2, cy + r * .25}, {cx - r, cy + r * .25}}, f, o); break;
+    case Symbol::Hammer: c.Line(cx - r * .6, cy + r * .8, cx + r * .3, cy - r * .2, 2.5, colour::kWood);
+        Poly(c, {{cx - r * .1, cy - r * .7}, {cx + r * .5, cy - r * .9}, {cx + r * .8, cy - r * .2}, {cx + r * .3, cy}}, f, o); break;
+    case Symbol::Person: c.FillEllipse(cx, cy - r * .55, r * .3, r * .3, f); Poly(c, {{cx - r * .55, cy + r}, {cx - r * .4, cy - r * .15}, {cx + r * .4, cy - r * .15}, {cx + r * .55, cy + r}}, f, o); break;
+    case Symbol::Barrel: c.FillEllipse(cx, cy, r * .7, r, colour::kWood); c.FillRect(static_cast<int>(cx - r * .68), static_cast<int>(cy - r * .5), static_cast<int>(r * 1.36), 2, o);
+        c.FillRect(static_cast<int>(cx - r * .68), static_cast<int>(cy + r * .5), static_cast<int>(r * 1.36), 2, o); break;
+    case Symbol::Book: Poly(c, {{cx - r * .8, cy - r * .6}, {cx + r * .8, cy - r * .6}, {cx + r * .8, cy + r * .7}, {cx - r * .8, cy + r * .7}}, f, o); c.Line(cx, cy - r * .6, cx, cy + r * .7, 1.5, o); break;
+    case Symbol::Scales: c.Line(cx, cy - r, cx, cy + r * .8, 2, f); c.Line(cx - r * .8, cy - r * .6, cx + r * .8, cy - r * .6, 2, f);
+        c.FillEllipse(cx - r * .6, cy + r * .1, r * .35, r * .15, f); c.FillEllipse(cx + r * .6, cy + r * .1, r * .35, r * .15, f);
+        c.FillRect(static_cast<int>(cx - r * .5), static_cast<int>(cy + r * .75), static_cast<int>(r), 3, f); break;
+    case Symbol::Key: c.Ellipse(cx - r * .45, cy, r * .35, r * .35, 2.5, f); c.Line(cx - r * .1, cy, cx + r, cy, 2.5, f);
+        c.Line(cx + r * .7, cy, cx + r * .7, cy + r * .4, 2.5, f); c.Line(cx + r * .4, cy, cx + r * .4, cy + r * .3, 2.5, f); break;
+    case Symbol::Tower: Poly(c, {{cx - r * .5, cy - r * .6}, {cx + r * .5, cy - r * .6}, {cx + r * .6, cy + r}, {cx - r * .6, cy + r}}, f, o);
+        for (int i = 0; i < 3; ++i) c.FillRect(static_cast<int>(cx - r * .5 + i * r * .4), static_cast<int>(cy - r), static_cast<int>(r * .25), static_cast<int>(r * .4), f);
+        c.FillRect(static_cast<int>(cx - r * .15), static_cast<int>(cy + r * .4), static_cast<int>(r * .3), static_cast<int>(r * .6), o); break;
+    case Symbol::Lion: c.FillEllipse(cx, cy - r * .35, r * .5, r * .45, f); c.FillEllipse(cx, cy + r * .35, r * .6, r * .5, f);
+        for (int i = 0; i < 8; ++i) { double a = i * M_PI / 4; c.FillEllipse(cx + r * .5 * std::cos(a), cy - r * .35 + r * .45 * std::sin(a), r * .16, r * .16, f); }
+        c.FillEllipse(cx - r * .18, cy - r * .42, r * .07, r * .07, o); c.FillEllipse(cx + r * .18, cy - r * .42, r * .07, r * .07, o); break;
+    case Symbol::Eagle: Poly(c, {{cx, cy - r * .5}, {cx + r, cy - r * .8}, {cx + r * .6, cy}, {cx + r * .3, cy + r}, {cx, cy + r * .6}, {cx - r * .3, cy + r}, {cx - r * .6, cy}, {cx - r, cy - r * .8}}, f, o);
+        c.FillEllipse(cx, cy - r * .55, r * .2, r * .22, f); break;
+    case Symbol::Lily: c.FillEllipse(cx, cy - r * .3, r * .2, r * .6, f); c.FillEllipse(cx - r * .45, cy - r * .1, r * .2, r * .45, f);
+        c.FillEllipse(cx + r * .45, cy - r * .1, r * .2, r * .45, f); c.FillRect(static_cast<int>(cx - r * .6), static_cast<int>(cy + r * .25), static_cast<int>(r * 1.2), static_cast<int>(r * .2), f);
+        c.FillEllipse(cx, cy + r * .65, r * .15, r * .3, f); break;
+    case Symbol::Crown: Poly(c, {{cx - r, cy + r * .5}, {cx - r, cy - r * .5}, {cx - r * .5, cy}, {cx, cy - r * .7}, {cx + r * .5, cy}, {cx + r, cy - r * .5}, {cx + r, cy + r * .5}}, f, o); break;
+    case Symbol::Scroll: Poly(c, {{cx - r * .7, cy - r * .7}, {cx + r * .7, cy - r * .7}, {cx + r * .7, cy + r * .7}, {cx - r * .7, cy + r * .7}}, f, o);
+        c.FillEllipse(cx - r * .7, cy - r * .7, r * .2, r * .2, o); c.FillEllipse(cx + r * .7, cy + r * .7, r * .2, r * .2, o);
+        for (int i = 0; i < 3; ++i) { c.Line(cx - r * .45, cy - r * .3 + i * r * .3, cx + r * .45, cy - r * .3 + i * r * .3, 1, o); }
+        break;
+    case Symbol::Flag: c.Line(cx - r * .7, cy - r, cx - r * .7, cy + r, 2, o); Poly(c, {{cx - r * .6, cy - r}, {cx + r, cy - r * .7}, {cx - r * .6, cy - r * .1}}, f, o); break;
+    case Symbol::Compass: c.Ellipse(cx, cy, r * .9, r * .9, 1.5, o); Poly(c, {{cx, cy - r}, {cx + r * .2, cy}, {cx, cy + r}, {cx - r * .2, cy}}, f, o);
+        Poly(c, {{cx - r, cy}, {cx, cy - r * .2}, {cx + r, cy}, {cx, cy + r * .2}}, Shade(f, 70), o); break;
+    case Symbol::Sack: c.FillEllipse(cx, cy + r * .25, r * .75, r * .7, f); Poly(c, {{cx - r * .3, cy - r * .4}, {cx + r * .3, cy - r * .4}, {cx + r * .5, cy - r * .8}, {cx - r * .5, cy - r * .8}}, f, o);
+        c.Line(cx - r * .35, cy - r * .4, cx + r * .35, cy - r * .4, 1.5, o); break;
+    case Symbol::Tree: c.FillRect(static_cast<int>(cx - r * .12), static_cast<int>(cy + r * .2), static_cast<int>(r * .24), static_cast<int>(r * .8), colour::kWood);
+        c.FillEllipse(cx, cy - r * .2, r * .7, r * .65, f); break;
+    case Symbol::Wheat: c.Line(cx, cy - r * .6, cx, cy + r, 1.5, f);
+        for (int i = 0; i < 4; ++i) { double yy = cy - r * .8 + i * r * .35; c.FillEllipse(cx - r * .2, yy + r * .1, r * .15, r * .22, f); c.FillEllipse(cx + r * .2, yy + r * .1, r * .15, r * .22, f); }
+        c.FillEllipse(cx, cy - r * .85, r * .13, r * .2, f); break;
+    case Symbol::Fish: c.FillEllipse(cx - r * .1, cy, r * .7, r * .4, f); Poly(c, {{cx + r * .5, cy}, {cx + r, cy - r * .45}, {cx + r, cy + r * .45}}, f, o);
+        c.FillEllipse(cx - r * .45, cy - r * .08, r * .08, r * .08, o); break;
+    case Symbol::Bottle: c.FillRect(static_cast<int>(cx - r * .15), static_cast<int>(cy - r), static_cast<int>(r * .3), static_cast<int>(r * .6), f);
+        c.FillRoundRect(static_cast<int>(cx - r * .45), static_cast<int>(cy - r * .45), static_cast<int>(r * .9), static_cast<int>(r * 1.45), static_cast<int>(r * .2), f); break;
+    case Symbol::Gem: Poly(c, {{cx - r * .8, cy - r * .3}, {cx - r * .4, cy - r * .8}, {cx + r * .4, cy - r * .8}, {cx + r * .8, cy - r * .3}, {cx, cy + r}}, f, o);
+        c.Line(cx - r * .8, cy - r * .3, cx + r * .8, cy - r * .3, 1, o); break;
+    case Symbol::Check: c.Line(cx - r * .7, cy, cx - r * .2, cy + r * .6, r * .35, f); c.Line(cx - r * .2, cy + r * .6, cx + r * .8, cy - r * .6, r * .35, f); break;
+    case Symbol::Xmark: c.Line(cx - r * .6, cy - r * .6, cx + r * .6, cy + r * .6, r * .35, f); c.Line(cx + r * .6, cy - r * .6, cx - r * .6, cy + r * .6, r * .35, f); break;
+    case Symbol::Plus: c.Line(cx - r * .7, cy, cx + r * .7, cy, r * .35, f); c.Line(cx, cy - r * .7, cx, cy + r * .7, r * .35, f); break;
+    case Symbol::Minus: c.Line(cx - r * .7, cy, cx + r * .7, cy, r * .35, f); break;
+    case Symbol::Bell: Poly(c, {{cx - r * .3, cy - r * .7}, {cx + r * .3, cy - r * .7}, {cx + r * .5, cy + r * .3}, {cx + r * .8, cy + r * .6}, {cx - r * .8, cy + r * .6}, {cx - r * .5, cy + r * .3}}, f, o);
+        c.FillEllipse(cx, cy + r * .8, r * .18, r * .18, f); break;
+    case Symbol::Hourglass: Poly(c, {{cx - r * .6, cy - r}, {cx + r * .6, cy - r}, {cx, cy}, {cx + r * .6, cy + r}, {cx - r * .6, cy + r}, {cx, cy}}, f, o); break;
+    }
+}
+
+void DrawCentredLabel(Canvas& c, TextRenderer& t, const std::string& text, int x, int y, int w, int h, Face face,
+                      int maxSize, Rgb col, bool halo, Rgb haloColour) {
+    if (text.empty()) return;
+    TextStyle s{face, maxSize, col, halo, haloColour};
+    s.size = t.FitSize(s, text, w - 2, std::min(maxSize, h));
+    int lh = t.LineHeight(face, s.size);
+    t.Draw(c, s, text, x + w / 2, y + (h - lh) / 2, Align::Centre);
+}
+
+}  // namespace art

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Canvas.h"
+#include "TextRenderer.h"
+
+// The shared look of the stand-in art: colours, plates, symbols and a small deterministic random source.
+namespace art {
+
+namespace colour {
+constexpr Rgb kParchment{236, 220, 178};
+constexpr Rgb kParchmentDark{206, 184, 136};
+constexpr Rgb kInk{58, 38, 20};
+constexpr Rgb kWood{118, 78, 42};
+constexpr Rgb kWoodDark{74, 46, 22};
+constexpr Rgb kWoodLight{166, 118, 70};
+constexpr Rgb kGold{214, 176, 62};
+constexpr Rgb kGoldDark{140, 104, 26};
+constexpr Rgb kStone{150, 146, 136};
+constexpr Rgb kWhite{250, 248, 240};
+constexpr Rgb kBlack{16, 12, 8};
+constexpr Rgb kRed{176, 36, 30};
+constexpr Rgb kSea{46, 92, 150};
+constexpr Rgb kSeaLight{96, 146, 192};
+constexpr Rgb kSky{150, 190, 226};
+constexpr Rgb kGrass{112, 150, 74};
+}  // namespace colour
+
+// The five house colours (frame = colour of the flags, fleet icons, routes and colour swatches).
+Rgb HouseColour(int colourIndex);
+// The six goods categories' colours.
+Rgb CategoryColour(int category);
+
+// A framed parchment plate: wooden rim, gold line, parchment inside.
+void DrawPlate(Canvas& c, int x, int y, int w, int h, int rim = 6);
+// A wooden board with a bevel.
+void DrawBoard(Canvas& c, int x, int y, int w, int h, Rgb face, int bevel = 3);
+
+enum class Symbol {
+    Circle, Square, Diamond, Triangle, Star, Cross, Ring, Hexagon, Drop, Crescent, Shield, House, Church,
+    Ship, Coin, Anchor, Sun, Cloud, Storm, Flame, Wave, Swords, Skull, Arrow, Hammer, Person, Barrel,
+    Book, Scales, Key, Tower, Lion, Eagle, Lily, Crown, Scroll, Flag, Compass, Sack, Tree, Wheat,
+    Fish, Bottle, Gem, Check, Xmark, Plus, Minus, Bell, Hourglass,
+};
+// Draws a symbol centred on (cx, cy) fitting a square of the given size.
+void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb fill, Rgb outline);
+
+// A small linear congruential generator, so every picture is the same on every build.
+class Random {
+public:
+    explicit Random(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    uint32_t Next() { state_ = state_ * 1664525u + 1013904223u; return state_ >> 8; }
+    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+
+private:
+    uint32_t state_;
+};
+
+// Smooth value noise in 0..1 at (x, y) with the given cell size.
+double Noise(double x, double y, double cell, uint32_t seed);
+
+// Text helpers: a label in ink centred in a box, shrunk to fit.
+void DrawCentredLabel(Canvas& c, TextRenderer& t, const std::string& text, int x, int y, int w, int h, Face face,
+                      int maxSize, Rgb colour, bool halo = false, Rgb haloColour = colour::kWhite);
+
+}  // namespace art
