@@ -57,6 +57,8 @@ TEST(WorldData, EveryDivisorAndLimitTheRulesRelyOn) {
     for (int t = 0; t < 6; ++t) {
         EXPECT_GE(U32(b, 148296 + 32 * t + 8), 1u);
         EXPECT_GE(U32(b, 148296 + 32 * t + 16), 1u);
+        // A computer house buys a ship once it holds 3000; the ship must leave it money to trade with.
+        EXPECT_LE(U32(b, 148296 + 32 * t + 28), 2500u) << "price of ship type " << t;
     }
     const uint32_t largestAttributeDiscount = 10 * 10 + 10 * 5;
     for (int kind = 0; kind < 6; ++kind) {
