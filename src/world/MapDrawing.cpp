@@ -59,7 +59,8 @@ bool DrawCityMarkers(uint8_t house) {
     const int32_t slots = std::clamp(CityCount, 0, int32_t(kCitySlots));
     for (int32_t s = 0; s < slots; ++s) {
         const CityRecord& city = Cities[s];
-        cQavImage& marker = ImageTable[city.exists && city.IsKnown(house) ? KNOWN_MARKER_IMAGE : UNKNOWN_MARKER_IMAGE];
+        cQavImage& marker =
+            ImageTable[city.exists && city.IsKnown(house) ? KNOWN_MARKER_IMAGE : UNKNOWN_MARKER_IMAGE];
         int32_t x = 0, y = 0;
         city.GetPosition(x, y);
         marker.SetFrame(s, 0);

@@ -30,10 +30,10 @@ struct DefaultHouse {
 };
 
 constexpr DefaultHouse kDefaultHouses[HOUSE_COUNT] = {
-    {"Albrecht", kControlHuman, true, 3, 2, 48},      // Prag
-    {"Benedetti", kControlComputer, true, 2, 4, 2},   // Palermo
-    {"Claussen", kControlNone, true, 3, 1, 51},       // Hamburg
-    {"Dragomir", kControlNone, false, 0, 0, 55},      // Moskau
+    {"Albrecht", kControlHuman, true, 3, 2, 48},     // Prag
+    {"Benedetti", kControlComputer, true, 2, 4, 2},  // Palermo
+    {"Claussen", kControlNone, true, 3, 1, 51},      // Hamburg
+    {"Dragomir", kControlNone, false, 0, 0, 55},     // Moskau
 };
 
 constexpr int32_t kStartMoney = 3000;

@@ -6,17 +6,17 @@
 // The steps of the boot set-up, in the order the world needs them.
 enum class BootSetupStep {
     BuildMapSurface,
-    LoadStringTable,     // "./resource/karvel.str"
-    LoadTooltipTable,    // "./resource/tooltips.str"
+    LoadStringTable,   // "./resource/karvel.str"
+    LoadTooltipTable,  // "./resource/tooltips.str"
     CreateTextFonts,
     CreateSmallFonts,
-    SetGameDate,         // week 3 of 1180
+    SetGameDate,  // week 3 of 1180
     InitCities,
-    BuildTravelTable,    // needs the city positions
-    InitTradingHouses,   // needs the map and the cities
+    BuildTravelTable,   // needs the city positions
+    InitTradingHouses,  // needs the map and the cities
     InitContractOffers,
     ClearMessageQueues,
-    Done,                // every step succeeded
+    Done,  // every step succeeded
 };
 
 // Runs the boot set-up from the working directory (the game's data folder), after the pictures it draws

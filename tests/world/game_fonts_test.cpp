@@ -6,31 +6,11 @@
 
 namespace {
 
-constexpr uint16_t kKey = 0xF81F;
-
-// A glyph strip of three cells of 4 x 2 pixels; glyph g is g + 1 + shift columns wide (at most 4).
-QavArchiveEntry Strip(int shift) {
-    QavArchiveEntry entry;
-    entry.width = 12;
-    entry.height = 2;
-    entry.frameWidth = 4;
-    entry.sourceKey = kKey;
-    entry.flags = kArchiveSourceKey;
-    for (uint32_t y = 0; y < 2; ++y)
-        for (uint32_t x = 0; x < 12; ++x) {
-            const uint32_t glyph = x / 4, column = x % 4;
-            entry.pixels.push_back(column <= std::min<uint32_t>(glyph + shift, 3) ? 0xFFFF : kKey);
-        }
-    return entry;
-}
-
 class GameFontsTest : public SetupTest {
 protected:
     void SetUp() override {
         SetupTest::SetUp();
-        std::vector<QavArchiveEntry> entries;
-        for (int n = 0; n < 12; ++n) entries.push_back(Strip(n % 2));
-        OpenArchive(entries, {0, 1, 2, 4, 6, 7, 8, 9, 10, 11});
+        OpenArchive(SetupPictures(), {0, 1, 2, 4, 6, 7, 8, 9, 10, 11});
     }
 };
 
@@ -58,8 +38,9 @@ TEST_F(GameFontsTest, TextFontsAreCutFromTheirStripsAndBoundToTheGameTexts) {
     ASSERT_EQ(ResourceArchive.LoadImage(Display, ImageTable[9], 9), QAV_OK);
 
     ASSERT_TRUE(CreateTextFonts());
-    const Expected fonts[] = {{TextFont7, 7, 27, 10, 6}, {MainFont, 6, 22, 6, 4},  {TextFont10, 10, 22, 6, 4},
-                              {TextFont8, 8, 22, 6, 4},  {TextFont9, 9, 22, 6, 4}, {TextFont11, 11, 25, 7, 4}};
+    const Expected fonts[] = {{TextFont7, 7, 27, 10, 6},  {MainFont, 6, 22, 6, 4},
+                              {TextFont10, 10, 22, 6, 4}, {TextFont8, 8, 22, 6, 4},
+                              {TextFont9, 9, 22, 6, 4},   {TextFont11, 11, 25, 7, 4}};
     for (const Expected& e : fonts) {
         EXPECT_TRUE(e.font.IsReady()) << e.image;
         EXPECT_EQ(e.font.LineHeight(), e.lineHeight) << e.image;
@@ -81,7 +62,9 @@ TEST_F(GameFontsTest, SmallFontsDrawWithoutTexts) {
     ASSERT_TRUE(LoadStringTable(texts.c_str()));
     ASSERT_TRUE(CreateSmallFonts());
     ASSERT_TRUE(CreateFontFromImage4());
-    const Expected fonts[] = {{SmallFont0, 0, 18, 8, 4}, {SmallFont1, 1, 18, 8, 4}, {SmallFont2, 2, 18, 8, 4},
+    const Expected fonts[] = {{SmallFont0, 0, 18, 8, 4},
+                              {SmallFont1, 1, 18, 8, 4},
+                              {SmallFont2, 2, 18, 8, 4},
                               {SmallFont4, 4, 18, 8, 4}};
     for (const Expected& e : fonts) {
         EXPECT_EQ(e.font.LineHeight(), e.lineHeight) << e.image;

@@ -15,7 +15,8 @@ namespace {
 class TextArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = (fs::temp_directory_path() / ("karvel_texts_" + std::to_string(::getpid()) + ".str")).string();
+        path_ =
+            (fs::temp_directory_path() / ("karvel_texts_" + std::to_string(::getpid()) + ".str")).string();
     }
     void TearDown() override {
         FreeStringTable();
