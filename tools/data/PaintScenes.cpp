@@ -216,8 +216,8 @@ void PaintScreen(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         }
     } else if (s == "options") {
         DrawBoard(c, 0, 0, w, h, colour::kWood, 4);
-        DrawPlate(c, 100, 40, 824, 690, 12);
-        DrawCentredLabel(c, t, items[0], 100, 60, 824, 60, Face::SerifBold, 40, Rgb{110, 24, 18});
+        DrawPlate(c, 40, 30, 944, 710, 12);
+        DrawCentredLabel(c, t, items[0], 40, 56, 944, 60, Face::SerifBold, 40, Rgb{110, 24, 18});
         TextStyle st{Face::SerifBold, 22, colour::kInk, false, {}};
         for (size_t i = 1; i < items.size(); ++i) {
             size_t at = items[i].rfind('@');
@@ -249,8 +249,6 @@ void PaintScreen(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         DrawPlate(c, 822, 20, 196, 728, 6);   // house panel
         DrawPlate(c, 180, 628, 632, 128, 6);  // fleet rows
         c.FillRect(825, 658, 188, 28, colour::kWoodDark);
-        TextStyle st{Face::SerifBold, 18, Rgb{110, 24, 18}, false, {}};
-        t.Draw(c, st, items[0], 920, 22, Align::Centre);
         TextStyle small2{Face::SansBold, 12, colour::kInk, false, {}};
         t.Draw(c, small2, "Punkte", 862, 290, Align::Centre);
         t.Draw(c, small2, "Geld", 976, 290, Align::Centre);

@@ -151,7 +151,7 @@ void PaintRingButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         int shift = s == kPressed ? 1 : 0;
         Rgb ink = s == kDisabled ? Rgb{150, 150, 150} : Rgb{252, 240, 200};
         DrawSymbol(c, SymbolFor(e.parameter), cx + shift, cy - r * 0.2 + shift, r * 0.95, ink, Shade(face, 50));
-        DrawCentredLabel(c, ctx.text, e.label, s * w + 6 + shift, static_cast<int>(cy + r * 0.28) + shift, w - 12, static_cast<int>(r * 0.55),
+        DrawCentredLabel(c, ctx.text, e.label, s * w + 9 + shift, static_cast<int>(cy + r * 0.28) + shift, w - 18, static_cast<int>(r * 0.55),
                          Face::SansCondensedBold, 10, ink, s != kDisabled, Rgb{30, 20, 10});
     }
 }
@@ -299,9 +299,9 @@ void PaintPanel(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     c.FillEllipse(rc.x, rc.y, 108, 108, Rgb{96, 64, 34});
     c.Ellipse(rc.x, rc.y, 75, 75, 2, colour::kGoldDark);
     // points and money plates (y 530)
-    Point pts = P(4, 522), mon = P(148, 522);
-    Inset(c, static_cast<int>(pts.x), static_cast<int>(pts.y), 92, 28, Rgb{226, 204, 150});
-    Inset(c, static_cast<int>(mon.x), static_cast<int>(mon.y), 96, 28, Rgb{226, 204, 150});
+    Point pts = P(6, 524), mon = P(146, 524);
+    Inset(c, static_cast<int>(pts.x), static_cast<int>(pts.y), 86, 28, Rgb{226, 204, 150});
+    Inset(c, static_cast<int>(mon.x), static_cast<int>(mon.y), 92, 28, Rgb{226, 204, 150});
     ctx.text.Draw(c, small, "Punkte", static_cast<int>(P(24, 506).x), static_cast<int>(P(24, 506).y));
     ctx.text.Draw(c, small, "Geld", static_cast<int>(P(182, 506).x), static_cast<int>(P(182, 506).y));
     // arms (73, 579) 100 x 100 and name (123, 689)
@@ -340,8 +340,10 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const std::string& style = e.parameter;
     DrawPlate(c, 0, 0, e.width, e.height, style == "box" || style == "quit" ? 5 : 8);
     std::vector<std::string> items = e.CellLabels();
+    // the new game dialog's controls stand in its left half, so its title goes right
+    int titleX = style == "newgame" ? e.width * 2 / 5 : 0;
     if (!items.empty() && !items[0].empty())
-        DrawCentredLabel(c, ctx.text, items[0], 0, 10, e.width, style == "quit" ? 26 : 36, Face::SerifBold, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
+        DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, style == "quit" ? 26 : 36, Face::SerifBold, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
     if (style == "slots") {
         for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
         c.FillRect(390, 137, 196, 144, colour::kWoodDark);
