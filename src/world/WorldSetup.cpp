@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "world/Calendar.h"
+#include "world/Chronicle.h"
 #include "world/CityKnowledge.h"
 #include "world/CityRecord.h"
 #include "world/CityTable.h"
@@ -17,6 +18,7 @@
 #include "world/PlayerRecord.h"
 #include "world/TextArchive.h"
 #include "world/Travel.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -55,7 +57,9 @@ const Step kBootSteps[] = {
     {BootSetupStep::SetGameDate, [] { return SetGameDate(kStartYear, kStartWeek); }},
     {BootSetupStep::InitCities, InitCities},
     {BootSetupStep::BuildTravelTable, BuildTravelTable},
+    {BootSetupStep::LoadWorldData, [] { return LoadWorldData("./resource/karvel.gkf"); }},
     {BootSetupStep::InitTradingHouses, InitTradingHouses},
+    {BootSetupStep::InitHistoryEvents, InitHistoryEvents},
     {BootSetupStep::InitContractOffers, InitContractOffers},
     {BootSetupStep::ClearMessageQueues, ClearMessageQueues},
 };

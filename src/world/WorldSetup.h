@@ -8,13 +8,15 @@ enum class BootSetupStep {
     BuildMapSurface,
     LoadStringTable,   // "./resource/karvel.str"
     LoadTooltipTable,  // "./resource/tooltips.str"
-    CreateTextFonts,
+    CreateTextFonts,   // needs the game texts
     CreateSmallFonts,
     SetGameDate,  // week 3 of 1180
     InitCities,
     BuildTravelTable,   // needs the city positions
-    InitTradingHouses,  // needs the map and the cities
-    InitContractOffers,
+    LoadWorldData,      // "./resource/karvel.gkf"; takes the year of the game date
+    InitTradingHouses,  // needs the map, the cities and the ship templates
+    InitHistoryEvents,
+    InitContractOffers,  // needs the world data's offer steps
     ClearMessageQueues,
     Done,  // every step succeeded
 };

@@ -3,9 +3,11 @@
 #include <climits>
 #include <cstring>
 
+#include "WorldDataWriter.h"
 #include "setup_fixture.h"
 #include "text_archive_writer.h"
 #include "world/Calendar.h"
+#include "world/Chronicle.h"
 #include "world/CityKnowledge.h"
 #include "world/CityRecord.h"
 #include "world/CityTable.h"
@@ -161,17 +163,18 @@ TEST(NewGameRules, ClearMessageQueuesEmptiesEverySlot) {
     }
 }
 
-// A data folder made for the test: the set-up pictures and two small text archives.
-void WriteDataFolder(const fs::path& folder, bool withGameTexts) {
-    fs::create_directories(folder / "resource");
+// A data folder made for the test: the set-up pictures, two small text archives and the stand-in world.
+void WriteDataFolder(const fs::path& folder) {
+    const fs::path resource = folder / "resource";
+    fs::create_directories(resource);
     QavArchiveWriter writer;
     for (const QavArchiveEntry& entry : SetupPictures()) writer.Add(entry);
-    ASSERT_TRUE(writer.Write((folder / "resource" / "karvel.urr").string()));
-    if (withGameTexts) {
-        ASSERT_TRUE(
-            WriteTextArchive((folder / "resource" / "karvel.str").string(), BuildTextArchive({{10, 11}})));
-    }
-    ASSERT_TRUE(WriteTextArchive((folder / "resource" / "tooltips.str").string(), BuildTextArchive({{12}})));
+    ASSERT_TRUE(writer.Write((resource / "karvel.urr").string()));
+    ASSERT_TRUE(WriteTextArchive((resource / "karvel.str").string(), BuildTextArchive({{10, 11}})));
+    ASSERT_TRUE(WriteTextArchive((resource / "tooltips.str").string(), BuildTextArchive({{12}})));
+    std::string error;
+    ASSERT_TRUE(worlddata::BuildWorldData(KARVEL_WORLD_SOURCE, (resource / "karvel.gkf").string(), error))
+        << error;
 }
 
 // Opens the folder's archive as the game does and loads the pictures the set-up needs, but for one.
@@ -189,7 +192,7 @@ TEST_F(NewGameTest, BootSetupRunsFromTheDataFolder) {
     fs::path folder = fs::absolute("game");
     if (!fs::exists(folder / "resource" / "karvel.urr")) {
         folder = dir_ / "game";
-        WriteDataFolder(folder, true);
+        WriteDataFolder(folder);
     }
     StartFrom(folder);
     ASSERT_EQ(RunBootSetup(), BootSetupStep::Done);
@@ -201,6 +204,9 @@ TEST_F(NewGameTest, BootSetupRunsFromTheDataFolder) {
     EXPECT_TRUE(MainFont.IsReady());
     EXPECT_TRUE(SmallFont2.IsReady());
     EXPECT_EQ(MapImage.width, 2048);
+    EXPECT_EQ(CityCount, CITY_TABLE_SIZE);
+    EXPECT_GT(Houses[1].fleets[0].capacity, 0) << "the first ship comes from the world's templates";
+    EXPECT_EQ(HistoryEvents[0].unlocked, 1);
     EXPECT_EQ(ContractOffers[3][0][kContractCouncil].text, 280);
     for (int h = 0; h < HOUSE_COUNT; ++h) EXPECT_EQ(MessageCounts[h], 0u);
     EXPECT_EQ(MessageQueues[0][0].spare, 1u);
@@ -208,23 +214,23 @@ TEST_F(NewGameTest, BootSetupRunsFromTheDataFolder) {
 
 TEST_F(NewGameTest, BootSetupNamesTheStepThatFailed) {
     const struct {
-        bool withGameTexts;
-        bool withTooltips;
+        const char* removedFile;
         bool archiveOpen;
         int skippedPicture;
         BootSetupStep failed;
     } cases[] = {
-        {true, true, false, -1, BootSetupStep::BuildMapSurface},
-        {false, true, true, -1, BootSetupStep::LoadStringTable},
-        {true, false, true, -1, BootSetupStep::LoadTooltipTable},
-        {true, true, true, 7, BootSetupStep::CreateTextFonts},
-        {true, true, true, 1, BootSetupStep::CreateSmallFonts},
+        {nullptr, false, -1, BootSetupStep::BuildMapSurface},
+        {"karvel.str", true, -1, BootSetupStep::LoadStringTable},
+        {"tooltips.str", true, -1, BootSetupStep::LoadTooltipTable},
+        {nullptr, true, 7, BootSetupStep::CreateTextFonts},
+        {nullptr, true, 1, BootSetupStep::CreateSmallFonts},
+        {"karvel.gkf", true, -1, BootSetupStep::LoadWorldData},
     };
     int run = 0;
     for (const auto& c : cases) {
         const fs::path folder = dir_ / ("game" + std::to_string(run++));
-        WriteDataFolder(folder, c.withGameTexts);
-        if (!c.withTooltips) fs::remove(folder / "resource" / "tooltips.str");
+        WriteDataFolder(folder);
+        if (c.removedFile != nullptr) fs::remove(folder / "resource" / c.removedFile);
         StartFrom(folder, c.skippedPicture);
         if (!c.archiveOpen) ResourceArchive.Close();
         EXPECT_EQ(RunBootSetup(), c.failed) << run;
