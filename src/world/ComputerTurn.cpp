@@ -6,6 +6,12 @@
 #include "engine/QavRandom.h"
 #include "world/CityKnowledge.h"
 #include "world/CityRecord.h"
+#include "world/ComputerAttributes.h"
+#include "world/ComputerEnterprises.h"
+#include "world/ComputerFinance.h"
+#include "world/ComputerFleets.h"
+#include "world/ComputerTrade.h"
+#include "world/ComputerUpkeep.h"
 #include "world/FleetCargo.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
@@ -19,7 +25,15 @@ constexpr ComputerTurnStep kSteps[] = {
     {"AiAdjustSkill", AiAdjustSkill},
     {"AiSufferActions", AiSufferActions},
     {"ClearMessageQueue", ClearMessageQueue},
+    {"AiMaintain", AiMaintain},
+    {"AiTakeLoan", AiTakeLoan},
+    {"AiManageFleet", AiManageFleet},
+    {"AiTrade", AiTrade},
+    {"AiFoundEnterprise", AiFoundEnterprise},
     {"AiRankNoop", AiRankNoop},
+    {"AiFoundWarehouse", AiFoundWarehouse},
+    {"AiDonate", AiDonate},
+    {"AiHireSaboteurs", AiHireSaboteurs},
 };
 
 constexpr int32_t kMinSkill = 25;
@@ -69,8 +83,10 @@ bool RunComputerTurn(uint8_t house) {
     PlayerRecord& h = Houses[house];
     if (h.CanRaiseRank()) {
         h.RaiseRank();
+        AiSpendRankPoints(house);
         RevealCitiesByRank(house);
     }
+    AiSpendAttributePoints(house);
     return true;
 }
 

@@ -13,8 +13,8 @@ struct ComputerTurnStep {
 // The steps in the order the turn runs them; the rank-up branch follows them.
 std::span<const ComputerTurnStep> ComputerTurnSteps();
 
-// Runs the steps in order, then, when the house may rise in rank, raises it one rank and reveals the
-// cities known at the new rank.
+// Runs the steps in order, then, when the house may rise in rank, raises it one rank, spends the rank's
+// attribute points and reveals the cities known at the new rank; last it spends any other free points.
 bool RunComputerTurn(uint8_t house);
 
 // Twice a year moves ComputerSkill (kept within 25..100) by how far the house's score is behind or ahead

@@ -27,8 +27,9 @@ protected:
 TEST_F(ComputerTest, TurnRunsItsStepsInOrder) {
     std::vector<std::string> names;
     for (const ComputerTurnStep& step : ComputerTurnSteps()) names.push_back(step.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"AiAdjustSkill", "AiSufferActions", "ClearMessageQueue",
-                                               "AiRankNoop"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"AiAdjustSkill", "AiSufferActions", "ClearMessageQueue", "AiMaintain",
+                                               "AiTakeLoan", "AiManageFleet", "AiTrade", "AiFoundEnterprise",
+                                               "AiRankNoop", "AiFoundWarehouse", "AiDonate", "AiHireSaboteurs"}));
 }
 
 TEST_F(ComputerTest, TurnTakesTheMissionThenEmptiesTheQueueThenRisesInRank) {
