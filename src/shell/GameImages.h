@@ -2,13 +2,11 @@
 #include "engine/Qav2D.h"
 #include "engine/QavImage.h"
 #include "engine/QavResource.h"
+#include "world/GamePictures.h"
 
-// The game's display, its picture archive and the pictures every screen draws with. Image n of ImageTable
-// is archive entry n; BackBuffer and PrimaryImage are copies of the display's two pictures, made when the
-// display mode is set.
-extern QAV_2D Display;
-extern QAV_RESOURCE ResourceArchive;
-extern cQavImage ImageTable[MAX_QAV_IMAGES];
+// Besides the display, the archive and the image table (world/GamePictures.h): the pictures the screens
+// draw with. BackBuffer and PrimaryImage are copies of the display's two pictures, made when the display
+// mode is set; they share its surfaces.
 extern cQavImage BackBuffer;
 extern cQavImage PrimaryImage;
 // A 184 x 132 copy of the last frame (the options screen and the save thumbnails).

@@ -14,6 +14,7 @@
 #include "shell/ScreenState.h"
 #include "shell/StateTable.h"
 #include "world/PlayerRecord.h"
+#include "world/WorldSetup.h"
 
 QAV_ANIM MenuMarkerLeft;
 QAV_ANIM MenuMarkerRight;
@@ -80,7 +81,10 @@ void PerformEntry(uint32_t entry) {
     AfterLoadState = target;
     CurrentState = target;
     ScreenNeedsInit = 1;
-    if (entry == kLoadGame) {
+    if (entry == kNewGame) {
+        for (PlayerRecord& house : Houses) house.Reset();
+        InitTradingHouses();
+    } else if (entry == kLoadGame) {
         SaveLoadImageList.LoadAll(Display, nullptr);
         LoadList2 = nullptr;
     }

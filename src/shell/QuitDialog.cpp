@@ -4,6 +4,7 @@
 #include "shell/GameImages.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenState.h"
+#include "world/GameFonts.h"
 
 QAV_BUTTON QuitYesButton;
 QAV_BUTTON QuitNoButton;
@@ -44,5 +45,6 @@ bool QuitDialog_Draw() {
     ImageTable[QUIT_DIALOG_PICTURE].Blit(BackBuffer, -1, -1);
     QuitYesButton.Draw(BackBuffer);
     QuitNoButton.Draw(BackBuffer);
+    TextFont10.DrawString(478, 373, QUIT_DIALOG_TEXT);
     return true;
 }

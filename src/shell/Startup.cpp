@@ -18,6 +18,8 @@
 #include "shell/MainLoop.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
+#include "world/MapDrawing.h"
+#include "world/TextArchive.h"
 
 namespace {
 
@@ -104,10 +106,12 @@ bool EngineShutdown() {
     WaitForLoader();
     for (uint32_t group = 0; group < IMAGE_GROUP_COUNT; ++group) ImageGroup(group)->Clear();
     SnapshotImage.Release();
+    ReleaseMapSurface();
     ImageTable[42].Release();
     ImageTable[43].Release();
     WorkImage.Release();
     Display.Close();
+    FreeStringTable();
     return true;
 }
 

@@ -3,35 +3,44 @@
 #include "engine/QavCursor.h"
 #include "platform/MessageBox.h"
 #include "shell/LoaderThread.h"
-#include "world/Calendar.h"
-#include "world/CityTable.h"
-#include "world/ContractOffers.h"
-#include "world/Travel.h"
+#include "world/WorldSetup.h"
 
 namespace {
 
-struct SetupStep {
-    const char* failure;  // the text of the "Error" box when the step fails
-    bool (*run)();
-};
+// The text of the "Error" box for each step of the world's set-up that can fail.
+const char* FailureText(BootSetupStep step) {
+    switch (step) {
+        case BootSetupStep::BuildMapSurface: return "BuildMapSurface(..) failed !";
+        case BootSetupStep::LoadStringTable: return "LoadStringTable(./resource/karvel.str) failed !";
+        case BootSetupStep::LoadTooltipTable: return "LoadTooltipTable(./resource/tooltips.str) failed !";
+        case BootSetupStep::CreateTextFonts: return "CreateTextFonts(..) failed !";
+        case BootSetupStep::CreateSmallFonts: return "CreateSmallFonts(..) failed !";
+        case BootSetupStep::SetGameDate: return "SetGameDate(..) failed !";
+        case BootSetupStep::InitCities: return "InitCities(..) failed !";
+        case BootSetupStep::BuildTravelTable: return "BuildTravelTable(..) failed !";
+        case BootSetupStep::LoadWorldData: return "LoadWorldData(./resource/karvel.gkf) failed !";
+        case BootSetupStep::InitTradingHouses: return "InitTradingHouses(..) failed !";
+        case BootSetupStep::InitHistoryEvents: return "InitHistoryEvents(..) failed !";
+        case BootSetupStep::InitContractOffers: return "InitContractOffers(..) failed !";
+        case BootSetupStep::ClearMessageQueues: return "ClearMessageQueues(..) failed !";
+        case BootSetupStep::Done: break;
+    }
+    return "World set-up failed !";
+}
 
-const SetupStep kSteps[] = {
-    {"Image group loading failed (./resource/karvel.urr) !", [] { return LoaderLoadedAll(); }},
-    {"InitCursor(..) failed !", [] { return InitCursor(); }},
-    {"SetGameDate(..) failed !", [] { return SetGameDate(1180, 3); }},
-    {"InitCities(..) failed !", [] { return InitCities(); }},
-    {"BuildTravelTable(..) failed !", [] { return BuildTravelTable(); }},
-    {"InitContractOffers(..) failed !", [] { return InitContractOffers(); }},
-};
+bool Fail(const char* text) {
+    platform::ShowMessageBox("Error", text);
+    return false;
+}
 
 }  // namespace
 
 bool RunWorldSetup() {
-    for (const SetupStep& step : kSteps) {
-        if (!step.run()) {
-            platform::ShowMessageBox("Error", step.failure);
-            return false;
-        }
-    }
+    // The pictures the set-up draws with come from the boot's loader run.
+    if (!LoaderLoadedAll()) return Fail("Image group loading failed (./resource/karvel.urr) !");
+    // The cursor does not depend on the world's steps; it comes first.
+    if (!InitCursor()) return Fail("InitCursor(..) failed !");
+    const BootSetupStep failed = RunBootSetup();
+    if (failed != BootSetupStep::Done) return Fail(FailureText(failed));
     return true;
 }

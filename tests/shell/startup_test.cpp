@@ -12,6 +12,7 @@
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "world/Calendar.h"
+#include "world/PlayerRecord.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ TEST_F(Startup, FirstStartReachesTheTitleMenuAndWritesTheSettingsFile) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(DateBlock.CurrentWeek, 3u);
     EXPECT_EQ(DateBlock.CurrentYear, 1180u);
+    EXPECT_EQ(Houses[0].homeCity, 48);  // the default houses of a new game
+    EXPECT_EQ(Houses[1].control, 1u);
     EXPECT_NE(ImageTable[209].surface, nullptr);  // resident
     EXPECT_NE(ImageTable[29].surface, nullptr);   // title
     EXPECT_EQ(ImageTable[237].surface, nullptr);  // in-game, not loaded yet
@@ -87,7 +90,9 @@ TEST_P(StartupFailure, ShowsItsMessageAndEnds) {
     const FailureCase& c = GetParam();
     c.damage(*this);
     EXPECT_EQ(Start(), c.reachesMainLoop);
-    if (c.reachesMainLoop) EXPECT_FALSE(runner_.RunUntilState(STATE_MAIN_MENU, 20000));
+    if (c.reachesMainLoop) {
+        EXPECT_FALSE(runner_.RunUntilState(STATE_MAIN_MENU, 20000));
+    }
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(Finish(), 1);
 }
@@ -110,6 +115,22 @@ const FailureCase kFailures[] = {
      {"Error: Module initialisation failed (engine internal error 9) !"}, false},
     {"ResidentPicture", [](GameDataTest& t) { DamagePicture(t, 209); },
      {"Error: Image group loading failed (./resource/karvel.urr) !"}, true},
+    {"NoTexts", [](GameDataTest& t) { t.Remove("resource/karvel.str"); },
+     {"Error: LoadStringTable(./resource/karvel.str) failed !"}, true},
+    {"ShortTooltips",
+     [](GameDataTest& t) {
+         std::vector<uint8_t> bytes = t.ReadData("resource/tooltips.str");
+         bytes.resize(bytes.size() / 2);
+         t.Replace("resource/tooltips.str", bytes);
+     },
+     {"Error: LoadTooltipTable(./resource/tooltips.str) failed !"}, true},
+    {"WorldDataMagic",
+     [](GameDataTest& t) {
+         std::vector<uint8_t> bytes = t.ReadData("resource/karvel.gkf");
+         bytes[12] ^= 0xFF;
+         t.Replace("resource/karvel.gkf", bytes);
+     },
+     {"Error: LoadWorldData(./resource/karvel.gkf) failed !"}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, StartupFailure, ::testing::ValuesIn(kFailures),
