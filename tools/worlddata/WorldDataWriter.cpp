@@ -5,16 +5,15 @@
 #include <cstring>
 #include <fstream>
 
+#include "world/EnterpriseRecord.h"
+#include "world/PackedBytes.h"
+#include "world/ShipRecord.h"
+#include "world/WorldDataLayout.h"
+
 namespace worlddata {
 namespace {
 
-constexpr uint32_t kMagic = 1111;
-constexpr size_t kHeaderSize = 152;
-constexpr size_t kCityRecordSize = 1480;
-constexpr size_t kWeightsOffset = 148152;
-constexpr size_t kShipsOffset = 148296;
-constexpr size_t kEnterprisesOffset = 148488;
-constexpr size_t kWarehouseOffset = 151560;
+using namespace worldfile;
 
 class Writer {
 public:
@@ -29,6 +28,14 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         for (int i = 0; i < 8; ++i) bytes_.at(at + i) = static_cast<uint8_t>(bits >> (8 * i));
     }
+    // The first count bytes of a record packed as the game packs it.
+    template <typename Record>
+    void PackedRecord(size_t at, const Record& record, size_t count) {
+        uint8_t packed[Record::kPackedSize] = {};
+        ByteWriter out(packed);
+        record.Pack(out);
+        std::memcpy(&bytes_.at(at), packed, std::min(count, sizeof packed));
+    }
 
 private:
     std::vector<uint8_t>& bytes_;
@@ -40,37 +47,51 @@ int BaseStock(const Source& s, const City& c, int good) {
 }
 
 void EncodeCity(const Source& s, const City& c, Writer& w, size_t at) {
-    w.U32(at + 0, static_cast<uint32_t>(c.population));
-    w.F64(at + 8, c.growth);
-    w.F64(at + 16, c.spread);
-    w.F64(at + 24, c.taxBase);
-    w.U8(at + 33, static_cast<uint8_t>(c.weather));
+    w.U32(at + city::kPopulation, static_cast<uint32_t>(c.population));
+    w.F64(at + city::kGrowth, c.growth);
+    w.F64(at + city::kSpread, c.spread);
+    w.F64(at + city::kTaxBase, c.taxBase);
+    w.U8(at + city::kWeather, static_cast<uint8_t>(c.weather));
     for (int g = 0; g < kGoods; ++g) {
         const RoleNumbers& n = s.NumbersFor(c.roles[g]);
-        w.I32(at + 36 + 4 * g, BaseStock(s, c, g));
-        w.I32(at + 180 + 4 * g, n.stockSpread);
-        w.I32(at + 324 + 4 * g, n.production);
-        w.I32(at + 756 + 4 * g, std::max(1, s.goods[g].price * n.pricePercent / 100));
-        w.I32(at + 1044 + 4 * g, n.consumption);
+        w.I32(at + city::kBaseStock + 4 * g, BaseStock(s, c, g));
+        w.I32(at + city::kStockSpread + 4 * g, n.stockSpread);
+        w.I32(at + city::kProduction + 4 * g, n.production);
+        w.I32(at + city::kBasePrice + 4 * g, std::max(1, s.goods[g].price * n.pricePercent / 100));
+        w.I32(at + city::kConsumption + 4 * g, n.consumption);
     }
 }
 
-void EncodeEnterprise(const EnterpriseType& e, int kind, int type, Writer& w, size_t at) {
-    w.U8(at + 0, 1);
-    w.U32(at + 4, static_cast<uint32_t>(kind));
-    w.U32(at + 8, 0);
-    w.U32(at + 12, static_cast<uint32_t>(type));
-    w.U32(at + 16, static_cast<uint32_t>(e.good % 6));
-    w.U32(at + 20, static_cast<uint32_t>(e.good / 6));
+// A fresh enterprise of level 0: stored weight, stored amount and workers 0.
+EnterpriseRecord EnterpriseTemplate(const EnterpriseType& e, int kind, int type) {
+    EnterpriseRecord r;
+    r.used = 1;
+    r.kind = kind;
+    r.level = 0;
+    r.typeRow = type;
+    r.good = e.good % 6;
+    r.category = e.good / 6;
     for (int level = 0; level < 3; ++level) {
-        w.U32(at + 24 + 4 * level, static_cast<uint32_t>(e.maxCondition[level]));
-        w.U32(at + 40 + 4 * level, static_cast<uint32_t>(e.storeCapacity[level]));
-        w.U32(at + 60 + 4 * level, static_cast<uint32_t>(e.output[level]));
-        w.U32(at + 72 + 4 * level, static_cast<uint32_t>(e.value[level]));
-        w.U32(at + 84 + 4 * level, static_cast<uint32_t>(e.maxWorkers[level]));
+        r.maxCondition[level] = e.maxCondition[level];
+        r.storeCapacity[level] = e.storeCapacity[level];
+        r.output[level] = e.output[level];
+        r.value[level] = e.value[level];
+        r.maxWorkers[level] = e.maxWorkers[level];
     }
-    w.U32(at + 36, static_cast<uint32_t>(e.maxCondition[0]));
-    // Stored weight, stored amount and workers stay 0.
+    r.condition = e.maxCondition[0];
+    return r;
+}
+
+// A new ship starts with its maximum hull.
+ShipRecord ShipTemplate(const Ship& ship, int type) {
+    ShipRecord r;
+    r.used = 1;
+    r.type = type;
+    r.capacity = ship.capacity;
+    r.maxHull = ship.maxHull;
+    r.hull = ship.maxHull;
+    r.price = ship.price;
+    return r;
 }
 
 }  // namespace
@@ -78,27 +99,19 @@ void EncodeEnterprise(const EnterpriseType& e, int kind, int type, Writer& w, si
 std::vector<uint8_t> Encode(const Source& s) {
     std::vector<uint8_t> bytes(kFileSize, 0);
     Writer w(bytes);
-    w.U32(12, kMagic);
-    w.I32(16, static_cast<int32_t>(s.cities.size()));
-    for (const City& c : s.cities) EncodeCity(s, c, w, kHeaderSize + c.slot * kCityRecordSize);
-    for (int g = 0; g < kGoods; ++g) w.U32(kWeightsOffset + 4 * g, static_cast<uint32_t>(s.goods[g].weight));
-    for (int t = 0; t < 6; ++t) {
-        const size_t at = kShipsOffset + 32 * t;
-        const Ship& ship = s.ships[t];
-        w.U8(at + 0, 1);
-        w.U32(at + 4, static_cast<uint32_t>(t));
-        w.U32(at + 8, static_cast<uint32_t>(ship.capacity));
-        w.U32(at + 16, static_cast<uint32_t>(ship.maxHull));
-        w.U32(at + 20, static_cast<uint32_t>(ship.maxHull));
-        w.U32(at + 28, static_cast<uint32_t>(ship.price));
-    }
-    for (int kind = 0; kind < 6; ++kind)
-        for (int type = 0; type < 4; ++type)
-            EncodeEnterprise(s.enterprises[kind][type], kind, type, w, kEnterprisesOffset + kind * 512 + type * 128);
+    w.U32(kMagicAt, kMagic);
+    w.I32(kCityCountAt, static_cast<int32_t>(s.cities.size()));
+    for (const City& c : s.cities) EncodeCity(s, c, w, kCitiesAt + c.slot * kCityRecordSize);
+    for (int g = 0; g < kGoods; ++g) w.U32(kWeightsAt + 4 * g, static_cast<uint32_t>(s.goods[g].weight));
+    for (int t = 0; t < kShipEntries; ++t) w.PackedRecord(kShipsAt + kShipEntrySize * t, ShipTemplate(s.ships[t], t), kShipEntrySize);
+    for (int kind = 0; kind < kEnterpriseTables; ++kind)
+        for (int type = 0; type < kEnterpriseEntries; ++type)
+            w.PackedRecord(kEnterprisesAt + kind * kEnterpriseTableSize + type * kEnterpriseEntrySize,
+                           EnterpriseTemplate(s.enterprises[kind][type], kind, type), kEnterpriseEntryRead);
     for (int level = 0; level < 3; ++level) {
-        w.U32(kWarehouseOffset + 4 * level, static_cast<uint32_t>(s.warehouseCondition[level]));
-        w.U32(kWarehouseOffset + 12 + 4 * level, static_cast<uint32_t>(s.warehouseCapacity[level]));
-        w.U32(kWarehouseOffset + 24 + 4 * level, static_cast<uint32_t>(s.warehousePrice[level]));
+        w.U32(kWarehouseAt + 4 * (kWarehouseConditionIndex + level), static_cast<uint32_t>(s.warehouseCondition[level]));
+        w.U32(kWarehouseAt + 4 * (kWarehouseCapacityIndex + level), static_cast<uint32_t>(s.warehouseCapacity[level]));
+        w.U32(kWarehouseAt + 4 * (kWarehousePriceIndex + level), static_cast<uint32_t>(s.warehousePrice[level]));
     }
     return bytes;
 }

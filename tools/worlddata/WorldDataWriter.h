@@ -8,9 +8,7 @@
 // Writes the world data file ("./resource/karvel.gkf") from the stand-in world's sources.
 namespace worlddata {
 
-constexpr uint32_t kFileSize = 151600;
-
-// The file's bytes, laid out as the game's loader reads them.
+// The file's bytes, laid out as the game's loader reads them (world/WorldDataLayout.h).
 std::vector<uint8_t> Encode(const Source& source);
 
 // Reads the sources in sourceDir and writes outPath through a temporary file, so a failed build leaves the

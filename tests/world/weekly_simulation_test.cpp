@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include "house_fixture.h"
+#include "world/Calendar.h"
+#include "world/Chronicle.h"
+#include "world/CityRecord.h"
+#include "world/ContractOffers.h"
+#include "world/PackedBytes.h"
+#include "world/SeaEncounters.h"
+#include "world/WeeklySimulation.h"
+
+namespace {
+
+// The house fixture with empty city slots, no offers and the calendar at week 3 of 1180.
+class WeekTest : public HouseTest {
+protected:
+    void SetUp() override {
+        HouseTest::SetUp();
+        for (CityRecord& c : Cities) c = CityRecord();
+        CityCount = 0;
+        for (int h = 0; h < HOUSE_COUNT; ++h) {
+            ContractOfferIndex[h] = -1;
+            TavernMissionCountdown[h] = 0;
+            EncounterRecords[h] = EncounterRecord{};
+        }
+        for (auto& rows : ContractOffers)
+            for (auto& row : rows)
+                for (ContractRecord& offer : row) offer = ContractRecord{};
+        ChronicleNewFlag = 0;
+        InitHistoryEvents();
+        ASSERT_TRUE(SetGameDate(1180, 3));
+    }
+
+    // A city in use whose every good has the given stock, price and base values.
+    static CityRecord& MarketCity(int32_t slot, int32_t stock, int32_t price, float taxRate) {
+        CityRecord& c = Cities[slot];
+        c.SetPopulation(1000, 0.0f, 0.0f);
+        c.SetRate3(taxRate);
+        for (int cat = 0; cat < 6; ++cat)
+            for (int g = 0; g < 6; ++g) {
+                c.SetMarketStock(cat, g, stock);
+                c.SetBasePrice(cat, g, price);
+            }
+        return c;
+    }
+};
+
+TEST_F(WeekTest, LoansRunAtMonthEndsOnly) {
+    const struct {
+        uint32_t year, week;
+        bool processed;
+    } cases[] = {{1180, 47, true}, {1180, 52, false}, {1180, 3, true}, {1180, 4, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        PlayerRecord& h = SetUpHouse(0, kControlHuman, 5000);
+        LoanRecord loan;
+        loan.city = 10;
+        loan.rest = 1000;
+        loan.instalment = 100;
+        loan.monthsLeft = 1;
+        ASSERT_TRUE(h.AddLoan(loan));
+        ASSERT_TRUE(SetGameDate(c.year, c.week));
+        AdvanceWeek();
+        EXPECT_EQ(h.loans[0].rest, c.processed ? 900 : 1000) << "after week " << c.week;
+        EXPECT_EQ(h.money, c.processed ? 4900 : 5000);
+    }
+}
+
+TEST_F(WeekTest, TradeTipChanceByWeeksPlayed) {
+    const struct {
+        int32_t weeks, chance;
+    } cases[] = {{1, 55}, {19, 55}, {20, 40}, {49, 40}, {50, 25}, {156, 25}, {157, 17}, {5000, 17}};
+    for (const auto& c : cases) EXPECT_EQ(TradeTipChanceFor(c.weeks), c.chance) << c.weeks;
+}
+
+TEST_F(WeekTest, IncomeBonusOfHighRanks) {
+    const struct {
+        uint32_t control, rank, attribute;
+        int32_t expected;
+    } cases[] = {
+        {kControlHuman, 5, 1, 11},  // the factor lies just below 1.2
+        {kControlHuman, 6, 0, 10},
+        {kControlComputer, 5, 1, 11},
+        {kControlHuman, 4, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PlayerRecord& h = SetUpHouse(1, c.control, 100, 20);
+        h.SetRank(c.rank);
+        const uint32_t attributes[6] = {1, 1, c.attribute, 1, c.attribute, c.attribute};
+        h.SetAttributes(attributes);
+        Cities[20].taxIncome = 1000;
+        AdvanceWeek();
+        EXPECT_EQ(h.money, 100 + c.expected) << "rank " << c.rank << " attribute " << c.attribute;
+        EXPECT_EQ(Cities[20].taxIncome, c.expected > 0 ? 0 : 1000);
+    }
+    const uint32_t ones[6] = {1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(IncomeBonus(1000, ones), 11);
+}
+
+TEST_F(WeekTest, NewCitiesBecomePoints) {
+    for (uint32_t control : {kControlHuman, kControlComputer}) {
+        SetUp();
+        PlayerRecord& h = SetUpHouse(2, control, 100);
+        h.newCities = 2;
+        AdvanceWeek();
+        EXPECT_EQ(h.points, 10);
+        EXPECT_EQ(h.newCities, 0);
+    }
+}
+
+TEST_F(WeekTest, TownsTradeGoodsWithStockOfTenOncePerWeek) {
+    CityRecord& a = MarketCity(0, 9, 50, 5.0f);
+    CityRecord& b = MarketCity(1, 9, 40, 25.0f);
+    a.stock[2][3] = 1000;
+    b.stock[2][3] = -100;  // stays below 10, so city 1 sends nothing back
+    GameRandom.Seed(8);
+    SimulateTownTrade();
+    const int32_t moved = 1000 - a.stock[2][3];
+    EXPECT_GE(moved, 10) << "a partner taxing 25 % takes 1 to 3 %";
+    EXPECT_LE(moved, 30) << "a good trades once a week";
+    EXPECT_EQ(b.stock[2][3], -100 + moved);
+    for (int g = 0; g < 36; ++g)
+        if (g != 2 * 6 + 3) {
+            EXPECT_EQ(a.stock[g / 6][g % 6], 9) << "a stock below 10 stays";
+            EXPECT_EQ(b.stock[g / 6][g % 6], 9);
+        }
+    EXPECT_EQ(a.turnover, moved * 50) << "the sender books the buying price";
+    EXPECT_EQ(b.turnover, moved * b.GetPrice(2, 3)) << "the receiver books the sale price";
+}
+
+TEST_F(WeekTest, TurnoverSumsDoNotWrap) {
+    CityRecord& a = MarketCity(0, 0, 1000000, 5.0f);
+    CityRecord& b = MarketCity(1, 0, 1000000, 2.0f);
+    a.stock[4][4] = 2000000;
+    a.turnover = 5;
+    GameRandom.Seed(2);
+    SimulateTownTrade();
+    EXPECT_LT(a.stock[4][4], 2000000);
+    EXPECT_EQ(a.turnover, INT32_MAX);
+    EXPECT_EQ(b.turnover, INT32_MAX);
+}
+
+TEST_F(WeekTest, TownTradeWithoutAPartnerEnds) {
+    CityRecord& a = MarketCity(5, 500, 50, 5.0f);
+    SimulateTownTrade();
+    EXPECT_EQ(a.stock[0][0], 500);
+    EXPECT_EQ(a.turnover, 0);
+    Cities[5].exists = 0;
+    EXPECT_TRUE(SimulateTownTrade());
+}
+
+TEST_F(WeekTest, ChronicleUnlocksByDate) {
+    EXPECT_EQ(HistoryEvents[0].unlocked, 1);
+    for (int i = 1; i < HISTORY_EVENT_COUNT; ++i) EXPECT_EQ(HistoryEvents[i].unlocked, 0) << i;
+    EXPECT_EQ(HistoryEvents[20].text, 503u);
+
+    ASSERT_TRUE(SetGameDate(1184, 10));
+    UpdateChronicle();
+    EXPECT_EQ(HistoryEvents[3].unlocked, 1) << "an entry in the past unlocks";
+    EXPECT_EQ(HistoryEvents[4].unlocked, 1);
+    EXPECT_EQ(HistoryEvents[5].unlocked, 0);
+    EXPECT_EQ(ChronicleNewFlag, 1) << "entry 4 falls on this week";
+
+    ChronicleNewFlag = 0;
+    ASSERT_TRUE(SetGameDate(1237, 41));
+    UpdateChronicle();
+    EXPECT_EQ(ChronicleNewFlag, 0) << "only past entries unlocked";
+    EXPECT_EQ(HistoryEvents[38].unlocked, 0);
+    ASSERT_TRUE(SetGameDate(1237, 42));
+    UpdateChronicle();
+    for (int i = 38; i < HISTORY_EVENT_COUNT; ++i) {
+        EXPECT_EQ(HistoryEvents[i].unlocked, 1) << i;
+        EXPECT_EQ(HistoryEvents[i].text, 521u);
+    }
+    EXPECT_EQ(ChronicleNewFlag, 1);
+}
+
+TEST_F(WeekTest, HistoriesStopAfterTheirLastWeek) {
+    SetUpHouse(0, kControlHuman, 700).SetPoints(30);
+    HistoryMoney[1][5199] = 77;
+    WeeksPlayed = 5198;
+    AdvanceWeek();
+    EXPECT_EQ(HistoryMoney[0][5199], 700u);
+    EXPECT_EQ(HistoryPoints[0][5199], 30u);
+    EXPECT_EQ(HistoryMoney[1][5199], 0u) << "an inactive house records 0";
+    Houses[0].SetMoney(900);
+    AdvanceWeek();
+    EXPECT_EQ(WeeksPlayed, 5200);
+    EXPECT_EQ(HistoryMoney[0][5199], 700u) << "week 5200 is not recorded";
+}
+
+TEST_F(WeekTest, DebtsArePaidAndWarnedOf) {
+    PlayerRecord& h = SetUpHouse(3, kControlHuman, 50);
+    h.AddDebt(200);
+    AdvanceWeek();
+    EXPECT_EQ(h.money, 0);
+    EXPECT_EQ(h.debt, 150);
+    EXPECT_EQ(h.debtPeriods, 1);
+    const std::vector<MessageRecord> messages = Messages(3);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, uint32_t(kMsgInDebt));
+    EXPECT_EQ(messages[0].params[0], 2);
+    EXPECT_EQ(messages[0].params[2], 402);
+}
+
+TEST_F(WeekTest, TavernMissionsLastOneWeek) {
+    SetUpHouse(0, kControlHuman, 100);
+    SetUpHouse(1, kControlComputer, 100);
+    TavernMissionKind[0] = kMissionFleet;
+    TavernMissionKind[1] = kMissionCity;
+    TavernMissionCountdown[0] = 6;
+    TavernMissionCountdown[2] = 4;  // an inactive house's countdown stands still
+    AdvanceWeek();
+    for (uint32_t kind : TavernMissionKind) EXPECT_EQ(kind, 0u);
+    EXPECT_EQ(TavernMissionCountdown[0], 5u);
+    EXPECT_EQ(TavernMissionCountdown[1], 0u);
+    EXPECT_EQ(TavernMissionCountdown[2], 4u);
+}
+
+TEST_F(WeekTest, CityWeekSetsTipsAndMissions) {
+    MarketCity(0, 100, 20, 5.0f);
+    CityCount = 1;
+    int tips = 0, missions = 0;
+    for (int w = 0; w < 200; ++w) {
+        Cities[0].SetCityMissionFlag(0);
+        Cities[0].SetFleetMissionFlag(0);
+        AdvanceWeek();
+        tips += Cities[0].tradeTip;
+        missions += Cities[0].cityMission + Cities[0].fleetMission;
+        EXPECT_LE(Cities[0].cityMission + Cities[0].fleetMission, 1);
+    }
+    EXPECT_GT(tips, 30);
+    EXPECT_LT(tips, 90);
+    EXPECT_GT(missions, 5);
+    EXPECT_LT(missions, 40);
+}
+
+TEST_F(WeekTest, EncounterRolls) {
+    SetUpHouse(0, kControlHuman, 100).SetRank(2);
+    SetUpHouse(2, kControlComputer, 100).SetRank(3);
+    for (int roll = 0; roll < 300; ++roll) {
+        RollEncounters();
+        for (int h : {0, 2}) {
+            const EncounterRecord& e = EncounterRecords[h];
+            EXPECT_EQ(e.rolled, 1);
+            EXPECT_GE(e.prizeMoney, 20);
+            EXPECT_LE(e.prizeMoney, 100);
+            EXPECT_GE(e.prizePoints, 4);
+            EXPECT_LE(e.prizePoints, 12);
+            EXPECT_GE(e.amountA, 2);
+            EXPECT_LE(e.amountA, 14);
+            EXPECT_NE(e.categoryA, e.categoryB);
+            EXPECT_TRUE(IsGoodsIndex(e.categoryA, e.goodA) && IsGoodsIndex(e.categoryB, e.goodB));
+            EXPECT_NE(e.goodA, 4) << "the good table holds no 4";
+        }
+        EXPECT_EQ(EncounterRecords[0].amountB, 0) << "rank 2 wins one good";
+        EXPECT_GE(EncounterRecords[2].amountB, 2);
+    }
+    EXPECT_EQ(EncounterRecords[1].rolled, 0) << "an inactive house is not rolled";
+}
+
+TEST_F(WeekTest, EncounterRecordPacksIntoItsLayout) {
+    EncounterRecord e;
+    e.rolled = 1;
+    e.prizeMoney = 0x01020304;
+    e.goodB = -2;
+    uint8_t bytes[EncounterRecord::kPackedSize] = {};
+    ByteWriter out(bytes);
+    e.Pack(out);
+    EXPECT_EQ(out.Position(), 812u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[772], 0x04);
+    EXPECT_EQ(bytes[775], 0x01);
+    EXPECT_EQ(bytes[808], 0xFE);
+    EncounterRecord back;
+    ByteReader in(bytes);
+    back.Unpack(in);
+    EXPECT_EQ(back, e);
+}
+
+TEST_F(WeekTest, RivalFleetMissionFindsTheFirstHirer) {
+    SetUpHouse(0, kControlHuman, 100);
+    SetUpHouse(1, kControlComputer, 100);
+    SetUpHouse(3, kControlComputer, 100);
+    EXPECT_FALSE(FindRivalActionAgainst(0));
+    TavernMissionKind[2] = kMissionFleet;  // house 2 takes no part
+    TavernMissionTarget[2] = 0;
+    TavernMissionKind[3] = kMissionFleet;
+    TavernMissionTarget[3] = 0;
+    TavernMissionKind[1] = kMissionFleet;
+    TavernMissionTarget[1] = 0;
+    EXPECT_TRUE(FindRivalActionAgainst(0));
+    ASSERT_EQ(Messages(1).size(), 1u);
+    EXPECT_EQ(Messages(1)[0].kind, uint32_t(kMsgMissionFleetStruck));
+    EXPECT_EQ(Messages(1)[0].params[2], -1);
+    EXPECT_TRUE(Messages(3).empty());
+    TavernMissionKind[1] = kMissionCity;
+    EXPECT_TRUE(FindRivalActionAgainst(0));
+    EXPECT_EQ(Messages(3).size(), 1u);
+    EXPECT_FALSE(FindRivalActionAgainst(3));
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+#include "WorldRunner.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/QavRandom.h"
+#include "world/Calendar.h"
+#include "world/Chronicle.h"
+#include "world/CityKnowledge.h"
+#include "world/CityRecord.h"
+#include "world/CityTable.h"
+#include "world/ComputerTurn.h"
+#include "world/ContractOffers.h"
+#include "world/FleetBuilding.h"
+#include "world/FleetCargo.h"
+#include "world/GainFeedback.h"
+#include "world/GameState.h"
+#include "world/HouseMessages.h"
+#include "world/HouseServices.h"
+#include "world/PlayerRecord.h"
+#include "world/RuleConstants.h"
+#include "world/SeaEncounters.h"
+#include "world/Travel.h"
+#include "world/WeeklySimulation.h"
+#include "world/WorldData.h"
+#include "world/WorldTables.h"
+
+namespace worldrunner {
+namespace {
+
+// The runner's own new-game houses, until the game's new-game set-up exists: every house a computer
+// house with 3000 money and one fleet of one ship in its home city.
+struct RunnerHouse {
+    const char* name;
+    uint8_t picture;
+    uint32_t colour;
+    int32_t home;
+};
+constexpr RunnerHouse kRunnerHouses[HOUSE_COUNT] = {
+    {"Marwen", 3, 2, 48},
+    {"Dorcas", 2, 4, 2},
+    {"Halvard", 3, 1, 51},
+    {"Ilsabe", 0, 0, 55},
+};
+constexpr int32_t kStartMoney = 3000;
+constexpr int32_t kFirstShipType = 3;
+constexpr int32_t kNewGameWeek = 1;
+
+constexpr int64_t kMaxPopulation = 9999999;
+// The weekly price rule keeps every price within these percent of its reference price.
+constexpr int64_t kLowestPricePercent = 67;
+constexpr int64_t kHighestPricePercent = 113;
+
+template <typename T, size_t N>
+void Fill(T (&a)[N], const T& v) {
+    std::fill(std::begin(a), std::end(a), v);
+}
+
+// Everything a run can change goes back to its start state, so that one process can run several worlds.
+void ResetWorldState() {
+    for (CityRecord& c : Cities) c = CityRecord();
+    CityCount = 0;
+    for (PlayerRecord& h : Houses) h = PlayerRecord();
+    CurrentPlayer = 0;
+    CurrentState = 0;
+    WeeksPlayed = kNewGameWeek;
+    std::memset(HistoryPoints, 0, sizeof HistoryPoints);
+    std::memset(HistoryMoney, 0, sizeof HistoryMoney);
+    Fill(TavernMissionKind, 0u);
+    Fill(TavernMissionTarget, 0u);
+    Fill(TavernMissionCountdown, 0u);
+    Fill(ChurchDonationTotal, 0);
+    Fill(CouncilDonationTotal, 0);
+    Fill(FreeAttributePoints, 0u);
+    Fill(TradeFactor, 0.0f);
+    Fill(EncounterRecords, EncounterRecord{});
+    Fill(ContractOfferIndex, -1);
+    Fill(CouncilOfferOpen, uint8_t(0));
+    Fill(ChurchOfferOpen, uint8_t(0));
+    Fill(TavernOfferOpen, uint8_t(0));
+    ChronicleNewFlag = 0;
+    GainFeedback = GainFeedbackHooks{};
+}
+
+// The runner's empty message queues: every slot unused, its spare word 1.
+void ClearRunnerMessageQueues() {
+    for (int h = 0; h < HOUSE_COUNT; ++h) {
+        MessageCounts[h] = 0;
+        for (MessageRecord& m : MessageQueues[h]) {
+            m = MessageRecord{};
+            m.spare = 1;
+        }
+    }
+}
+
+// The runner's new-game houses (see kRunnerHouses); false when a fleet cannot be added.
+bool SetUpRunnerHouses() {
+    for (auto& fleets : FleetShipTypes)
+        for (auto& ships : fleets) Fill(ships, -1);
+    FleetRecord first;
+    ShipRecord ship;
+    MakeShip(ship, kFirstShipType);
+    AddShipToFleet(first, ship);
+    RecalcFleet(first);
+    const uint32_t ones[PlayerRecord::kAttributes] = {1, 1, 1, 1, 1, 1};
+    for (uint8_t h = 0; h < HOUSE_COUNT; ++h) {
+        const RunnerHouse& r = kRunnerHouses[h];
+        PlayerRecord& house = Houses[h];
+        house.SetIndex(h);
+        house.SetControl(kControlComputer);
+        house.SetPicture(r.picture);
+        house.colour = r.colour;
+        house.SetName(r.name);
+        house.SetRank(0);
+        house.SetMoney(kStartMoney);
+        house.SetPoints(0);
+        house.SetHomeCity(r.home);
+        house.SetCurrentCity(r.home);
+        Cities[r.home].MarkVisited(h);
+        house.SetAttributes(ones);
+        house.ClearAllFleets();
+        first.city = r.home;
+        first.origin = r.home;
+        FleetShipTypes[h][0][0] = kFirstShipType;
+        if (!house.AddFleet(first)) return false;
+    }
+    for (uint8_t h = 0; h < HOUSE_COUNT; ++h) SortCitiesByDistance(h);
+    for (uint8_t h = 0; h < HOUSE_COUNT; ++h) {
+        RevealCitiesByRank(h);
+        UpdateTradeFactor(h);
+    }
+    CurrentPlayer = 0;
+    return true;
+}
+
+std::string Describe(const char* invariant, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string Describe(const char* invariant, const char* format, ...) {
+    char detail[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(detail, sizeof detail, format, args);
+    va_end(args);
+    return std::string(invariant) + " (" + detail + ")";
+}
+
+std::string CheckFleet(int h, int s, const FleetRecord& f) {
+    int32_t ships = 0, units = 0;
+    for (const ShipRecord& ship : f.ships) ships += ship.used ? 1 : 0;
+    for (const FleetUnitRecord& unit : f.units) units += unit.used ? 1 : 0;
+    const int32_t counted = f.unitCounts[0] + f.unitCounts[1] + f.unitCounts[2];
+    if (f.shipCount != ships)
+        return Describe("ship count equals ships", "house %d fleet %d: %d counted, %d ships", h, s, f.shipCount, ships);
+    if (counted != units)
+        return Describe("unit counts equal units", "house %d fleet %d: %d counted, %d units", h, s, counted, units);
+    for (int c = 0; c < kGoodsCategories; ++c)
+        for (int g = 0; g < kGoodsPerCategory; ++g)
+            if (f.cargo[c][g] < 0)
+                return Describe("cargo not negative", "house %d fleet %d good %d/%d: %d", h, s, c, g, f.cargo[c][g]);
+    const int64_t weight = CargoWeight(f, false);
+    if (f.load != weight)
+        return Describe("fleet load equals cargo", "house %d fleet %d: load %d, cargo %" PRId64, h, s, f.load, weight);
+    if (f.load > f.capacity)
+        return Describe("fleet load within capacity", "house %d fleet %d: %d of %d", h, s, f.load, f.capacity);
+    return {};
+}
+
+std::string CheckHouse(int h) {
+    const PlayerRecord& house = Houses[h];
+    if (house.money < 0 || house.money > PlayerRecord::kMaxMoney)
+        return Describe("money in range", "house %d: %d", h, house.money);
+    if (house.points < 0 || house.points > PlayerRecord::kMaxPoints)
+        return Describe("points in range", "house %d: %d", h, house.points);
+    if (house.debt < 0) return Describe("debt not negative", "house %d: %d", h, house.debt);
+    if (!house.IsValid()) return Describe("house fields in range", "house %d", h);
+    if (MessageCounts[h] > MESSAGE_SLOTS) return Describe("messages within slots", "house %d: %u", h, MessageCounts[h]);
+    for (int s = 0; s < PlayerRecord::kFleetSlots; ++s)
+        if (house.fleets[s].exists) {
+            std::string broken = CheckFleet(h, s, house.fleets[s]);
+            if (!broken.empty()) return broken;
+        }
+    return {};
+}
+
+std::string CheckStores(int c, const CityRecord& city) {
+    for (int h = 0; h < HOUSE_COUNT; ++h) {
+        const WarehouseRecord& w = city.warehouses[h];
+        if (w.exists) {
+            int64_t weight = 0;
+            for (int cat = 0; cat < kGoodsCategories; ++cat)
+                for (int g = 0; g < kGoodsPerCategory; ++g) weight += int64_t(w.stock[cat][g]) * GoodsWeights[cat][g];
+            if (w.load != weight)
+                return Describe("warehouse load equals stock", "city %d house %d: load %d, stock %" PRId64, c, h, w.load,
+                                weight);
+            if (w.load > w.capacity)
+                return Describe("warehouse load within capacity", "city %d house %d: %d of %d", c, h, w.load, w.capacity);
+        }
+        for (const EnterpriseRecord& e : city.enterprises[h]) {
+            if (!e.used) continue;
+            const int64_t weight = int64_t(e.storedAmount) * GoodsWeights[e.category][e.good];
+            if (e.storedWeight != weight)
+                return Describe("enterprise store weight equals amount", "city %d house %d slot %d: %d, %" PRId64, c, h,
+                                e.slot, e.storedWeight, weight);
+        }
+    }
+    return {};
+}
+
+std::string CheckCity(int c) {
+    const CityRecord& city = Cities[c];
+    if (!city.HasValidIndices()) return Describe("city fields in range", "city %d", c);
+    if (!city.exists) return {};
+    if (city.population < 0 || city.population > kMaxPopulation)
+        return Describe("population in range", "city %d: %d", c, city.population);
+    for (int cat = 0; cat < kGoodsCategories; ++cat)
+        for (int g = 0; g < kGoodsPerCategory; ++g) {
+            const int64_t ref = city.referencePrice[cat][g], price = city.price[cat][g];
+            if (ref < 1 || price < ref * kLowestPricePercent / 100 || price > ref * kHighestPricePercent / 100)
+                return Describe("price in band", "city %d good %d/%d: %" PRId64 " against %" PRId64, c, cat, g, price, ref);
+        }
+    return CheckStores(c, city);
+}
+
+void HashBytes(uint64_t& hash, const uint8_t* data, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        hash ^= data[i];
+        hash *= 1099511628211ull;
+    }
+}
+
+}  // namespace
+
+bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
+    ResetWorldState();
+    GameRandom.Seed(seed);
+    SetGameDate(1180, 3);
+    InitCities();
+    BuildTravelTable();
+    const std::string path = dataDir + "/resource/karvel.gkf";
+    if (!LoadWorldData(path.c_str())) {
+        error = "cannot load the world data file " + path;
+        return false;
+    }
+    if (!SetUpRunnerHouses()) {
+        error = "cannot give every house its first fleet";
+        return false;
+    }
+    InitHistoryEvents();
+    InitContractOffers();
+    ClearRunnerMessageQueues();
+    return true;
+}
+
+void RunWeek() {
+    for (uint8_t h = 0; h < HOUSE_COUNT; ++h)
+        if (Houses[h].active && Houses[h].control == kControlComputer) {
+            CurrentPlayer = h;
+            RunComputerTurn(h);
+        }
+    RollEncounters();
+    AdvanceWeek();
+    CurrentPlayer = 0;
+}
+
+std::string FindBrokenInvariant() {
+    for (int h = 0; h < HOUSE_COUNT; ++h) {
+        std::string broken = CheckHouse(h);
+        if (!broken.empty()) return broken;
+    }
+    for (int c = 0; c < kCitySlots; ++c) {
+        std::string broken = CheckCity(c);
+        if (!broken.empty()) return broken;
+    }
+    return {};
+}
+
+uint64_t HashWorld() {
+    uint64_t hash = 14695981039346656037ull;
+    std::vector<uint8_t> buffer(std::max(PlayerRecord::kPackedSize, CityRecord::kPackedSize));
+    for (const PlayerRecord& h : Houses) {
+        h.Pack({buffer.data(), PlayerRecord::kPackedSize});
+        HashBytes(hash, buffer.data(), PlayerRecord::kPackedSize);
+    }
+    for (const CityRecord& c : Cities) {
+        c.Pack({buffer.data(), CityRecord::kPackedSize});
+        HashBytes(hash, buffer.data(), CityRecord::kPackedSize);
+    }
+    return hash;
+}
+
+RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks) {
+    RunResult result;
+    result.setUp = SetUpWorld(dataDir, seed, result.error);
+    if (!result.setUp) return result;
+    for (int32_t w = 1; w <= weeks; ++w) {
+        RunWeek();
+        std::string broken = FindBrokenInvariant();
+        if (!broken.empty()) {
+            result.error = "week " + std::to_string(w) + ": " + broken;
+            break;
+        }
+        result.weeksRun = w;
+    }
+    result.hash = HashWorld();
+    return result;
+}
+
+std::string Summary() {
+    std::string out;
+    char line[200];
+    std::snprintf(line, sizeof line, "date: week %u of %u, %d weeks played, computer skill %d\n", DateBlock.CurrentWeek,
+                  DateBlock.CurrentYear, WeeksPlayed, RuleConstants.ComputerSkill);
+    out += line;
+    for (int h = 0; h < HOUSE_COUNT; ++h) {
+        const PlayerRecord& house = Houses[h];
+        int32_t ships = 0, fleets = 0, warehouses = 0, enterprises = 0, visited = 0;
+        for (const FleetRecord& f : house.fleets)
+            if (f.exists) {
+                ++fleets;
+                ships += f.shipCount;
+            }
+        for (const CityRecord& c : Cities) {
+            warehouses += c.HasWarehouse(uint8_t(h)) ? 1 : 0;
+            enterprises += c.CountEnterprises(uint8_t(h));
+            visited += c.IsVisited(uint8_t(h)) ? 1 : 0;
+        }
+        std::snprintf(line, sizeof line,
+                      "house %d: money %d, points %d, rank %u, debt %d, %d fleets, %d ships, %d warehouses, "
+                      "%d enterprises, %d cities visited, score %u\n",
+                      h, house.money, house.points, house.rank, house.debt, fleets, ships, warehouses, enterprises,
+                      visited, ComputeScore(uint8_t(h)));
+        out += line;
+    }
+    int64_t people = 0, turnover = 0;
+    int32_t inUse = 0, atEvent = 0;
+    for (const CityRecord& c : Cities)
+        if (c.exists) {
+            ++inUse;
+            people += c.population;
+            turnover += c.turnover;
+            atEvent += c.event != CityRecord::kEventNone ? 1 : 0;
+        }
+    std::snprintf(line, sizeof line, "cities: %d in use, %" PRId64 " people, %d with a town event, turnover %" PRId64 "\n",
+                  inUse, people, atEvent, turnover);
+    out += line;
+    return out;
+}
+
+}  // namespace worldrunner

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The headless world: set up from a data folder and a seed with four computer houses, then run week after
+// week as the game runs them, checking the world's invariants after every week.
+namespace worldrunner {
+
+// Sets up a new world: calendar, cities, travel table, the world data file under dataDir/resource, four
+// computer houses with their cities sorted and revealed, the chronicle, the contract offers and empty
+// message queues. False, with a reason, when the world data cannot be loaded.
+bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error);
+
+// One game week: every active computer house's turn in house order, the sea-encounter roll, AdvanceWeek.
+void RunWeek();
+
+// The first invariant the world breaks, with what breaks it; empty while all hold.
+std::string FindBrokenInvariant();
+
+// FNV-1a over the packed houses and the packed hundred city slots.
+uint64_t HashWorld();
+
+struct RunResult {
+    bool setUp = false;
+    std::string error;       // set-up failure or the invariant broken
+    int32_t weeksRun = 0;    // weeks completed with every invariant holding
+    uint64_t hash = 0;
+};
+
+// Sets up the world and runs it for the given weeks; stops at the first broken invariant.
+RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks);
+
+// A few lines on the houses and the cities, for the runner's output.
+std::string Summary();
+
+}  // namespace worldrunner
