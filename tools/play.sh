@@ -4,7 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
-[ "$jobs" -gt 4 ] && jobs=4
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$jobs"
 cd build/game

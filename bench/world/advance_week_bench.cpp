@@ -1,4 +1,5 @@
-// Time of one game week (AdvanceWeek) on the stand-in world with four active computer houses.
+// Time of one game week (AdvanceWeek) on the stand-in world with four active computer houses, after five
+// years of play so that the houses own fleets, warehouses and enterprises.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +13,7 @@ static void BM_AdvanceWeek(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    for (int week = 0; week < 260; ++week) worldrunner::RunWeek();
     for (auto _ : state) AdvanceWeek();
     state.SetItemsProcessed(state.iterations());
 }

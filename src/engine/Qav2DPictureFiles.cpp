@@ -44,7 +44,8 @@ uint32_t RescaleChannel(uint32_t value, uint32_t fromBits, uint32_t toBits) {
 }
 
 // Converts x1r5g5b5 words in place to the surface's 16-bit layout; the attribute bit is dropped.
-void ConvertFilePixels(uint16_t* pixels, uint64_t count, const QavPixelFormat& from, const QavPixelFormat& to) {
+void ConvertFilePixels(uint16_t* pixels, uint64_t count, const QavPixelFormat& from,
+                       const QavPixelFormat& to) {
     const Channel source[3] = {ChannelOf(from.redMask), ChannelOf(from.greenMask), ChannelOf(from.blueMask)};
     const Channel target[3] = {ChannelOf(to.redMask), ChannelOf(to.greenMask), ChannelOf(to.blueMask)};
     for (uint64_t i = 0; i < count; ++i) {
@@ -119,7 +120,8 @@ QavErrorCode QAV_2D::LoadTargaFile(cQavImage& image, const char* name, const Qav
 
     QavPixelFormat surfaceFormat;
     image.GetPixelFormat(surfaceFormat);
-    if (!surfaceFormat.SameLayout(fileFormat)) ConvertFilePixels(pixels.get(), pixelCount, fileFormat, surfaceFormat);
+    if (!surfaceFormat.SameLayout(fileFormat))
+        ConvertFilePixels(pixels.get(), pixelCount, fileFormat, surfaceFormat);
     // The file's first row is the picture's bottom row.
     for (uint32_t y = 0; y < height; ++y)
         std::memcpy(image.surface->Row(int32_t(y)), pixels.get() + uint64_t(height - 1 - y) * width,

@@ -9,11 +9,11 @@ class cQavImage;
 
 // Free modes of FreeImages and SwitchSet.
 enum : uint32_t {
-    QAV_FREE_ALL = 1,        // every image of the list
-    QAV_FREE_VIDEOMEM = 2,   // the images whose surface lies in video memory
-    QAV_FREE_SYSMEM = 4,     // the images whose surface does not
-    QAV_FREE_UNSHARED = 8,   // none; in SwitchSet those the next list does not hold with a surface
-    QAV_FREE_NONE = 16,      // none
+    QAV_FREE_ALL = 1,       // every image of the list
+    QAV_FREE_VIDEOMEM = 2,  // the images whose surface lies in video memory
+    QAV_FREE_SYSMEM = 4,    // the images whose surface does not
+    QAV_FREE_UNSHARED = 8,  // none; in SwitchSet those the next list does not hold with a surface
+    QAV_FREE_NONE = 16,     // none
 };
 
 // A set of images loaded and released together: each entry ties an image to the archive entry it is loaded

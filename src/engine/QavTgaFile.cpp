@@ -43,7 +43,8 @@ bool QAV_TGAFILE::HeaderAcceptable() const {
     const uint64_t stored = fileSize - start;
     // The file must be able to hold the picture it announces, so that nothing is allocated for data that
     // is not there.
-    if (ImageType() == kTypeRunLength) return pixels <= (stored / kLeastPacketBytes + 1) * kMostPixelsPerPacket;
+    if (ImageType() == kTypeRunLength)
+        return pixels <= (stored / kLeastPacketBytes + 1) * kMostPixelsPerPacket;
     return pixels * kPixelBytes <= stored;
 }
 

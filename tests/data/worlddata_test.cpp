@@ -57,6 +57,8 @@ TEST(WorldData, EveryDivisorAndLimitTheRulesRelyOn) {
     for (int t = 0; t < 6; ++t) {
         EXPECT_GE(U32(b, 148296 + 32 * t + 8), 1u);
         EXPECT_GE(U32(b, 148296 + 32 * t + 16), 1u);
+        // A computer house buys a ship once it holds 3000; the ship must leave it money to trade with.
+        EXPECT_LE(U32(b, 148296 + 32 * t + 28), 2500u) << "price of ship type " << t;
     }
     const uint32_t largestAttributeDiscount = 10 * 10 + 10 * 5;
     for (int kind = 0; kind < 6; ++kind) {
@@ -110,7 +112,7 @@ TEST(WorldData, FaultySourcesAreRefusedWithTheirLine) {
         {"goods.txt", "0 0 grain    3  12", "0 0 grain    0  12", "goods.txt:"},
         {"cities.txt", "| oil wine honey pottery", "| oil wine honey unknown", "cities.txt:"},
         {"enterprises.txt", "0 0 grain    100", "0 0 grain    0", "enterprises.txt:"},
-        {"ships.txt", "3 300 130  3000", "3 0 130  3000", "ships.txt:"},
+        {"ships.txt", "3 300 130  1500", "3 0 130  1500", "ships.txt:"},
     };
     for (const auto& f : faults) {
         fs::remove_all(dir);

@@ -22,7 +22,8 @@ protected:
 
     void SetUp() override {
         QavDisplayTest::SetUp();
-        path_ = (fs::temp_directory_path() / ("karvel_imagelist_" + std::to_string(::getpid()) + ".urr")).string();
+        path_ = (fs::temp_directory_path() / ("karvel_imagelist_" + std::to_string(::getpid()) + ".urr"))
+                    .string();
         QavArchiveWriter writer;
         for (uint32_t i = 0; i < kEntries; ++i) {
             QavArchiveEntry entry;
@@ -78,8 +79,11 @@ TEST_F(ImageListTest, LoadAndFreeByModeWithTheProgressCount) {
         uint32_t mode;
         bool result;
         int left;
-    } modes[] = {{3, false, 6}, {QAV_FREE_NONE, true, 6}, {QAV_FREE_UNSHARED, true, 6},
-                 {QAV_FREE_VIDEOMEM, true, 3}, {QAV_FREE_SYSMEM, true, 0}};
+    } modes[] = {{3, false, 6},
+                 {QAV_FREE_NONE, true, 6},
+                 {QAV_FREE_UNSHARED, true, 6},
+                 {QAV_FREE_VIDEOMEM, true, 3},
+                 {QAV_FREE_SYSMEM, true, 0}};
     for (const auto& m : modes) {
         EXPECT_EQ(list.FreeImages(display_, m.mode), m.result) << m.mode;
         EXPECT_EQ(Loaded(), m.left) << m.mode;

@@ -22,9 +22,8 @@ class PictureFileTest : public QavDisplayTest {
 protected:
     void SetUp() override {
         QavDisplayTest::SetUp();
-        dir_ = fs::temp_directory_path() /
-               ("karvel_pictures_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("karvel_pictures_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -134,7 +133,7 @@ TEST_F(PictureFileTest, RunLengthPacketsAndRowOrder) {
     ASSERT_EQ(display_.LoadImageFile(image, path.c_str(), nullptr), QAV_OK);
     // Stored bottom row first: white, white, white | white, blue, red.
     EXPECT_EQ(QavReadPixels(image), (std::vector<uint32_t>{kLoadedWhite, 0x001F, 0xF800, kLoadedWhite,
-                                                            kLoadedWhite, kLoadedWhite}));
+                                                           kLoadedWhite, kLoadedWhite}));
 
     // The top-left origin bit is not read: a top-down file comes out upside down.
     const std::string topDown = PathOf("topdown.tga");
@@ -220,7 +219,8 @@ TEST_F(PictureFileTest, JpegIsDecodedIntoTheSurfaceFormat) {
     ASSERT_EQ(pixels.size(), size_t{kWidth} * kHeight);
     for (size_t i = 0; i < pixels.size(); ++i) {
         const uint8_t* p = decoded.get() + i * 3;
-        ASSERT_EQ(pixels[i], uint32_t(p[0] * 32 / 256) << 11 | uint32_t(p[1] * 64 / 256) << 5 | p[2] * 32 / 256)
+        ASSERT_EQ(pixels[i],
+                  uint32_t(p[0] * 32 / 256) << 11 | uint32_t(p[1] * 64 / 256) << 5 | p[2] * 32 / 256)
             << i;
     }
     // 252,130,4 stays inside red 31, green 32, blue 0; the top row comes first.

@@ -15,7 +15,6 @@
 #include "world/CityTable.h"
 #include "world/ComputerTurn.h"
 #include "world/ContractOffers.h"
-#include "world/FleetBuilding.h"
 #include "world/FleetCargo.h"
 #include "world/GainFeedback.h"
 #include "world/GameState.h"
@@ -27,27 +26,12 @@
 #include "world/Travel.h"
 #include "world/WeeklySimulation.h"
 #include "world/WorldData.h"
+#include "world/WorldSetup.h"
 #include "world/WorldTables.h"
 
 namespace worldrunner {
 namespace {
 
-// The runner's own new-game houses, until the game's new-game set-up exists: every house a computer
-// house with 3000 money and one fleet of one ship in its home city.
-struct RunnerHouse {
-    const char* name;
-    uint8_t picture;
-    uint32_t colour;
-    int32_t home;
-};
-constexpr RunnerHouse kRunnerHouses[HOUSE_COUNT] = {
-    {"Marwen", 3, 2, 48},
-    {"Dorcas", 2, 4, 2},
-    {"Halvard", 3, 1, 51},
-    {"Ilsabe", 0, 0, 55},
-};
-constexpr int32_t kStartMoney = 3000;
-constexpr int32_t kFirstShipType = 3;
 constexpr int32_t kNewGameWeek = 1;
 
 constexpr int64_t kMaxPopulation = 9999999;
@@ -86,55 +70,15 @@ void ResetWorldState() {
     GainFeedback = GainFeedbackHooks{};
 }
 
-// The runner's empty message queues: every slot unused, its spare word 1.
-void ClearRunnerMessageQueues() {
-    for (int h = 0; h < HOUSE_COUNT; ++h) {
-        MessageCounts[h] = 0;
-        for (MessageRecord& m : MessageQueues[h]) {
-            m = MessageRecord{};
-            m.spare = 1;
-        }
-    }
-}
-
-// The runner's new-game houses (see kRunnerHouses); false when a fleet cannot be added.
-bool SetUpRunnerHouses() {
-    for (auto& fleets : FleetShipTypes)
-        for (auto& ships : fleets) Fill(ships, -1);
-    FleetRecord first;
-    ShipRecord ship;
-    MakeShip(ship, kFirstShipType);
-    AddShipToFleet(first, ship);
-    RecalcFleet(first);
-    const uint32_t ones[PlayerRecord::kAttributes] = {1, 1, 1, 1, 1, 1};
+// A new game whose four houses are all played by the computer: each gets its city order and the cities its
+// rank knows, as a new game gives every house that takes part.
+void MakeAllHousesComputerHouses() {
     for (uint8_t h = 0; h < HOUSE_COUNT; ++h) {
-        const RunnerHouse& r = kRunnerHouses[h];
-        PlayerRecord& house = Houses[h];
-        house.SetIndex(h);
-        house.SetControl(kControlComputer);
-        house.SetPicture(r.picture);
-        house.colour = r.colour;
-        house.SetName(r.name);
-        house.SetRank(0);
-        house.SetMoney(kStartMoney);
-        house.SetPoints(0);
-        house.SetHomeCity(r.home);
-        house.SetCurrentCity(r.home);
-        Cities[r.home].MarkVisited(h);
-        house.SetAttributes(ones);
-        house.ClearAllFleets();
-        first.city = r.home;
-        first.origin = r.home;
-        FleetShipTypes[h][0][0] = kFirstShipType;
-        if (!house.AddFleet(first)) return false;
-    }
-    for (uint8_t h = 0; h < HOUSE_COUNT; ++h) SortCitiesByDistance(h);
-    for (uint8_t h = 0; h < HOUSE_COUNT; ++h) {
+        Houses[h].SetControl(kControlComputer);
+        SortCitiesByDistance(h);
         RevealCitiesByRank(h);
         UpdateTradeFactor(h);
     }
-    CurrentPlayer = 0;
-    return true;
 }
 
 std::string Describe(const char* invariant, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -244,13 +188,14 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
         error = "cannot load the world data file " + path;
         return false;
     }
-    if (!SetUpRunnerHouses()) {
+    if (!InitTradingHouses()) {
         error = "cannot give every house its first fleet";
         return false;
     }
     InitHistoryEvents();
     InitContractOffers();
-    ClearRunnerMessageQueues();
+    ClearMessageQueues();
+    MakeAllHousesComputerHouses();
     return true;
 }
 
