@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "BuildAudioData.h"
+#include "DataFileBytes.h"
 #include "Recipe.h"
 #include "SoundEffect.h"
 
@@ -33,15 +34,9 @@ const char* const kSoundFiles[32] = {
     "points.wav",    "money.wav",
 };
 
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+using datatest::ReadBytes;
+using datatest::U16;
+using datatest::U32;
 
 // Walks the RIFF chunks and checks the PCM format block and the data chunk; returns the duration in seconds,
 // or a negative value with a failure recorded.

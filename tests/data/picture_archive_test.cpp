@@ -12,13 +12,14 @@
 #include "../engine/support/QavDisplayFixture.h"
 #include "ArchiveWriter.h"
 #include "Canvas.h"
-#include "CityTable.h"
+#include "DataFiles.h"
 #include "GlyphCodes.h"
 #include "Manifest.h"
 #include "SeaMap.h"
 #include "engine/QavFont.h"
 #include "engine/QavImage.h"
 #include "engine/QavResource.h"
+#include "world/CityTable.h"
 
 namespace {
 
@@ -213,18 +214,17 @@ TEST_F(PictureArchive, ScreenLayoutSizesHold) {
 }
 
 TEST_F(PictureArchive, EveryCityHasAMarkerAndStandsOnLandAtItsMapPosition) {
-    std::vector<art::MapCity> cities;
     std::string error;
-    ASSERT_TRUE(art::LoadCities(kPictures + "/cities.txt", cities, error)) << error;
-    ASSERT_EQ(cities.size(), 98u);
+    ASSERT_EQ(std::size(CityTable), 98u);
     art::SeaMap map;
-    ASSERT_TRUE(map.Load(kPictures + "/seamap.txt", cities, error)) << error;
+    ASSERT_TRUE(map.Load(kPictures + "/seamap.txt", CityTable, error)) << error;
     cQavImage& known = Load(42);
     cQavImage& unknown = Load(43);
     cQavImage* quarters[4] = {&Load(184), &Load(185), &Load(186), &Load(187)};
-    for (const art::MapCity& c : cities) {
+    for (int slot = 0; slot < CITY_TABLE_SIZE; ++slot) {
+        const CityTableRow& c = CityTable[slot];
         SCOPED_TRACE(c.name);
-        int cellX = c.slot * known.frameWidth + art::kMarkerCentre;
+        int cellX = slot * known.frameWidth + art::kMarkerCentre;
         EXPECT_NE(Pixel(known, cellX, art::kMarkerCentre), known.sourceKey);
         EXPECT_NE(Pixel(unknown, cellX, art::kMarkerCentre), unknown.sourceKey);
         int x = c.bigX + art::kMarkerCentre, y = c.bigY + art::kMarkerCentre;
@@ -250,7 +250,7 @@ TEST_F(PictureArchiveWriter, TheEngineLoadsWhatTheWriterStores) {
     entries[2].width = 1, entries[2].height = 1, entries[2].pixels = {0xFFFF};
     const std::string path = (std::filesystem::temp_directory_path() / ("pictures_" + std::to_string(::getpid()) + ".urr")).string();
     std::string error;
-    ASSERT_TRUE(art::WriteFileAtomically(path, art::EncodeArchive(entries), error)) << error;
+    ASSERT_TRUE(datafile::WriteFileAtomically(path, art::EncodeArchive(entries), error)) << error;
     QAV_RESOURCE archive;
     ASSERT_EQ(archive.Open(path.c_str()), QAV_OK);
     for (size_t n = 0; n < entries.size(); ++n) {

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "BuildTextArchives.h"
+#include "DataFileBytes.h"
+#include "GlyphCodes.h"
 #include "GlyphText.h"
 #include "TextArchiveWriter.h"
 #include "TextSource.h"
@@ -21,9 +22,8 @@ namespace {
 
 using Glyphs = std::vector<uint8_t>;
 
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
+using datatest::ReadBytes;
+using datatest::U32;
 
 // Reads a text archive the way the game's loader walks it, checking every offset against the file.
 std::optional<std::vector<Glyphs>> ReadArchive(const std::vector<uint8_t>& file) {
@@ -46,11 +46,6 @@ std::optional<std::vector<Glyphs>> ReadArchive(const std::vector<uint8_t>& file)
     }
     if (p != dataEnd) return std::nullopt;
     return texts;
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 int CountCode(const Glyphs& text, uint8_t code) { return int(std::count(text.begin(), text.end(), code)); }
@@ -133,8 +128,8 @@ protected:
             ASSERT_LT(r.number, texts->size()) << "text " << r.number << " is missing";
             const Glyphs& text = (*texts)[r.number];
             EXPECT_FALSE(text.empty()) << "text " << r.number << " is empty";
-            EXPECT_EQ(CountCode(text, textdata::kGlyphInsertText), r.strings) << "text " << r.number;
-            EXPECT_EQ(CountCode(text, textdata::kGlyphInsertNumber), r.numbers) << "text " << r.number;
+            EXPECT_EQ(CountCode(text, glyphs::kInsertString), r.strings) << "text " << r.number;
+            EXPECT_EQ(CountCode(text, glyphs::kInsertNumber), r.numbers) << "text " << r.number;
         }
     }
 

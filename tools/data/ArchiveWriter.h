@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // Writes the resource archive: an 80-byte header, the entries (a 180-byte header and the pixels each) and a
@@ -31,8 +31,5 @@ std::vector<uint8_t> EncodeRowPackets(const std::vector<uint16_t>& pixels, uint3
 
 // The whole archive file; entry i of the vector is archive entry i.
 std::vector<uint8_t> EncodeArchive(const std::vector<ArchiveEntry>& entries);
-
-// Writes bytes through a temporary file beside path, so a failed write leaves an earlier file whole.
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
 }  // namespace art

@@ -1,9 +1,11 @@
 #include "Manifest.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
+
+#include "DataFiles.h"
+#include "SourceLines.h"
 
 namespace art {
 
@@ -17,15 +19,6 @@ std::vector<std::string> ManifestEntry::CellLabels() const {
         start = end + 1;
     }
     return out;
-}
-
-bool ReadTextFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
 }
 
 namespace {
@@ -75,13 +68,8 @@ bool ParseLine(const std::string& line, ManifestEntry& e, std::string& why) {
 
 bool ParseManifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error) {
     entries.clear();
-    std::istringstream in(text);
-    std::string line;
     std::set<int> seen;
-    for (int n = 1; std::getline(in, line); ++n) {
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool parsed = datafile::ForEachSourceLine(text, [&](const std::string& line, int n) {
         ManifestEntry e;
         std::string why;
         if (!ParseLine(line, e, why)) { error = "manifest line " + std::to_string(n) + ": " + why; return false; }
@@ -91,15 +79,16 @@ bool ParseManifest(const std::string& text, std::vector<ManifestEntry>& entries,
             return false;
         }
         entries.push_back(e);
-    }
+        return true;
+    });
+    if (!parsed) return false;
     std::sort(entries.begin(), entries.end(), [](const ManifestEntry& a, const ManifestEntry& b) { return a.number < b.number; });
     return true;
 }
 
 bool LoadManifest(const std::string& path, std::vector<ManifestEntry>& entries, std::string& error) {
     std::string text;
-    if (!ReadTextFile(path, text)) { error = "cannot read " + path; return false; }
-    return ParseManifest(text, entries, error);
+    return datafile::ReadTextFile(path, text, error) && ParseManifest(text, entries, error);
 }
 
 }  // namespace art

@@ -33,6 +33,4 @@ struct ManifestEntry {
 bool ParseManifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error);
 bool LoadManifest(const std::string& path, std::vector<ManifestEntry>& entries, std::string& error);
 
-bool ReadTextFile(const std::string& path, std::string& text);
-
 }  // namespace art

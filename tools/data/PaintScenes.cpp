@@ -208,23 +208,13 @@ void PaintScreen(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         DrawCentredLabel(c, t, items[0], 0, 16, w, 60, Face::SerifBold, 44, colour::kGold, true, Rgb{40, 20, 10});
         for (int i = 0; i < 10; ++i) c.FillRect(170, 171 + 49 * i + 30, 684, 1, Shade(colour::kParchmentDark, 80));
         TextStyle st{Face::SerifBold, 18, Rgb{110, 24, 18}, false, {}};
-        for (size_t i = 1; i < items.size(); ++i) {
-            size_t at = items[i].rfind('@');
-            if (at == std::string::npos) continue;
-            std::string pos = items[i].substr(at + 1);
-            t.Draw(c, st, items[i].substr(0, at), std::stoi(pos.substr(0, pos.find(','))), std::stoi(pos.substr(pos.find(',') + 1)));
-        }
+        for (auto& [text, p] : Captions(items)) t.Draw(c, st, text, static_cast<int>(p.x), static_cast<int>(p.y));
     } else if (s == "options") {
         DrawBoard(c, 0, 0, w, h, colour::kWood, 4);
         DrawPlate(c, 40, 30, 944, 710, 12);
         DrawCentredLabel(c, t, items[0], 40, 56, 944, 60, Face::SerifBold, 40, Rgb{110, 24, 18});
         TextStyle st{Face::SerifBold, 22, colour::kInk, false, {}};
-        for (size_t i = 1; i < items.size(); ++i) {
-            size_t at = items[i].rfind('@');
-            if (at == std::string::npos) continue;
-            std::string pos = items[i].substr(at + 1);
-            t.Draw(c, st, items[i].substr(0, at), std::stoi(pos.substr(0, pos.find(','))), std::stoi(pos.substr(pos.find(',') + 1)) - 6);
-        }
+        for (auto& [text, p] : Captions(items)) t.Draw(c, st, text, static_cast<int>(p.x), static_cast<int>(p.y) - 6);
         const int sliderY[3] = {188, 288, 392};
         for (int y : sliderY) {
             c.FillRoundRect(410, y + 8, 200, 14, 6, colour::kWoodDark);
@@ -242,7 +232,7 @@ void PaintScreen(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         c.FillRect(20, 20, 796, 600, colour::kWoodDark);
         Canvas small = ctx.seaMap.SmallPicture(t);
         c.Paste(small, 0, 0, small.Width(), small.Height(), kSmallMapOrigin, kSmallMapOrigin);
-        for (const MapCity& m : ctx.cities) {
+        for (const CityTableRow& m : ctx.cities) {
             c.FillEllipse(m.smallX + 6, m.smallY + 6, 3, 3, colour::kBlack);
             c.FillEllipse(m.smallX + 6, m.smallY + 6, 2, 2, Rgb{240, 230, 200});
         }

@@ -219,7 +219,7 @@ void PaintEmblems(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     ForCells(c, e, [&](Canvas& cv, int col, int row, int x, int y, int w, int h, const std::string&) {
         int city = row * e.across + col;
         if (city >= static_cast<int>(ctx.cities.size())) return;
-        const MapCity& m = ctx.cities[static_cast<size_t>(city)];
+        const CityTableRow& m = ctx.cities[static_cast<size_t>(city)];
         DrawBoard(cv, x, y, w, h, colour::kWoodDark, 2);
         cv.FillRect(x + 3, y + 3, w - 6, h - 6, Rgb{226, 206, 160});
         Rgb field = HouseColour(city);
@@ -227,8 +227,7 @@ void PaintEmblems(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         DrawSymbol(cv, Symbol::Shield, x + 22.0, y + h / 2.0, h * 0.72, field, colour::kWoodDark);
         const Symbol sym[6] = {Symbol::Tower, Symbol::Key, Symbol::Lion, Symbol::Cross, Symbol::Star, Symbol::Lily};
         DrawSymbol(cv, sym[city % 6], x + 22.0, y + h / 2.0 - 2, h * 0.34, colour::kGold, colour::kGoldDark);
-        std::string name = m.name;
-        DrawCentredLabel(cv, ctx.text, name, x + 40, y + 4, w - 44, h - 8, Face::SerifBold, 16, colour::kInk);
+        DrawCentredLabel(cv, ctx.text, m.name, x + 40, y + 4, w - 44, h - 8, Face::SerifBold, 16, colour::kInk);
     });
 }
 
@@ -236,15 +235,15 @@ void PaintPortraits(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     ForCells(c, e, [&](Canvas& cv, int col, int row, int x, int y, int w, int h, const std::string&) {
         int city = row * e.across + col;
         if (city >= static_cast<int>(ctx.cities.size())) return;
-        const MapCity& m = ctx.cities[static_cast<size_t>(city)];
+        const CityTableRow& m = ctx.cities[static_cast<size_t>(city)];
         Random rnd(static_cast<uint32_t>(city * 97 + 5));
         bool port = false;
         for (int dy = -60; dy <= 60 && !port; dy += 10)
-            for (int dx = -60; dx <= 60 && !port; dx += 10) port = !ctx.seaMap.Land(m.bigX + 40 + dx, m.bigY + 40 + dy);
+            for (int dx = -60; dx <= 60 && !port; dx += 10) port = !ctx.seaMap.Land(m.bigX + kMarkerCentre + dx, m.bigY + kMarkerCentre + dy);
         Scene(cv, x, y, w, h, rnd, port);
         Town(cv, x + 2, y + 4, w - 4, h - 10, rnd);
         cv.Frame(x, y, w, h, 2, colour::kWoodDark);
-        DrawCentredLabel(cv, ctx.text, m.name.substr(0, 3), x + 2, y + 2, 26, 12, Face::SansCondensedBold, 10, colour::kInk, true);
+        DrawCentredLabel(cv, ctx.text, std::string(m.name).substr(0, 3), x + 2, y + 2, 26, 12, Face::SansCondensedBold, 10, colour::kInk, true);
     });
 }
 

@@ -87,19 +87,6 @@ Rgb RingColour(const std::string& name) {
     return it == k.end() ? Rgb{120, 90, 60} : it->second;
 }
 
-std::vector<std::pair<std::string, Point>> Captions(const std::vector<std::string>& items) {
-    std::vector<std::pair<std::string, Point>> out;
-    for (size_t i = 1; i < items.size(); ++i) {
-        size_t at = items[i].rfind('@');
-        if (at == std::string::npos) continue;
-        std::string pos = items[i].substr(at + 1);
-        size_t comma = pos.find(',');
-        if (comma == std::string::npos) continue;
-        out.push_back({items[i].substr(0, at), Point{std::stod(pos.substr(0, comma)), std::stod(pos.substr(comma + 1))}});
-    }
-    return out;
-}
-
 void DrawCaptions(Canvas& c, TextRenderer& t, const ManifestEntry& e, int size, Rgb colour) {
     TextStyle s{Face::SansBold, size, colour, false, {}};
     for (auto& [text, p] : Captions(e.CellLabels())) t.Draw(c, s, text, static_cast<int>(p.x), static_cast<int>(p.y));

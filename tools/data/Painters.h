@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
-#include "CityTable.h"
 #include "Manifest.h"
 #include "SeaMap.h"
 #include "TextRenderer.h"
@@ -14,7 +14,7 @@ namespace art {
 
 struct PaintContext {
     TextRenderer& text;
-    const std::vector<MapCity>& cities;
+    std::span<const CityTableRow> cities;  // slot i is row i
     const SeaMap& seaMap;
 };
 

@@ -1,6 +1,7 @@
 #include "PictureArchive.h"
 
 #include "ArchiveWriter.h"
+#include "DataFiles.h"
 #include "Painters.h"
 
 namespace art {
@@ -41,17 +42,15 @@ bool PaintAll(const std::vector<ManifestEntry>& manifest, PaintContext& ctx, std
 
 bool BuildPictureArchive(const PictureSources& sources, const std::string& gameDir, std::string& error) {
     std::vector<ManifestEntry> manifest;
-    std::vector<MapCity> cities;
     SeaMap seaMap;
     TextRenderer text;
     if (!LoadManifest(sources.pictureDir + "/manifest.txt", manifest, error)) return false;
-    if (!LoadCities(sources.pictureDir + "/cities.txt", cities, error)) return false;
-    if (!seaMap.Load(sources.pictureDir + "/seamap.txt", cities, error)) return false;
+    if (!seaMap.Load(sources.pictureDir + "/seamap.txt", CityTable, error)) return false;
     if (!text.Open(sources.fontDir, error)) return false;
-    PaintContext ctx{text, cities, seaMap};
+    PaintContext ctx{text, CityTable, seaMap};
     std::vector<ArchiveEntry> entries;
     if (!PaintAll(manifest, ctx, entries, error)) return false;
-    return WriteFileAtomically(gameDir + "/resource/karvel.urr", EncodeArchive(entries), error);
+    return datafile::WriteFileAtomically(gameDir + "/resource/karvel.urr", EncodeArchive(entries), error);
 }
 
 }  // namespace art

@@ -5,7 +5,7 @@
 namespace art {
 
 struct PictureSources {
-    std::string pictureDir;  // data/pictures: manifest.txt, cities.txt, seamap.txt
+    std::string pictureDir;  // data/pictures: manifest.txt, seamap.txt
     std::string fontDir;     // the DejaVu fonts
 };
 

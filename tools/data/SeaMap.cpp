@@ -4,7 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "Manifest.h"
+#include "DataFiles.h"
+#include "SourceLines.h"
 #include "Style.h"
 #include "TextRenderer.h"
 
@@ -53,23 +54,20 @@ std::vector<uint8_t> Near(const std::vector<uint8_t>& mask, int radius) {
 
 }  // namespace
 
-bool SeaMap::Load(const std::string& path, const std::vector<MapCity>& cities, std::string& error) {
+bool SeaMap::Load(const std::string& path, std::span<const CityTableRow> cities, std::string& error) {
     std::string text;
-    if (!ReadTextFile(path, text)) { error = "cannot read " + path; return false; }
+    if (!datafile::ReadTextFile(path, text, error)) return false;
     land_.assign(static_cast<size_t>(kBigMapWidth) * kBigMapHeight, 0);
-    std::istringstream in(text);
-    std::string line;
     std::vector<Point> polygon;
     auto flush = [&] {
         if (polygon.size() >= 3) FillMask(land_, polygon);
         polygon.clear();
     };
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (line.empty() || line[0] == '#') continue;
+    const bool parsed = datafile::ForEachSourceLine(text, [&](const std::string& line, int n) {
         std::istringstream f(line);
         std::string word;
         f >> word;
-        if (word == "land") { flush(); continue; }
+        if (word == "land") { flush(); return true; }
         if (word == "label") {
             flush();
             SeaLabel l;
@@ -77,7 +75,7 @@ bool SeaMap::Load(const std::string& path, const std::vector<MapCity>& cities, s
             std::getline(f, l.text);
             l.text.erase(0, l.text.find_first_not_of(' '));
             labels_.push_back(l);
-            continue;
+            return true;
         }
         std::istringstream pts(line);
         for (std::string pair; pts >> pair;) {
@@ -85,9 +83,11 @@ bool SeaMap::Load(const std::string& path, const std::vector<MapCity>& cities, s
             if (comma == std::string::npos) { error = path + " line " + std::to_string(n) + ": expected x,y"; return false; }
             polygon.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
         }
-    }
+        return true;
+    });
+    if (!parsed) return false;
     flush();
-    for (const MapCity& c : cities) {
+    for (const CityTableRow& c : cities) {
         FillDisk(land_, c.bigX + kMarkerCentre, c.bigY + kMarkerCentre, 22);
         // the week summary's dot of the city, seen on the big map
         double sx = (c.smallX + 6 - kSmallMapOrigin) / kSmallMapScale, sy = (c.smallY + 6 - kSmallMapOrigin) / kSmallMapScale;

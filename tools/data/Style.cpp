@@ -196,4 +196,17 @@ void DrawCentredLabel(Canvas& c, TextRenderer& t, const std::string& text, int x
     t.Draw(c, s, text, x + w / 2, y + (h - lh) / 2, Align::Centre);
 }
 
+std::vector<std::pair<std::string, Point>> Captions(const std::vector<std::string>& items) {
+    std::vector<std::pair<std::string, Point>> out;
+    for (size_t i = 1; i < items.size(); ++i) {
+        size_t at = items[i].rfind('@');
+        if (at == std::string::npos) continue;
+        std::string pos = items[i].substr(at + 1);
+        size_t comma = pos.find(',');
+        if (comma == std::string::npos) continue;
+        out.push_back({items[i].substr(0, at), Point{std::stod(pos.substr(0, comma)), std::stod(pos.substr(comma + 1))}});
+    }
+    return out;
+}
+
 }  // namespace art

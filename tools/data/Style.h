@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Canvas.h"
 #include "TextRenderer.h"
@@ -63,5 +65,9 @@ double Noise(double x, double y, double cell, uint32_t seed);
 // Text helpers: a label in ink centred in a box, shrunk to fit.
 void DrawCentredLabel(Canvas& c, TextRenderer& t, const std::string& text, int x, int y, int w, int h, Face face,
                       int maxSize, Rgb colour, bool halo = false, Rgb haloColour = colour::kWhite);
+
+// The captions among the label's cells after the first: each cell "text@x,y" gives a text and its place; a cell
+// without a place is no caption.
+std::vector<std::pair<std::string, Point>> Captions(const std::vector<std::string>& items);
 
 }  // namespace art

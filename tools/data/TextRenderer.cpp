@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "Utf8.h"
+
 namespace art {
 
 namespace {
@@ -75,14 +77,8 @@ int TextRenderer::LineHeight(Face face, int size) {
 std::u32string DecodeUtf8(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp = c;
-        int extra = 0;
-        if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-        else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-        else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
-        ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        char32_t cp = 0;
+        if (!datafile::DecodeUtf8At(s, i, cp)) cp = static_cast<unsigned char>(s[i++]);  // a stray byte stands for itself
         out.push_back(cp);
     }
     return out;

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The characters of a UTF-8 text; a byte that starts no well-formed sequence stands for itself.
 std::u32string DecodeUtf8(const std::string& s);
 
 }  // namespace art

@@ -30,7 +30,7 @@ struct PacketFree {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 
-// An output file with one stream; closes and frees everything on every path.
+// An output file with one stream and its encoder; closes and frees everything on every path.
 class Output {
 public:
     ~Output() {
@@ -40,6 +40,7 @@ public:
         }
     }
 
+    // Sets up the file, its stream and an encoder context for codec, which the caller then fills in.
     bool Open(const std::string& path, const char* muxer, const AVCodec* codec, std::string& error) {
         path_ = path;
         if (avformat_alloc_output_context2(&format_, nullptr, muxer, path.c_str()) < 0 || !format_) {
@@ -51,45 +52,77 @@ public:
             error = "cannot add a stream to " + path;
             return false;
         }
+        encoder_ = codec;
+        codec_.reset(avcodec_alloc_context3(codec));
+        if (!codec_) {
+            error = "out of memory";
+            return false;
+        }
         return true;
     }
 
-    bool Start(AVCodecContext* codec, std::string& error) {
-        int rc = avcodec_parameters_from_context(stream_->codecpar, codec);
-        stream_->time_base = codec->time_base;
+    AVCodecContext* Codec() const { return codec_.get(); }
+    AVFrame* Frame() const { return frame_.get(); }
+
+    // Opens the encoder as filled in, writes the file header and makes the frame and packet to encode with.
+    bool Start(const char* encoderName, std::string& error) {
+        int rc = avcodec_open2(codec_.get(), encoder_, nullptr);
+        if (rc < 0) {
+            error = std::string("cannot open the ") + encoderName + " encoder: " + AvMessage(rc);
+            return false;
+        }
+        rc = avcodec_parameters_from_context(stream_->codecpar, codec_.get());
+        stream_->time_base = codec_->time_base;
         if (rc >= 0) rc = avio_open(&format_->pb, path_.c_str(), AVIO_FLAG_WRITE);
         opened_ = rc >= 0;
         if (rc >= 0) rc = avformat_write_header(format_, nullptr);
-        if (rc < 0) error = "cannot start " + path_ + ": " + AvMessage(rc);
-        return rc >= 0;
-    }
-
-    // Sends one frame (or null to flush) and writes every packet the encoder gives back.
-    bool Encode(AVCodecContext* codec, AVFrame* frame, AVPacket* packet, std::string& error) {
-        int rc = avcodec_send_frame(codec, frame);
-        while (rc >= 0) {
-            rc = avcodec_receive_packet(codec, packet);
-            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
-            if (rc < 0) break;
-            av_packet_rescale_ts(packet, codec->time_base, stream_->time_base);
-            packet->stream_index = stream_->index;
-            rc = av_interleaved_write_frame(format_, packet);
+        if (rc < 0) {
+            error = "cannot start " + path_ + ": " + AvMessage(rc);
+            return false;
         }
-        error = "cannot encode " + path_ + ": " + AvMessage(rc);
-        return false;
+        frame_.reset(av_frame_alloc());
+        packet_.reset(av_packet_alloc());
+        if (!frame_ || !packet_) {
+            error = "out of memory";
+            return false;
+        }
+        return true;
     }
 
+    // Sends the frame and writes every packet the encoder gives back.
+    bool Encode(std::string& error) { return Send(frame_.get(), error); }
+
+    // Flushes the encoder and writes the file's trailer.
     bool Finish(std::string& error) {
+        if (!Send(nullptr, error)) return false;
         const int rc = av_write_trailer(format_);
         if (rc < 0) error = "cannot finish " + path_ + ": " + AvMessage(rc);
         return rc >= 0;
     }
 
 private:
+    bool Send(AVFrame* frame, std::string& error) {
+        int rc = avcodec_send_frame(codec_.get(), frame);
+        while (rc >= 0) {
+            rc = avcodec_receive_packet(codec_.get(), packet_.get());
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
+            if (rc < 0) break;
+            av_packet_rescale_ts(packet_.get(), codec_->time_base, stream_->time_base);
+            packet_->stream_index = stream_->index;
+            rc = av_interleaved_write_frame(format_, packet_.get());
+        }
+        error = "cannot encode " + path_ + ": " + AvMessage(rc);
+        return false;
+    }
+
     std::string path_;
     AVFormatContext* format_ = nullptr;
     AVStream* stream_ = nullptr;
     bool opened_ = false;
+    const AVCodec* encoder_ = nullptr;
+    std::unique_ptr<AVCodecContext, CodecContextFree> codec_;
+    std::unique_ptr<AVFrame, FrameFree> frame_;
+    std::unique_ptr<AVPacket, PacketFree> packet_;
 };
 
 }  // namespace
@@ -102,38 +135,24 @@ bool EncodeMp3(const std::string& path, const Samples& samples, int bitRate, std
     }
     Output output;
     if (!output.Open(path, "mp3", codec, error)) return false;
-    std::unique_ptr<AVCodecContext, CodecContextFree> context(avcodec_alloc_context3(codec));
-    if (!context) {
-        error = "out of memory";
-        return false;
-    }
+    AVCodecContext* context = output.Codec();
     context->sample_fmt = AV_SAMPLE_FMT_S16P;
     context->sample_rate = kSampleRate;
     context->bit_rate = bitRate;
     av_channel_layout_default(&context->ch_layout, 1);
     context->time_base = AVRational{1, kSampleRate};
-    int rc = avcodec_open2(context.get(), codec, nullptr);
-    if (rc < 0) {
-        error = "cannot open the MP3 encoder: " + AvMessage(rc);
-        return false;
-    }
-    if (!output.Start(context.get(), error)) return false;
+    if (!output.Start("MP3", error)) return false;
 
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    if (!frame || !packet) {
-        error = "out of memory";
-        return false;
-    }
+    AVFrame* frame = output.Frame();
     const int frameSize = context->frame_size > 0 ? context->frame_size : 1152;
     for (size_t at = 0; at < samples.size(); at += size_t(frameSize)) {
         const int count = int(std::min(samples.size() - at, size_t(frameSize)));
-        av_frame_unref(frame.get());
+        av_frame_unref(frame);
         frame->format = context->sample_fmt;
         frame->sample_rate = kSampleRate;
         frame->nb_samples = count;
         av_channel_layout_copy(&frame->ch_layout, &context->ch_layout);
-        if ((rc = av_frame_get_buffer(frame.get(), 0)) < 0) {
+        if (const int rc = av_frame_get_buffer(frame, 0); rc < 0) {
             error = "out of memory: " + AvMessage(rc);
             return false;
         }
@@ -142,9 +161,9 @@ bool EncodeMp3(const std::string& path, const Samples& samples, int bitRate, std
             out[i] = int16_t(std::lround(std::clamp(samples[at + size_t(i)], -1.0f, 1.0f) * 32767.0f));
         }
         frame->pts = int64_t(at);
-        if (!output.Encode(context.get(), frame.get(), packet.get(), error)) return false;
+        if (!output.Encode(error)) return false;
     }
-    return output.Encode(context.get(), nullptr, packet.get(), error) && output.Finish(error);
+    return output.Finish(error);
 }
 
 bool EncodeAvi(const std::string& path, int width, int height, int framesPerSecond, int frameCount,
@@ -156,11 +175,7 @@ bool EncodeAvi(const std::string& path, int width, int height, int framesPerSeco
     }
     Output output;
     if (!output.Open(path, "avi", codec, error)) return false;
-    std::unique_ptr<AVCodecContext, CodecContextFree> context(avcodec_alloc_context3(codec));
-    if (!context) {
-        error = "out of memory";
-        return false;
-    }
+    AVCodecContext* context = output.Codec();
     context->width = width;
     context->height = height;
     context->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -169,30 +184,21 @@ bool EncodeAvi(const std::string& path, int width, int height, int framesPerSeco
     context->gop_size = framesPerSecond;
     context->bit_rate = 900000;
     context->thread_count = 1;
-    int rc = avcodec_open2(context.get(), codec, nullptr);
-    if (rc < 0) {
-        error = "cannot open the video encoder: " + AvMessage(rc);
-        return false;
-    }
-    if (!output.Start(context.get(), error)) return false;
+    if (!output.Start("video", error)) return false;
 
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    if (!frame || !packet) {
-        error = "out of memory";
-        return false;
-    }
+    AVFrame* frame = output.Frame();
     frame->format = context->pix_fmt;
     frame->width = width;
     frame->height = height;
-    if ((rc = av_frame_get_buffer(frame.get(), 0)) < 0) {
+    int rc = av_frame_get_buffer(frame, 0);
+    if (rc < 0) {
         error = "out of memory: " + AvMessage(rc);
         return false;
     }
     RgbFrame rgb{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 3, 0)};
     for (int index = 0; index < frameCount; ++index) {
         drawFrame(index, rgb);
-        if ((rc = av_frame_make_writable(frame.get())) < 0) {
+        if ((rc = av_frame_make_writable(frame)) < 0) {
             error = "cannot write a video frame: " + AvMessage(rc);
             return false;
         }
@@ -226,9 +232,9 @@ bool EncodeAvi(const std::string& path, int width, int height, int framesPerSeco
             }
         }
         frame->pts = index;
-        if (!output.Encode(context.get(), frame.get(), packet.get(), error)) return false;
+        if (!output.Encode(error)) return false;
     }
-    return output.Encode(context.get(), nullptr, packet.get(), error) && output.Finish(error);
+    return output.Finish(error);
 }
 
 }  // namespace audiodata

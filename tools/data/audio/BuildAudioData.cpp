@@ -1,16 +1,16 @@
 #include "BuildAudioData.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 #include "AvEncoder.h"
+#include "DataFiles.h"
 #include "MusicTrack.h"
 #include "Recipe.h"
 #include "RecipeStamp.h"
 #include "SoundEffect.h"
+#include "SourceLines.h"
 #include "VideoScenes.h"
 #include "WaveFile.h"
 
@@ -55,30 +55,18 @@ bool MakeVideo(const RecipeSection& section, const std::string& source, const st
         scene.seconds = v.Number("seconds", scene.seconds);
         if (!v.Check(source, error)) return false;
         if (line.word != "set") {
-            error = source + ":" + std::to_string(line.lineNumber) + ": a video section has only \"set\" lines";
+            error = datafile::SourcePlace(source, line.lineNumber) + "a video section has only \"set\" lines";
             return false;
         }
     }
     if (scene.width < 64 || scene.width > 1920 || scene.height < 48 || scene.height > 1080 || scene.width % 16 ||
         scene.height % 16 || scene.framesPerSecond < 1 || scene.framesPerSecond > 60 || scene.seconds <= 0 ||
         scene.seconds > 60) {
-        error = source + ":" + std::to_string(section.lineNumber) + ": " + section.name +
+        error = datafile::SourcePlace(source, section.lineNumber) + section.name +
                 ": width and height must be multiples of 16 up to 1920 x 1080, fps 1..60, seconds up to 60";
         return false;
     }
     return EncodeScene(path, scene, error);
-}
-
-bool ReadText(const fs::path& path, std::string& text, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path.string();
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
 }
 
 bool BuildGroup(const Group& group, const fs::path& sourceDir, const fs::path& gameDir, std::string& error) {
@@ -86,14 +74,14 @@ bool BuildGroup(const Group& group, const fs::path& sourceDir, const fs::path& g
     const std::string source = recipePath.string();
     std::string text;
     std::vector<RecipeSection> sections;
-    if (!ReadText(recipePath, text, error) || !ParseRecipes(text, source, sections, error)) return false;
+    if (!datafile::ReadTextFile(source, text, error) || !ParseRecipes(text, source, sections, error)) return false;
 
     const fs::path folder = gameDir / group.folder;
     std::vector<std::string> outputs;
     for (const RecipeSection& section : sections) {
         const fs::path name(section.name);
         if (name.has_parent_path() || name.extension() != group.extension || section.name.front() == '.') {
-            error = source + ":" + std::to_string(section.lineNumber) + ": \"" + section.name +
+            error = datafile::SourcePlace(source, section.lineNumber) + "\"" + section.name +
                     "\" is not a plain file name ending in " + group.extension;
             return false;
         }

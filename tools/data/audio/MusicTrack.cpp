@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "SourceLines.h"
+
 namespace audiodata {
 namespace {
 
@@ -132,7 +134,7 @@ bool ReadStyle(const RecipeSection& section, const std::string& sourceName, Styl
     bool found = false;
     for (const RecipeLine& line : section.lines) {
         if (line.word != "set") {
-            error = sourceName + ":" + std::to_string(line.lineNumber) + ": a music section has only \"set\" lines";
+            error = datafile::SourcePlace(sourceName, line.lineNumber) + "a music section has only \"set\" lines";
             return false;
         }
         found = true;
@@ -150,7 +152,7 @@ bool ReadStyle(const RecipeSection& section, const std::string& sourceName, Styl
         if (!v.Check(sourceName, error)) return false;
         const auto it = Modes().find(mode);
         if (it == Modes().end()) {
-            error = sourceName + ":" + std::to_string(line.lineNumber) + ": unknown mode \"" + mode + "\"";
+            error = datafile::SourcePlace(sourceName, line.lineNumber) + "unknown mode \"" + mode + "\"";
             return false;
         }
         style.scale = it->second;
@@ -158,7 +160,7 @@ bool ReadStyle(const RecipeSection& section, const std::string& sourceName, Styl
     const bool leadKnown = style.lead == "pluck" || style.lead == "flute" || style.lead == "reed";
     if (!found || !leadKnown || style.length < 10 || style.length > 900 || style.tempo < 40 || style.tempo > 200 ||
         style.root < 30 || style.root > 80 || style.gain <= 0 || style.gain > 1) {
-        error = sourceName + ":" + std::to_string(section.lineNumber) + ": " + section.name +
+        error = datafile::SourcePlace(sourceName, section.lineNumber) + section.name +
                 ": needs a set line with length 10..900 s, tempo 40..200, root 30..80, gain 0..1 and a lead of "
                 "pluck, flute or reed";
         return false;

@@ -4,20 +4,16 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "SourceLines.h"
+
 namespace audiodata {
 
 bool ParseRecipes(const std::string& text, const std::string& sourceName, std::vector<RecipeSection>& sections,
                   std::string& error) {
     sections.clear();
-    std::istringstream in(text);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    return datafile::ForEachSourceLine(text, [&](const std::string& line, int lineNumber) {
         const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        const std::string where = sourceName + ":" + std::to_string(lineNumber) + ": ";
+        const std::string where = datafile::SourcePlace(sourceName, lineNumber);
         if (line[first] == '[') {
             const size_t close = line.find(']', first);
             if (close == std::string::npos || close == first + 1) {
@@ -25,7 +21,7 @@ bool ParseRecipes(const std::string& text, const std::string& sourceName, std::v
                 return false;
             }
             sections.push_back({line.substr(first + 1, close - first - 1), {}, lineNumber});
-            continue;
+            return true;
         }
         if (sections.empty()) {
             error = where + "a recipe line before the first section";
@@ -45,8 +41,8 @@ bool ParseRecipes(const std::string& text, const std::string& sourceName, std::v
             parsed.values[token.substr(0, eq)] = token.substr(eq + 1);
         }
         sections.back().lines.push_back(std::move(parsed));
-    }
-    return true;
+        return true;
+    });
 }
 
 RecipeValues::RecipeValues(const RecipeLine& line, std::vector<std::string> allowedKeys)
@@ -77,7 +73,7 @@ std::string RecipeValues::Word(const std::string& key, const std::string& fallba
 
 bool RecipeValues::Check(const std::string& where, std::string& error) const {
     if (problem_.empty()) return true;
-    error = where + ":" + std::to_string(line_.lineNumber) + ": " + problem_;
+    error = datafile::SourcePlace(where, line_.lineNumber) + problem_;
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "DataFiles.h"
 
 namespace audiodata {
 
@@ -17,10 +17,8 @@ std::string RecipeStamp(const std::string& recipeText) {
 }
 
 bool IsUpToDate(const std::string& stampPath, const std::string& stamp, const std::vector<std::string>& outputs) {
-    std::ifstream file(stampPath);
-    std::stringstream content;
-    content << file.rdbuf();
-    if (!file || content.str() != stamp) return false;
+    std::string content, unread;
+    if (!datafile::ReadTextFile(stampPath, content, unread) || content != stamp) return false;
     for (const std::string& output : outputs) {
         if (!std::filesystem::exists(output)) return false;
     }
@@ -28,13 +26,7 @@ bool IsUpToDate(const std::string& stampPath, const std::string& stamp, const st
 }
 
 bool WriteStamp(const std::string& stampPath, const std::string& stamp, std::string& error) {
-    std::ofstream file(stampPath, std::ios::trunc);
-    file << stamp;
-    if (!file) {
-        error = "cannot write " + stampPath;
-        return false;
-    }
-    return true;
+    return datafile::WriteFileAtomically(stampPath, stamp, error);
 }
 
 }  // namespace audiodata

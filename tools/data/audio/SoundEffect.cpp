@@ -1,5 +1,7 @@
 #include "SoundEffect.h"
 
+#include "SourceLines.h"
+
 namespace audiodata {
 namespace {
 
@@ -24,11 +26,11 @@ bool AddLayer(const RecipeLine& line, uint32_t seed, Samples& out, const std::st
         const std::string wave = v.Word("wave", "sine");
         if (!v.Check(where, error)) return false;
         if (!ParseWave(wave, tone.wave)) {
-            error = where + ":" + std::to_string(line.lineNumber) + ": unknown wave \"" + wave + "\"";
+            error = datafile::SourcePlace(where, line.lineNumber) + "unknown wave \"" + wave + "\"";
             return false;
         }
         if (tone.frequency <= 0 || tone.endFrequency <= 0) {
-            error = where + ":" + std::to_string(line.lineNumber) + ": frequencies must be above 0";
+            error = datafile::SourcePlace(where, line.lineNumber) + "frequencies must be above 0";
             return false;
         }
         AddTone(out, tone);
@@ -58,14 +60,14 @@ bool AddLayer(const RecipeLine& line, uint32_t seed, Samples& out, const std::st
         const double damping = v.Number("damping", 0.996);
         if (!v.Check(where, error)) return false;
         if (frequency <= 0) {
-            error = where + ":" + std::to_string(line.lineNumber) + ": frequencies must be above 0";
+            error = datafile::SourcePlace(where, line.lineNumber) + "frequencies must be above 0";
             return false;
         }
         if (line.word == "pluck") AddPluck(out, start, duration, frequency, gain, damping, seed);
         else AddBell(out, start, duration, frequency, gain);
         return true;
     }
-    error = where + ":" + std::to_string(line.lineNumber) + ": unknown layer \"" + line.word + "\"";
+    error = datafile::SourcePlace(where, line.lineNumber) + "unknown layer \"" + line.word + "\"";
     return false;
 }
 
@@ -86,7 +88,7 @@ bool RenderSoundEffect(const RecipeSection& section, const std::string& sourceNa
         if (!v.Check(sourceName, error)) return false;
     }
     if (length <= 0 || length > 30 || peak <= 0 || peak > 1 || loopFade < 0 || loopFade > length / 2) {
-        error = sourceName + ":" + std::to_string(section.lineNumber) + ": " + section.name +
+        error = datafile::SourcePlace(sourceName, section.lineNumber) + section.name +
                 ": length must lie in 0..30 s, peak in 0..1 and loop in 0..length / 2";
         return false;
     }

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <vector>
+
+#include "DataFiles.h"
+#include "LittleEndian.h"
 
 namespace audiodata {
 namespace {
 
-void PutU16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
+using datafile::AppendU16;
+using datafile::AppendU32;
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    PutU16(out, v & 0xFFFF);
-    PutU16(out, v >> 16);
+void PutId(std::vector<uint8_t>& out, const char* id) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(id[i]));
 }
-
-void PutId(std::vector<uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
 
 }  // namespace
 
@@ -28,29 +25,23 @@ bool WriteWaveFile(const std::string& path, const Samples& samples, std::string&
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes + 1);
     PutId(out, "RIFF");
-    PutU32(out, 36 + dataBytes);
+    AppendU32(out, 36 + dataBytes);
     PutId(out, "WAVE");
     PutId(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);                // PCM
-    PutU16(out, 1);                // mono
-    PutU32(out, kSampleRate);
-    PutU32(out, kSampleRate * 2);  // bytes per second
-    PutU16(out, 2);                // block align
-    PutU16(out, 16);               // bits per sample
+    AppendU32(out, 16);
+    AppendU16(out, 1);                // PCM
+    AppendU16(out, 1);                // mono
+    AppendU32(out, kSampleRate);
+    AppendU32(out, kSampleRate * 2);  // bytes per second
+    AppendU16(out, 2);                // block align
+    AppendU16(out, 16);               // bits per sample
     PutId(out, "data");
-    PutU32(out, dataBytes);
+    AppendU32(out, dataBytes);
     for (float v : samples) {
         const long s = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
-        PutU16(out, uint32_t(uint16_t(int16_t(s))));
+        AppendU16(out, uint16_t(int16_t(s)));
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
-    if (!file) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return datafile::WriteFileAtomically(path, out, error);
 }
 
 }  // namespace audiodata

@@ -3,21 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "GlyphCodes.h"
+#include "Utf8.h"
+
 namespace textdata {
 namespace {
-
-struct CharGlyph {
-    char32_t ch;
-    uint8_t glyph;
-};
-
-// The characters outside A-Z, a-z and 0-9 that the font holds, as the game's own text converter maps them.
-constexpr std::array<CharGlyph, 22> kSpecialGlyphs{{
-    {U'ä', 62}, {U'ö', 63}, {U'ü', 64}, {U'Ä', 65}, {U'Ö', 66}, {U'Ü', 67},
-    {U'.', 70}, {U'?', 71}, {U'!', 72}, {U',', 73}, {U':', 75}, {U'(', 76}, {U')', 77},
-    {U'-', 83}, {U'<', 85}, {U'>', 86}, {U'%', 91}, {U'&', 92}, {U'*', 97},
-    {U' ', kGlyphBlank}, {U'\t', kGlyphBlank}, {U'\u00A0', kGlyphBlank},
-}};
 
 struct Mark {
     std::string_view name;
@@ -25,51 +15,18 @@ struct Mark {
 };
 
 constexpr std::array<Mark, 4> kMarks{{
-    {"{s}", kGlyphInsertText}, {"{n}", kGlyphInsertNumber}, {"{br}", kGlyphNewLine}, {"{tab}", kGlyphTab},
+    {"{s}", glyphs::kInsertString}, {"{n}", glyphs::kInsertNumber}, {"{br}", glyphs::kNewLine}, {"{tab}", glyphs::kTab},
 }};
 
+// The code of a character of a text: a blank for a space, tab or no-break space, else the character's cell
+// where the game fixes that code; false for any other character.
 bool GlyphOf(char32_t ch, uint8_t& glyph) {
-    if (ch >= U'0' && ch <= U'9') glyph = uint8_t(ch - U'0');
-    else if (ch >= U'A' && ch <= U'Z') glyph = uint8_t(10 + ch - U'A');
-    else if (ch >= U'a' && ch <= U'z') glyph = uint8_t(36 + ch - U'a');
-    else {
-        for (const CharGlyph& special : kSpecialGlyphs) {
-            if (special.ch == ch) {
-                glyph = special.glyph;
-                return true;
-            }
-        }
-        return false;
+    if (ch == U' ' || ch == U'\t' || ch == U'\u00A0') {
+        glyph = glyphs::kBlank;
+        return true;
     }
-    return true;
-}
-
-// Decodes one UTF-8 character at pos; false for a malformed sequence.
-bool DecodeUtf8(std::string_view text, size_t& pos, char32_t& ch) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    size_t extra = 0;
-    if (lead < 0x80) {
-        ch = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        ch = lead & 0x1F;
-        extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-        ch = lead & 0x0F;
-        extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-        ch = lead & 0x07;
-        extra = 3;
-    } else {
-        return false;
-    }
-    if (pos + extra >= text.size() && extra > 0) return false;
-    for (size_t i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) return false;
-        ch = (ch << 6) | (byte(pos + i) & 0x3F);
-    }
-    pos += extra + 1;
-    return true;
+    glyph = glyphs::CodeOf(ch);
+    return glyph < glyphs::kGlyphCount && glyphs::IsGameCode(glyph);
 }
 
 }  // namespace
@@ -96,7 +53,7 @@ bool EncodeGlyphText(std::string_view utf8, std::vector<uint8_t>& glyphs, std::s
         }
         char32_t ch = 0;
         const size_t start = pos;
-        if (!DecodeUtf8(utf8, pos, ch)) {
+        if (!datafile::DecodeUtf8At(utf8, pos, ch)) {
             error = "malformed UTF-8";
             return false;
         }

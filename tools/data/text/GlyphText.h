@@ -5,14 +5,8 @@
 #include <vector>
 
 // Converts the readable text of a text source (UTF-8 with the marks {s} {n} {br} {tab}) into glyph codes
-// of the game's bitmap font.
+// of the game's bitmap font (GlyphCodes.h).
 namespace textdata {
-
-constexpr uint8_t kGlyphNewLine = 200;
-constexpr uint8_t kGlyphBlank = 201;
-constexpr uint8_t kGlyphTab = 202;
-constexpr uint8_t kGlyphInsertText = 203;
-constexpr uint8_t kGlyphInsertNumber = 204;
 
 // False with a message for a character the font does not hold or an unknown mark.
 bool EncodeGlyphText(std::string_view utf8, std::vector<uint8_t>& glyphs, std::string& error);

@@ -2,27 +2,20 @@
 
 #include <cstring>
 
+#include "LittleEndian.h"
+
 namespace textdata {
-namespace {
 
-void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(value >> (8 * i));
-}
-
-void AppendU32(std::vector<uint8_t>& out, uint32_t value) {
-    out.resize(out.size() + 4);
-    PutU32(out, out.size() - 4, value);
-}
-
-}  // namespace
+using datafile::AppendU32;
+using datafile::PutU32At;
 
 std::vector<uint8_t> LayOutTextArchive(const std::vector<std::vector<uint8_t>>& texts) {
     const uint32_t count = uint32_t(texts.size());
     std::vector<uint8_t> out(kArchiveHeaderSize, 0);
     std::memcpy(out.data(), "UR_RES_!", 8);
-    PutU32(out, 8, kArchiveVersion);
-    PutU32(out, 28, count);
-    PutU32(out, 32, kArchiveHeaderSize);
+    PutU32At(out, 8, kArchiveVersion);
+    PutU32At(out, 28, count);
+    PutU32At(out, 32, kArchiveHeaderSize);
 
     std::vector<uint32_t> entryOffsets;
     entryOffsets.reserve(count);

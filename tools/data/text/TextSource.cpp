@@ -1,10 +1,10 @@
 #include "TextSource.h"
 
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
+#include "DataFiles.h"
 #include "GlyphText.h"
+#include "SourceLines.h"
 
 namespace textdata {
 namespace {
@@ -21,14 +21,9 @@ std::string_view Trim(std::string_view s) {
 
 bool ParseTextSource(const std::string& source, const std::string& name, TextTable& table, std::string& error) {
     table = TextTable{};
-    std::istringstream lines(source);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
+    return datafile::ForEachSourceLine(source, [&](const std::string& line, int lineNumber) {
         const std::string_view content = Trim(line);
-        if (content.empty() || content.front() == '#') continue;
-        const auto where = [&] { return name + ":" + std::to_string(lineNumber) + ": "; };
+        const auto where = [&] { return datafile::SourcePlace(name, lineNumber); };
 
         size_t digits = 0;
         uint32_t number = 0;
@@ -60,19 +55,13 @@ bool ParseTextSource(const std::string& source, const std::string& name, TextTab
         }
         table.texts[number] = std::move(glyphs);
         table.present[number] = true;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool ReadTextSourceFile(const std::string& path, TextTable& table, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return ParseTextSource(content.str(), path, table, error);
+    std::string content;
+    return datafile::ReadTextFile(path, content, error) && ParseTextSource(content, path, table, error);
 }
 
 }  // namespace textdata

@@ -12,7 +12,12 @@ constexpr int kCursorCode = 84;   // the text-entry cursor of the name entry
 
 // The character drawn in cell code (0 for a cell left empty); the cursor cell holds an underscore.
 char32_t CharacterOf(int code);
-// The glyph code of a character, kBlank for a space, kNone for a character without a glyph.
+// The glyph code of a character, kBlank for a space, kNewLine for a line break, kNone for a character without
+// a glyph.
 uint8_t CodeOf(char32_t c);
+// True for a code whose glyph the game itself fixes (digits, letters, umlauts, the listed marks and the cursor);
+// the strips fill the codes the game leaves open with glyphs of this builder's choosing, which other fonts
+// need not share, so the texts keep to the game's codes.
+bool IsGameCode(int code);
 
 }  // namespace glyphs
