@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/FactorMath.h"
 #include "engine/Qav2D.h"
 #include "engine/QavImage.h"
 #include "engine/QavLittleEndian.h"
@@ -48,8 +49,8 @@ public:
     uint64_t Convert(uint32_t pixel) const {
         uint64_t value = 0;
         for (int c = 0; c < 3; ++c) {
-            const double channel = double((pixel & mask_[c]) >> fromShift_[c]);
-            value |= uint64_t(channel * double(scale_[c])) << toShift_[c];
+            const uint32_t channel = (pixel & mask_[c]) >> fromShift_[c];
+            value |= uint64_t(MulTrunc(channel, scale_[c])) << toShift_[c];
         }
         return value;
     }

@@ -1,5 +1,5 @@
 #include "world/CityRecord.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

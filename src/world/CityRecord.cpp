@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 
 CityRecord Cities[kCitySlots];
 int32_t CityCount = 0;

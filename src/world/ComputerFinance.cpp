@@ -6,7 +6,7 @@
 #include "engine/QavRandom.h"
 #include "world/CityRecord.h"
 #include "world/ComputerCommon.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/GameState.h"
 #include "world/HouseServices.h"
 #include "world/RuleConstants.h"

@@ -5,7 +5,7 @@
 #include "engine/QavRandom.h"
 #include "world/CityRecord.h"
 #include "world/ComputerCommon.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/FleetCargo.h"
 #include "world/RuleConstants.h"
 #include "world/Travel.h"

@@ -2,7 +2,7 @@
 
 #include "world/CityRecord.h"
 #include "world/ComputerCommon.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/HouseServices.h"
 #include "world/RuleConstants.h"
 

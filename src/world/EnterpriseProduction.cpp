@@ -1,6 +1,6 @@
 #include "world/CityRecord.h"
 #include "world/EnterpriseRules.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
 #include "world/PlayerRecord.h"

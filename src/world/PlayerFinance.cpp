@@ -80,7 +80,9 @@ int32_t PlayerRecord::CountLoans() const {
 bool PlayerRecord::ProcessLoans() {
     for (LoanRecord& loan : loans) {
         if (!loan.used) continue;
-        if (loan.rest < loan.instalment) {
+        // A loan too small to be paid in monthly parts (instalment 0) is settled at once; otherwise it would
+        // never shrink and would block every later loan.
+        if (loan.rest < loan.instalment || loan.instalment <= 0) {
             PayOrOwe(loan.rest);
             if (control == kControlHuman)
                 PostHouseMessage(index, MakeMessage(kMsgLoanPaidOff, 0, 0, CityNameText(loan.city), -1));

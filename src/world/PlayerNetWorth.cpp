@@ -1,6 +1,6 @@
 // A house's net worth: what it owns less what it owes, weighed by its rank. The bank sizes loans by it.
 #include "world/CityRecord.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/PlayerRecord.h"
 #include "world/RuleConstants.h"
 

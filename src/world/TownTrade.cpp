@@ -1,6 +1,6 @@
 #include "engine/QavRandom.h"
 #include "world/CityRecord.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/RuleConstants.h"
 #include "world/WeeklySimulation.h"
 

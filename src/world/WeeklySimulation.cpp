@@ -6,7 +6,7 @@
 #include "world/CityRecord.h"
 #include "world/ComputerTurn.h"
 #include "world/ContractOffers.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"

@@ -9,7 +9,7 @@
 #include "world/CityRecord.h"
 #include "world/CityTable.h"
 #include "world/ContractOffers.h"
-#include "world/FactorMath.h"
+#include "engine/FactorMath.h"
 #include "world/FleetBuilding.h"
 #include "world/GameFonts.h"
 #include "world/HouseMessages.h"

@@ -112,7 +112,7 @@ TEST(WorldData, FaultySourcesAreRefusedWithTheirLine) {
         {"goods.txt", "0 0 grain    3  12", "0 0 grain    0  12", "goods.txt:"},
         {"cities.txt", "| oil wine honey pottery", "| oil wine honey unknown", "cities.txt:"},
         {"enterprises.txt", "0 0 grain    100", "0 0 grain    0", "enterprises.txt:"},
-        {"ships.txt", "3 300 130  1500", "3 0 130  1500", "ships.txt:"},
+        {"ships.txt", "3 300 130", "3 0 130", "ships.txt:"},
     };
     for (const auto& f : faults) {
         fs::remove_all(dir);

@@ -82,6 +82,22 @@ TEST_F(FinanceTest, ShortRestIsTheLastPayment) {
     EXPECT_EQ(h.CountLoans(), 0);
 }
 
+TEST_F(FinanceTest, LoanWithoutInstalmentIsSettledAtTheNextMonthEnd) {
+    // A computer house with net worth 0 borrows 0; a tiny total gives an instalment of 0. Neither may live
+    // for ever and block the next loan.
+    const struct {
+        int32_t rest;
+        int32_t moneyAfter;
+    } cases[] = {{0, 100}, {11, 89}};
+    for (const auto& c : cases) {
+        PlayerRecord& h = SetUpHouse(0, kControlComputer, 100);
+        h.AddLoan(Loan(5, c.rest, 0, 1));
+        h.ProcessLoans();
+        EXPECT_EQ(h.money, c.moneyAfter) << c.rest;
+        EXPECT_EQ(h.CountLoans(), 0) << c.rest;
+    }
+}
+
 TEST_F(FinanceTest, InstalmentShortfallBecomesDebtAndTheLoanMovesOn) {
     const struct {
         int32_t money, rest, instalment;

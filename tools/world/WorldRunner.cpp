@@ -199,14 +199,18 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
     return true;
 }
 
-void RunWeek() {
+void RunWeek(SoakWatch* watch, int32_t week) {
     for (uint8_t h = 0; h < HOUSE_COUNT; ++h)
         if (Houses[h].active && Houses[h].control == kControlComputer) {
             CurrentPlayer = h;
+            if (watch) watch->BeforeTurn(h);
             RunComputerTurn(h);
+            if (watch) watch->AfterTurn(h, week);
         }
+    if (watch) watch->BeforeWeekEnd();
     RollEncounters();
     AdvanceWeek();
+    if (watch) watch->AfterWeekEnd(week);
     CurrentPlayer = 0;
 }
 
@@ -240,8 +244,9 @@ RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks) {
     RunResult result;
     result.setUp = SetUpWorld(dataDir, seed, result.error);
     if (!result.setUp) return result;
+    result.watch = SoakWatch();
     for (int32_t w = 1; w <= weeks; ++w) {
-        RunWeek();
+        RunWeek(&result.watch, w);
         std::string broken = FindBrokenInvariant();
         if (!broken.empty()) {
             result.error = "week " + std::to_string(w) + ": " + broken;
@@ -250,6 +255,7 @@ RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks) {
         result.weeksRun = w;
     }
     result.hash = HashWorld();
+    if (result.error.empty()) result.stuck = result.watch.FindStuckHouse(result.weeksRun);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // karvel-world --data DIR --seed N --weeks W: runs the world headless for W weeks from seed N with four
 // computer houses and prints a summary, ending with the hash of the packed houses and cities. Exits 1
-// naming the week and the invariant when one breaks, 2 on a usage or set-up fault.
+// naming the week and the invariant when one breaks or the house that got stuck, 2 on a usage or set-up
+// fault.
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -57,10 +58,13 @@ int main(int argc, char** argv) {
     }
     std::printf("seed %" PRIu64 ", %d of %" PRIu64 " weeks run\n", seed, result.weeksRun, weeks);
     std::fputs(worldrunner::Summary().c_str(), stdout);
+    std::fputs(result.watch.Table().c_str(), stdout);
     if (!result.error.empty()) std::printf("invariant broken in %s\n", result.error.c_str());
+    if (!result.stuck.empty()) std::printf("stuck: %s\n", result.stuck.c_str());
     std::printf("hash: %016" PRIx64 "\n", result.hash);
-    if (!result.error.empty()) {
-        std::fprintf(stderr, "karvel-world: %s\n", result.error.c_str());
+    const std::string& failure = result.error.empty() ? result.stuck : result.error;
+    if (!failure.empty()) {
+        std::fprintf(stderr, "karvel-world: %s\n", failure.c_str());
         return 1;
     }
     return 0;
