@@ -16,17 +16,14 @@ namespace {
 platform::audio::Backend soundBackend = platform::audio::Backend::Device;
 
 constexpr const char* kSoundFiles[SOUND_ID_COUNT] = {
-    "./sound/menu_move.wav",   "./sound/menu_launch.wav", "./sound/wrong.wav",
-    "./sound/btn_press.wav",   "./sound/win.wav",         "./sound/lose.wav",
-    "./sound/kirche02.wav",    "./sound/rat.wav",         "./sound/markt01.wav",
-    "./sound/markt02.wav",     "./sound/markt03.wav",     "./sound/markt04.wav",
-    "./sound/markt05.wav",     "./sound/wrt01.wav",       "./sound/wrt02.wav",
-    "./sound/wrt03.wav",       "./sound/wrt04.wav",       "./sound/kneipe01.wav",
-    "./sound/kneipe01.wav",    "./sound/city01.wav",      "./sound/city02.wav",
-    "./sound/city03.wav",      "./sound/city04.wav",      "./sound/map.wav",
-    "./sound/historie.wav",    "./sound/Nachricht 02.wav", "./sound/kampf01.wav",
-    "./sound/sturm01.wav",     "./sound/new_rang.wav",    "./sound/msg.wav",
-    "./sound/points.wav",      "./sound/money.wav",
+    "./sound/menu_move.wav", "./sound/menu_launch.wav",  "./sound/wrong.wav",    "./sound/btn_press.wav",
+    "./sound/win.wav",       "./sound/lose.wav",         "./sound/kirche02.wav", "./sound/rat.wav",
+    "./sound/markt01.wav",   "./sound/markt02.wav",      "./sound/markt03.wav",  "./sound/markt04.wav",
+    "./sound/markt05.wav",   "./sound/wrt01.wav",        "./sound/wrt02.wav",    "./sound/wrt03.wav",
+    "./sound/wrt04.wav",     "./sound/kneipe01.wav",     "./sound/kneipe01.wav", "./sound/city01.wav",
+    "./sound/city02.wav",    "./sound/city03.wav",       "./sound/city04.wav",   "./sound/map.wav",
+    "./sound/historie.wav",  "./sound/Nachricht 02.wav", "./sound/kampf01.wav",  "./sound/sturm01.wav",
+    "./sound/new_rang.wav",  "./sound/msg.wav",          "./sound/points.wav",   "./sound/money.wav",
 };
 
 constexpr const char* kMusicFiles[MUSIC_TRACK_COUNT] = {
@@ -63,7 +60,8 @@ bool OpenAudioOutput() {
 }
 
 bool InitSounds() {
-    if (!OpenWithFallback([](platform::audio::Backend backend) { return SoundDevice.Open(backend) == QAV_OK; })) {
+    if (!OpenWithFallback(
+            [](platform::audio::Backend backend) { return SoundDevice.Open(backend) == QAV_OK; })) {
         platform::ShowMessageBox("Error", "QAV Sound init failure !");
         return false;
     }

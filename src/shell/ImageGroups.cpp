@@ -74,7 +74,7 @@ bool Fail(uint32_t number) {
 
 QAV_IMAGELIST* ImageGroup(uint32_t number) {
     QAV_IMAGELIST* const groups[IMAGE_GROUP_COUNT] = {
-        &ResidentImageList, &TitleImageList,   &GameImageList,    &WorldMapImageList,
+        &ResidentImageList,    &TitleImageList,   &GameImageList,    &WorldMapImageList,
         &WeekSummaryImageList, &GameEndImageList, &OptionsImageList, &SaveLoadImageList,
     };
     return number < IMAGE_GROUP_COUNT ? groups[number] : nullptr;

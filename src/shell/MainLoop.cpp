@@ -75,8 +75,8 @@ PassResult RunMainLoopPass() {
 }
 
 uint32_t MainLoopSleepMs() {
-    const uint32_t timers = std::min({UpdateTimer.MsUntilDue(), DrawTimer.MsUntilDue(),
-                                      platform::timers::MsUntilNextDue()});
+    const uint32_t timers =
+        std::min({UpdateTimer.MsUntilDue(), DrawTimer.MsUntilDue(), platform::timers::MsUntilNextDue()});
     return std::min(timers, kMaxSleepMs);
 }
 

@@ -7,6 +7,7 @@ char VersionText[8] = {};
 uint32_t VideoMemoryTier = 0;
 uint32_t TextLanguage = 0;
 uint8_t RestoreImagesOnPaint = 0;
+uint8_t VideoPlaying = 0;
 
 void PostQuitMessage() {
     platform::input::Event quit;

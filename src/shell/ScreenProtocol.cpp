@@ -15,13 +15,13 @@ uint8_t EscapeNeedsRelease = 0;
 namespace {
 
 constexpr uint32_t kHubViews[] = {
-    STATE_TOWN,  STATE_MARKET, STATE_BANK,   STATE_COUNCIL,    STATE_ENTERPRISES,
+    STATE_TOWN,   STATE_MARKET,  STATE_BANK,   STATE_COUNCIL,   STATE_ENTERPRISES,
     STATE_TAVERN, STATE_HARBOUR, STATE_CHURCH, STATE_CHRONICLE, STATE_STATISTICS,
 };
 
 // The view each digit key 1 to 9 leads to.
 constexpr uint32_t kDigitViews[9] = {
-    STATE_MARKET, STATE_BANK,    STATE_COUNCIL,   STATE_ENTERPRISES, STATE_TAVERN,
+    STATE_MARKET,  STATE_BANK,   STATE_COUNCIL,   STATE_ENTERPRISES, STATE_TAVERN,
     STATE_HARBOUR, STATE_CHURCH, STATE_CHRONICLE, STATE_STATISTICS,
 };
 
@@ -55,7 +55,9 @@ void BeginScreenInit() {
     UpdateTimer.SetRate(UpdateRate);
 }
 
-bool IsHubView(uint32_t state) { return std::find(std::begin(kHubViews), std::end(kHubViews), state) != std::end(kHubViews); }
+bool IsHubView(uint32_t state) {
+    return std::find(std::begin(kHubViews), std::end(kHubViews), state) != std::end(kHubViews);
+}
 
 uint32_t HandleHotkeys() {
     ReadKeyboard(CurrentState);

@@ -27,7 +27,8 @@ void PutU32(uint8_t* at, uint32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = uint8_t(value >> (8 * i));
 }
 
-void Pack(const SettingsHeaderRecord& header, const SettingsBlockRecord& block, uint8_t (&image)[SETTINGS_FILE_SIZE]) {
+void Pack(const SettingsHeaderRecord& header, const SettingsBlockRecord& block,
+          uint8_t (&image)[SETTINGS_FILE_SIZE]) {
     std::memset(image, 0, sizeof image);
     std::memcpy(image, header.tag, sizeof header.tag);
     PutU32(image + kVersionAt, header.version);
@@ -44,7 +45,8 @@ void Pack(const SettingsHeaderRecord& header, const SettingsBlockRecord& block, 
     PutU32(image + kGammaAt, block.Gamma);
 }
 
-void Unpack(const uint8_t (&image)[SETTINGS_FILE_SIZE], SettingsHeaderRecord& header, SettingsBlockRecord& block) {
+void Unpack(const uint8_t (&image)[SETTINGS_FILE_SIZE], SettingsHeaderRecord& header,
+            SettingsBlockRecord& block) {
     std::memcpy(header.tag, image, sizeof header.tag);
     header.version = QavReadU32(image + kVersionAt);
     header.reserved = QavReadU32(image + kReservedAt);

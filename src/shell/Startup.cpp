@@ -11,8 +11,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Timers.h"
 #include "shell/GameAudio.h"
-#include "shell/GameInit.h"
 #include "shell/GameImages.h"
+#include "shell/GameInit.h"
 #include "shell/ImageGroups.h"
 #include "shell/LoaderThread.h"
 #include "shell/MainLoop.h"
@@ -40,7 +40,8 @@ bool Fail(const char* text) {
 void PlayStartupVideos() {
     const bool ownOutput = !platform::audio::IsOpen() && OpenAudioOutput();
     QAV_VIDEO video;
-    for (const char* file : kStartupVideos) video.PlayFullScreen(file, nullptr, nullptr, SCREEN_WIDTH, SCREEN_HEIGHT);
+    for (const char* file : kStartupVideos)
+        video.PlayFullScreen(file, nullptr, nullptr, SCREEN_WIDTH, SCREEN_HEIGHT);
     if (ownOutput) platform::audio::Close();
 }
 
@@ -82,14 +83,16 @@ bool EngineInit() {
     uint32_t total = 0;
     uint32_t free = 0;
     if (Display.GetMemoryState(total, free, 0) != QAV_OK) return Fail("QAV_2D::GetMemoryState(..) failed !");
-    if (total < kLowVideoMemory) platform::ShowMessageBox("Warning", "Out of Memory (<3,5MB Videoram)\nGame will run slow !");
+    if (total < kLowVideoMemory)
+        platform::ShowMessageBox("Warning", "Out of Memory (<3,5MB Videoram)\nGame will run slow !");
     VideoMemoryTier = VideoMemoryTierOf(total);
     if (Display.SetMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 0, QAV_2D_FULLSCREEN) != QAV_OK) return false;
     PrimaryImage = Display.PrimaryImage();
     BackBuffer = Display.BackBufferImage();
     if (ResourceArchive.Open(kArchiveFile) != QAV_OK) return Fail("QAV_RESOURCE::Open(..) failed !");
     uint32_t count = 0;
-    if (ResourceArchive.GetCount(count) != QAV_OK || count > MAX_QAV_IMAGES) return Fail("MAX_QAV_IMAGES exceeded !");
+    if (ResourceArchive.GetCount(count) != QAV_OK || count > MAX_QAV_IMAGES)
+        return Fail("MAX_QAV_IMAGES exceeded !");
     BindCursor(Display, ImageTable, ResourceArchive);
     if (!InitMouse()) return Fail("Direct Input failed (Mouse) !");
     if (!InitKeyboard()) return Fail("Direct Input failed (Keyboard) !");

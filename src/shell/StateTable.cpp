@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "shell/BootScreen.h"
+#include "shell/IntroVideoScreen.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/PictureScreen.h"
@@ -14,6 +15,7 @@ void FillStateTable() {
     std::fill(std::begin(StateTable), std::end(StateTable), nullptr);
     StateTable[STATE_PICTURE] = PictureScreen_Run;
     StateTable[STATE_MAIN_MENU] = MainMenuScreen_Run;
+    StateTable[STATE_INTRO_VIDEO] = IntroVideoScreen_Run;
     StateTable[STATE_LOADING] = LoadingScreen_Run;
     StateTable[STATE_BOOT] = BootScreen_Run;
 }

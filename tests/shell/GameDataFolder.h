@@ -72,12 +72,14 @@ public:
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
-        for (const platform::ShownMessage& m : platform::ShownMessages()) texts.push_back(m.caption + ": " + m.text);
+        for (const platform::ShownMessage& m : platform::ShownMessages())
+            texts.push_back(m.caption + ": " + m.text);
         return texts;
     }
 
     static uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-        return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+        return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+               uint32_t(b[at + 3]) << 24;
     }
 
     PlaytestRunner runner_;

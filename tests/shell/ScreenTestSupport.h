@@ -23,9 +23,15 @@ protected:
         e.scanCode = code;
         platform::input::Push(e);
     }
-    void MoveTo(int32_t x, int32_t y) { Push(platform::input::EventType::MouseMotion, x, y), runner_.RunFor(0); }
-    void Press(int32_t x, int32_t y) { Push(platform::input::EventType::MouseButtonDown, x, y), runner_.RunFor(0); }
-    void Release(int32_t x, int32_t y) { Push(platform::input::EventType::MouseButtonUp, x, y), runner_.RunFor(0); }
+    void MoveTo(int32_t x, int32_t y) {
+        Push(platform::input::EventType::MouseMotion, x, y), runner_.RunFor(0);
+    }
+    void Press(int32_t x, int32_t y) {
+        Push(platform::input::EventType::MouseButtonDown, x, y), runner_.RunFor(0);
+    }
+    void Release(int32_t x, int32_t y) {
+        Push(platform::input::EventType::MouseButtonUp, x, y), runner_.RunFor(0);
+    }
     void KeyDown(uint8_t code) { Push(platform::input::EventType::KeyDown, 0, 0, code), runner_.RunFor(0); }
     void KeyUp(uint8_t code) { Push(platform::input::EventType::KeyUp, 0, 0, code), runner_.RunFor(0); }
     void Key(uint8_t code) {

@@ -15,10 +15,11 @@ TEST(KeyCharToGlyph, MapsLettersAndDigitsAndIgnoresTheRest) {
         uint8_t glyph;
     };
     const Case cases[] = {
-        {'0', 0},    {'9', 9},    {'A', 10},  {'Z', 35},  {'a', 36},  {'z', 61},  {' ', 255}, {0xDF, 255},
-        {0xE4, 255}, {'.', 255},  {'@', 255}, {'[', 255}, {'`', 255}, {'{', 255}, {8, 255},   {0x20AC, 255},
+        {'0', 0},    {'9', 9},   {'A', 10},  {'Z', 35},  {'a', 36},  {'z', 61},  {' ', 255}, {0xDF, 255},
+        {0xE4, 255}, {'.', 255}, {'@', 255}, {'[', 255}, {'`', 255}, {'{', 255}, {8, 255},   {0x20AC, 255},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeyCharToGlyph(c.character), c.glyph) << "character " << c.character;
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyCharToGlyph(c.character), c.glyph) << "character " << c.character;
 }
 
 TEST(KeyCharToGlyph, ReturnEndsTheNameEntry) {
@@ -48,8 +49,8 @@ TEST(MouseInRect, IsStrictOnEveryEdge) {
         bool inside;
     };
     const Case cases[] = {
-        {15, 25, true}, {10, 25, false}, {20, 25, false}, {15, 20, false},
-        {15, 30, false}, {11, 21, true}, {19, 29, true},
+        {15, 25, true},  {10, 25, false}, {20, 25, false}, {15, 20, false},
+        {15, 30, false}, {11, 21, true},  {19, 29, true},
     };
     for (const Case& c : cases) {
         MouseState.MouseX = c.x;

@@ -9,15 +9,16 @@ using K = PlaytestCommand::Kind;
 TEST(PlaytestScript, ReadsEveryCommandWithItsArguments) {
     std::vector<PlaytestCommand> commands;
     std::string error;
-    ASSERT_TRUE(ParsePlaytestScript("# a walk\n"
-                                    "wait 250\n"
-                                    "wait-state 55\n"
-                                    "wait-state 53 900   # with a limit\n"
-                                    "\n"
-                                    "move 10 20\npress\nrelease\nclick 5 6\n"
-                                    "key Escape\nkeydown Down\nkeyup Down\n"
-                                    "type Hans 2\nscreenshot out.png\nexpect-state 55\nexpect-quit\n",
-                                    commands, error))
+    ASSERT_TRUE(
+        ParsePlaytestScript("# a walk\n"
+                            "wait 250\n"
+                            "wait-state 55\n"
+                            "wait-state 53 900   # with a limit\n"
+                            "\n"
+                            "move 10 20\npress\nrelease\nclick 5 6\n"
+                            "key Escape\nkeydown Down\nkeyup Down\n"
+                            "type Hans 2\nscreenshot out.png\nexpect-state 55\nexpect-quit\n",
+                            commands, error))
         << error;
     ASSERT_EQ(commands.size(), 14u);
     EXPECT_EQ(commands[0].kind, K::Wait);
@@ -41,12 +42,9 @@ TEST(PlaytestScript, NamesTheLineOfAnError) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait 1\njump 3\n", "line 2: unknown command jump"},
-        {"move 1\n", "line 1: needs a number"},
-        {"move 1 2 3\n", "line 1: too many arguments"},
-        {"wait soon\n", "line 1: needs a number"},
-        {"\n\nkey Space\n", "line 3: unknown key Space"},
-        {"type\n", "line 1: needs an argument"},
+        {"wait 1\njump 3\n", "line 2: unknown command jump"}, {"move 1\n", "line 1: needs a number"},
+        {"move 1 2 3\n", "line 1: too many arguments"},       {"wait soon\n", "line 1: needs a number"},
+        {"\n\nkey Space\n", "line 3: unknown key Space"},     {"type\n", "line 1: needs an argument"},
     };
     for (const auto& c : cases) {
         std::vector<PlaytestCommand> commands;

@@ -163,6 +163,17 @@ TEST_F(ScreenProtocol, YesEndsTheProgramThroughTheNormalShutdown) {
     EXPECT_EQ(ReadData(SETTINGS_FILE_NAME).size(), 116u);
 }
 
+TEST_F(ScreenProtocol, TheIntroVideoStatePlaysItsVideoAndOpensTheMainMenu) {
+    const uint32_t before = runner_.ElapsedMs();
+    CurrentState = STATE_INTRO_VIDEO;
+    ASSERT_TRUE(runner_.RunUntilState(STATE_MAIN_MENU, 20000));
+    EXPECT_GE(runner_.ElapsedMs() - before, 1000u);  // the video's length passed on the clock
+    EXPECT_EQ(VideoPlaying, 0);
+    runner_.RunFor(20);
+    EXPECT_EQ(SelectedIndex, 0u);  // the menu's Init ran
+    EXPECT_EQ(ScreenNeedsInit, 0);
+}
+
 // HandleHotkeys on its own: the digits in the hub views, nothing elsewhere.
 TEST_F(ScreenProtocol, DigitKeysSwitchBetweenTheHubViews) {
     struct Case {
@@ -171,9 +182,9 @@ TEST_F(ScreenProtocol, DigitKeysSwitchBetweenTheHubViews) {
         uint32_t expected;
     };
     const Case cases[] = {
-        {STATE_TOWN, {1}, STATE_MARKET},      {STATE_MARKET, {1}, STATE_MARKET},
+        {STATE_TOWN, {1}, STATE_MARKET},       {STATE_MARKET, {1}, STATE_MARKET},
         {STATE_SHIPYARD, {1}, STATE_SHIPYARD}, {STATE_TOWN, {1, 2}, STATE_MARKET},
-        {STATE_MARKET, {1, 2}, STATE_BANK},   {STATE_BANK, {9}, STATE_STATISTICS},
+        {STATE_MARKET, {1, 2}, STATE_BANK},    {STATE_BANK, {9}, STATE_STATISTICS},
         {STATE_CHRONICLE, {3}, STATE_COUNCIL}, {STATE_MAIN_MENU, {4}, STATE_MAIN_MENU},
     };
     for (const Case& c : cases) {

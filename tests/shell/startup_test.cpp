@@ -101,36 +101,56 @@ void DamagePicture(GameDataTest& t, uint32_t picture) { t.DamageArchiveEntry(pic
 
 const FailureCase kFailures[] = {
     {"NoInput",
-     [](GameDataTest&) { platform::inputsystem::InstallCreator([](void*) -> const platform::input::State* { return nullptr; }); },
-     {"Error: Direct Input failed test !\nPlease reinstall DX8.", "Error: DX8 required !"}, false},
-    {"NoArchive", [](GameDataTest& t) { t.Remove("resource/karvel.urr"); },
-     {"Error: QAV_RESOURCE::Open(..) failed !"}, false},
-    {"TitlePicture", [](GameDataTest& t) { DamagePicture(t, 21); },
-     {"Error: Titlescreen invalid (engine internal error) !"}, false},
-    {"FontPicture", [](GameDataTest& t) { DamagePicture(t, 10); },
-     {"Error: Invalid font (cQavImage) -> engine internal error !"}, false},
-    {"SeaMapQuarter", [](GameDataTest& t) { DamagePicture(t, 186); },
-     {"Error: Module initialisation failed (engine internal error 3) !"}, false},
-    {"LoadingBar", [](GameDataTest& t) { DamagePicture(t, 28); },
-     {"Error: Module initialisation failed (engine internal error 9) !"}, false},
-    {"ResidentPicture", [](GameDataTest& t) { DamagePicture(t, 209); },
-     {"Error: Image group loading failed (./resource/karvel.urr) !"}, true},
-    {"NoTexts", [](GameDataTest& t) { t.Remove("resource/karvel.str"); },
-     {"Error: LoadStringTable(./resource/karvel.str) failed !"}, true},
+     [](GameDataTest&) {
+         platform::inputsystem::InstallCreator(
+             [](void*) -> const platform::input::State* { return nullptr; });
+     },
+     {"Error: Direct Input failed test !\nPlease reinstall DX8.", "Error: DX8 required !"},
+     false},
+    {"NoArchive",
+     [](GameDataTest& t) { t.Remove("resource/karvel.urr"); },
+     {"Error: QAV_RESOURCE::Open(..) failed !"},
+     false},
+    {"TitlePicture",
+     [](GameDataTest& t) { DamagePicture(t, 21); },
+     {"Error: Titlescreen invalid (engine internal error) !"},
+     false},
+    {"FontPicture",
+     [](GameDataTest& t) { DamagePicture(t, 10); },
+     {"Error: Invalid font (cQavImage) -> engine internal error !"},
+     false},
+    {"SeaMapQuarter",
+     [](GameDataTest& t) { DamagePicture(t, 186); },
+     {"Error: Module initialisation failed (engine internal error 3) !"},
+     false},
+    {"LoadingBar",
+     [](GameDataTest& t) { DamagePicture(t, 28); },
+     {"Error: Module initialisation failed (engine internal error 9) !"},
+     false},
+    {"ResidentPicture",
+     [](GameDataTest& t) { DamagePicture(t, 209); },
+     {"Error: Image group loading failed (./resource/karvel.urr) !"},
+     true},
+    {"NoTexts",
+     [](GameDataTest& t) { t.Remove("resource/karvel.str"); },
+     {"Error: LoadStringTable(./resource/karvel.str) failed !"},
+     true},
     {"ShortTooltips",
      [](GameDataTest& t) {
          std::vector<uint8_t> bytes = t.ReadData("resource/tooltips.str");
          bytes.resize(bytes.size() / 2);
          t.Replace("resource/tooltips.str", bytes);
      },
-     {"Error: LoadTooltipTable(./resource/tooltips.str) failed !"}, true},
+     {"Error: LoadTooltipTable(./resource/tooltips.str) failed !"},
+     true},
     {"WorldDataMagic",
      [](GameDataTest& t) {
          std::vector<uint8_t> bytes = t.ReadData("resource/karvel.gkf");
          bytes[12] ^= 0xFF;
          t.Replace("resource/karvel.gkf", bytes);
      },
-     {"Error: LoadWorldData(./resource/karvel.gkf) failed !"}, true},
+     {"Error: LoadWorldData(./resource/karvel.gkf) failed !"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, StartupFailure, ::testing::ValuesIn(kFailures),
@@ -140,7 +160,8 @@ TEST_F(Startup, AFailedGameInitialisationStillWritesTheSettingsFile) {
     Remove(SETTINGS_FILE_NAME);
     DamageArchiveEntry(187);
     EXPECT_FALSE(Start());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Module initialisation failed (engine internal error 4) !"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error: Module initialisation failed (engine internal error 4) !"});
     EXPECT_EQ(ImageTable[42].surface, nullptr);  // the pictures after the failing one are not tried
     EXPECT_EQ(std::filesystem::file_size(SETTINGS_FILE_NAME), 116u);
 }

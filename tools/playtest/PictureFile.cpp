@@ -32,8 +32,8 @@ bool WritePng(FILE* file, const uint16_t* pixels, int width, int height, int pit
     bool ok = false;
     if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -70,7 +70,8 @@ bool WriteTarga(FILE* file, const uint16_t* pixels, int width, int height, int p
 
 }  // namespace
 
-bool WritePicture565(const std::string& path, const uint16_t* pixels, int width, int height, int pitchPixels) {
+bool WritePicture565(const std::string& path, const uint16_t* pixels, int width, int height,
+                     int pitchPixels) {
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return false;
     File file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) return false;

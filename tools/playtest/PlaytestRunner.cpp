@@ -53,12 +53,14 @@ void PlaytestRunner::Pass(uint32_t maxSleepMs) {
         ended_ = true;
         return;
     }
-    if (pass == PassResult::Idle) platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
+    if (pass == PassResult::Idle)
+        platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
 }
 
 void PlaytestRunner::RunFor(uint32_t ms) {
     const uint32_t until = platform::clock::NowMs() + ms;
-    for (int32_t left; !ended_ && (left = int32_t(until - platform::clock::NowMs())) > 0;) Pass(uint32_t(left));
+    for (int32_t left; !ended_ && (left = int32_t(until - platform::clock::NowMs())) > 0;)
+        Pass(uint32_t(left));
     // Events still queued are handled before the script goes on.
     for (int i = 0; i < 64 && !ended_; ++i) {
         const PassResult pass = RunMainLoopPass();
@@ -73,9 +75,9 @@ bool PlaytestRunner::RunUntilState(uint32_t state, uint32_t maxMs) {
     return !ended_ && CurrentState == state;
 }
 
-void PlaytestRunner::PushMouse(int type, int32_t x, int32_t y) {
+void PlaytestRunner::PushMouse(platform::input::EventType type, int32_t x, int32_t y) {
     Event e;
-    e.type = EventType(type);
+    e.type = type;
     e.x = mouseX_ = x;
     e.y = mouseY_ = y;
     platform::input::Push(e);
@@ -109,14 +111,23 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
                 return false;
             }
             break;
-        case K::Move: PushMouse(int(EventType::MouseMotion), c.a, c.b), RunFor(0); break;
-        case K::Press: PushMouse(int(EventType::MouseButtonDown), mouseX_, mouseY_), RunFor(0); break;
-        case K::Release: PushMouse(int(EventType::MouseButtonUp), mouseX_, mouseY_), RunFor(0); break;
+        case K::Move:
+            PushMouse(EventType::MouseMotion, c.a, c.b);
+            RunFor(0);
+            break;
+        case K::Press:
+            PushMouse(EventType::MouseButtonDown, mouseX_, mouseY_);
+            RunFor(0);
+            break;
+        case K::Release:
+            PushMouse(EventType::MouseButtonUp, mouseX_, mouseY_);
+            RunFor(0);
+            break;
         case K::Click:
-            PushMouse(int(EventType::MouseMotion), c.a, c.b);
-            PushMouse(int(EventType::MouseButtonDown), c.a, c.b);
+            PushMouse(EventType::MouseMotion, c.a, c.b);
+            PushMouse(EventType::MouseButtonDown, c.a, c.b);
             RunFor(kHoldMs);
-            PushMouse(int(EventType::MouseButtonUp), c.a, c.b);
+            PushMouse(EventType::MouseButtonUp, c.a, c.b);
             RunFor(kHoldMs);
             break;
         case K::Key:
@@ -125,8 +136,11 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
             PushKey(false, PlaytestKeyCode(c.text));
             RunFor(kHoldMs);
             break;
-        case K::KeyDown: PushKey(true, PlaytestKeyCode(c.text)), RunFor(0); break;
-        case K::KeyUp: PushKey(false, PlaytestKeyCode(c.text)), RunFor(0); break;
+        case K::KeyDown:
+        case K::KeyUp:
+            PushKey(c.kind == K::KeyDown, PlaytestKeyCode(c.text));
+            RunFor(0);
+            break;
         case K::Type:
             for (unsigned char ch : c.text) {
                 Event typed;
@@ -144,7 +158,8 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
             break;
         case K::ExpectState:
             if (CurrentState != uint32_t(c.a)) {
-                failure = LineOf(c) + "state is " + std::to_string(CurrentState) + ", not " + std::to_string(c.a);
+                failure =
+                    LineOf(c) + "state is " + std::to_string(CurrentState) + ", not " + std::to_string(c.a);
                 return false;
             }
             break;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlaytestScript.h"
+#include "platform/Input.h"
 
 // Runs the game headless on the fake clock, with the null sound device and a fixed random seed, from the
 // working directory (the game's data folder), and carries out a script against it: the real start-up,
@@ -32,7 +33,7 @@ private:
     bool Execute(const PlaytestCommand& command, std::string& failure);
     // One pass of the main loop; an idle one sleeps until something is due, at most maxSleepMs.
     void Pass(uint32_t maxSleepMs);
-    void PushMouse(int type, int32_t x, int32_t y);
+    void PushMouse(platform::input::EventType type, int32_t x, int32_t y);
     void PushKey(bool down, uint8_t code);
 
     bool started_ = false;

@@ -11,28 +11,34 @@ struct KeyName {
 };
 
 constexpr KeyName kKeys[] = {
-    {"Escape", 0x01}, {"Return", 0x1C}, {"Backspace", 0x0E}, {"Up", 0xC8},   {"Down", 0xD0}, {"Left", 0xCB},
-    {"Right", 0xCD},  {"F1", 0x3B},     {"F2", 0x3C},        {"F3", 0x3D},   {"F4", 0x3E},   {"F5", 0x3F},
-    {"F6", 0x40},     {"F7", 0x41},     {"F8", 0x42},        {"1", 0x02},    {"2", 0x03},    {"3", 0x04},
-    {"4", 0x05},      {"5", 0x06},      {"6", 0x07},         {"7", 0x08},    {"8", 0x09},    {"9", 0x0A},
+    {"Escape", 0x01}, {"Return", 0x1C}, {"Backspace", 0x0E}, {"Up", 0xC8}, {"Down", 0xD0}, {"Left", 0xCB},
+    {"Right", 0xCD},  {"F1", 0x3B},     {"F2", 0x3C},        {"F3", 0x3D}, {"F4", 0x3E},   {"F5", 0x3F},
+    {"F6", 0x40},     {"F7", 0x41},     {"F8", 0x42},        {"1", 0x02},  {"2", 0x03},    {"3", 0x04},
+    {"4", 0x05},      {"5", 0x06},      {"6", 0x07},         {"7", 0x08},  {"8", 0x09},    {"9", 0x0A},
 };
 
 struct CommandName {
     const char* name;
     PlaytestCommand::Kind kind;
-    int numbers;        // numbers it takes
-    int optional;       // of which may be left out
-    bool takesText;     // the rest of the line is its argument
+    int numbers;     // numbers it takes
+    int optional;    // of which may be left out
+    bool takesText;  // the rest of the line is its argument
 };
 
 using K = PlaytestCommand::Kind;
 constexpr CommandName kCommands[] = {
-    {"wait", K::Wait, 1, 0, false},           {"wait-state", K::WaitState, 2, 1, false},
-    {"move", K::Move, 2, 0, false},           {"press", K::Press, 0, 0, false},
-    {"release", K::Release, 0, 0, false},     {"click", K::Click, 2, 0, false},
-    {"key", K::Key, 0, 0, true},              {"keydown", K::KeyDown, 0, 0, true},
-    {"keyup", K::KeyUp, 0, 0, true},          {"type", K::Type, 0, 0, true},
-    {"screenshot", K::Screenshot, 0, 0, true}, {"expect-state", K::ExpectState, 1, 0, false},
+    {"wait", K::Wait, 1, 0, false},
+    {"wait-state", K::WaitState, 2, 1, false},
+    {"move", K::Move, 2, 0, false},
+    {"press", K::Press, 0, 0, false},
+    {"release", K::Release, 0, 0, false},
+    {"click", K::Click, 2, 0, false},
+    {"key", K::Key, 0, 0, true},
+    {"keydown", K::KeyDown, 0, 0, true},
+    {"keyup", K::KeyUp, 0, 0, true},
+    {"type", K::Type, 0, 0, true},
+    {"screenshot", K::Screenshot, 0, 0, true},
+    {"expect-state", K::ExpectState, 1, 0, false},
     {"expect-quit", K::ExpectQuit, 0, 0, false},
 };
 
@@ -67,7 +73,8 @@ bool ParseLine(std::string_view line, PlaytestCommand& command, std::string& pro
             command.text = std::string(Trim(rest));
             if (command.text.empty()) return problem = "needs an argument", false;
             const bool isKey = known.kind == K::Key || known.kind == K::KeyDown || known.kind == K::KeyUp;
-            if (isKey && PlaytestKeyCode(command.text) == 0) return problem = "unknown key " + command.text, false;
+            if (isKey && PlaytestKeyCode(command.text) == 0)
+                return problem = "unknown key " + command.text, false;
             return true;
         }
         int32_t* numbers[2] = {&command.a, &command.b};
@@ -92,7 +99,8 @@ uint8_t PlaytestKeyCode(std::string_view name) {
     return 0;
 }
 
-bool ParsePlaytestScript(std::string_view script, std::vector<PlaytestCommand>& commands, std::string& error) {
+bool ParsePlaytestScript(std::string_view script, std::vector<PlaytestCommand>& commands,
+                         std::string& error) {
     commands.clear();
     int lineNumber = 0;
     while (!script.empty()) {

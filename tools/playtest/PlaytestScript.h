@@ -20,7 +20,21 @@
 //
 // Key names: Escape, Return, Backspace, Up, Down, Left, Right, F1 to F8, 1 to 9.
 struct PlaytestCommand {
-    enum class Kind { Wait, WaitState, Move, Press, Release, Click, Key, KeyDown, KeyUp, Type, Screenshot, ExpectState, ExpectQuit };
+    enum class Kind {
+        Wait,
+        WaitState,
+        Move,
+        Press,
+        Release,
+        Click,
+        Key,
+        KeyDown,
+        KeyUp,
+        Type,
+        Screenshot,
+        ExpectState,
+        ExpectQuit
+    };
     Kind kind = Kind::Wait;
     int32_t a = 0;
     int32_t b = 0;

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (PlaytestCommand& command : commands)
-        if (command.kind == PlaytestCommand::Kind::Screenshot) command.text = fs::absolute(command.text).string();
+        if (command.kind == PlaytestCommand::Kind::Screenshot)
+            command.text = fs::absolute(command.text).string();
     const uint32_t seed = argc - next == 2 ? uint32_t(std::strtoul(argv[next + 1], nullptr, 10)) : 1;
 
     fs::path work;
