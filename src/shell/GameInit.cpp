@@ -20,6 +20,7 @@
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
 #include "world/ContractOffers.h"
+#include "world/GainFeedback.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 
@@ -68,6 +69,8 @@ void SetStartValues() {
     CursorAreaHeight = SCREEN_HEIGHT;
     KeyFlags = QavKeyFlags{};
     MapScrollLeft = MapScrollRight = MapScrollUp = MapScrollDown = 0;
+    // The money and points sounds of a gain; the side panel adds its coin and points animations.
+    GainFeedback.playSound = [](uint32_t soundId) { PlaySound(soundId, 0); };
 }
 
 }  // namespace
