@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/Qav2D.h"
+#include "engine/QavCursor.h"
 #include "engine/QavFont.h"
 #include "engine/QavImage.h"
+#include "engine/QavMouse.h"
+#include "engine/QavResource.h"
 #include "platform/Video.h"
 
 namespace {
@@ -36,15 +39,20 @@ public:
         MakePicture(display_, sprite_, 64, 48, true);
         MakePicture(display_, glyphs_, 92 * 9, 13, true);
         glyphs_.SetFrameWidth(9);
-        MakePicture(display_, cursor_, 32, 32, true);
-        saveUnder_.Create(display_, 60, 60, QAV_IMG_VIDEOMEM);
+        // The arrow strip is in the image table already, so the cursor needs nothing from the archive.
+        MakePicture(display_, imageTable_[QAV_CURSOR_ARROW_IMAGE], 128, 32, true);
+        imageTable_[QAV_CURSOR_ARROW_IMAGE].SetFrameWidth(32);
+        BindCursor(display_, imageTable_.data(), archive_);
+        InitCursor();
         font_.Load(display_, glyphs_);
         const uint32_t metrics[3] = {15, 4, 4};
         font_.SetMetrics(metrics);
         font_.SetTarget(back_);
     }
     ~FrameWork() {
-        for (cQavImage* image : {&background_, &sprite_, &glyphs_, &cursor_, &saveUnder_}) image->Release();
+        for (cQavImage* image : {&background_, &sprite_, &glyphs_}) image->Release();
+        for (cQavImage& image : imageTable_) image.Release();
+        CursorSaveImage.Release();
         display_.Close();
         platform::video::Close();
     }
@@ -65,24 +73,19 @@ public:
         // Ten lines of thirty characters.
         for (int line = 0; line < 10; ++line)
             font_.DrawText(720, 100 + line * 16, "Handelshaus Lager 1234 Gewinn");
-        // The cursor: restore the last save-under, save the new one, draw the cursor.
-        const int32_t x = 300 + frame % 200, y = 400;
-        saveUnder_.SetSourceRect(0, 0, 60, 60);
-        saveUnder_.SetDestRect(x, y, 60, 60);
-        back_.SetSourceRect(x, y, 60, 60);
-        back_.SetDestRect(0, 0, 60, 60);
-        back_.Blit(saveUnder_, -1, -1);
-        back_.SetSourceRect(0, 0, 1024, 768);
-        back_.SetDestRect(0, 0, 1024, 768);
-        cursor_.Blit(back_, x, y);
+        // The cursor saves the pixels under it and draws itself last, as at the end of every frame.
+        MouseState.MouseX = 300 + frame % 200;
+        MouseState.MouseY = 400;
+        DrawCursor();
         display_.Flip(0);
-        saveUnder_.Blit(back_, -1, -1);
     }
 
 private:
     QAV_2D display_;
     cQavImage back_;
-    cQavImage background_, sprite_, glyphs_, cursor_, saveUnder_;
+    cQavImage background_, sprite_, glyphs_;
+    std::vector<cQavImage> imageTable_ = std::vector<cQavImage>(MAX_QAV_IMAGES);
+    QAV_RESOURCE archive_;
     QAV_FONT font_;
 };
 
@@ -91,6 +94,7 @@ void BM_FullScreenFrame(benchmark::State& state) {
     int frame = 0;
     work.Frame(frame++);
     if (!FrameWork::TextShown()) state.SkipWithError("the frame shows no text");
+    if (CursorState.saved.Width() <= 0) state.SkipWithError("the cursor was not drawn");
     for (auto _ : state) work.Frame(frame++);
     state.SetItemsProcessed(state.iterations());
 }
