@@ -75,7 +75,9 @@ int32_t SeasonOfWeek(uint32_t week) {
 
 int32_t GetSeason() { return SeasonOfWeek(DateBlock.CurrentWeek); }
 
-int32_t WeeksBetween(const DateRecord& a, const DateRecord& b) { return DateNumber(b) - DateNumber(a); }
+int32_t WeeksBetween(const DateRecord& a, const DateRecord& b) {
+    return static_cast<int32_t>(int64_t(DateNumber(b)) - DateNumber(a));
+}
 
 bool IsMonthEnd(uint32_t week) {
     for (uint32_t end : kMonthEnds)

@@ -32,8 +32,11 @@ extern DateRecord HouseDates[4];
 
 constexpr int32_t kWeeksPerYear = 52;
 
-// A date as one comparable number: year x 52 + week.
-constexpr int32_t DateNumber(int32_t year, int32_t week) { return year * kWeeksPerYear + week; }
+// A date as one comparable number: year x 52 + week. Formed in 64 bits and brought back modulo 2^32, so a
+// date read from a damaged file gives some number instead of an overflow.
+constexpr int32_t DateNumber(int32_t year, int32_t week) {
+    return static_cast<int32_t>(int64_t(year) * kWeeksPerYear + week);
+}
 inline int32_t DateNumber(const DateRecord& d) {
     return DateNumber(static_cast<int32_t>(d.CurrentYear), static_cast<int32_t>(d.CurrentWeek));
 }

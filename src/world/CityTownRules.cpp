@@ -58,7 +58,7 @@ bool CityRecord::GrowPopulation() {
 // The yearly reckoning in the week after the vote date: tax income from half the turnover, then the rates
 // drift unless the council voted; a war raises the bank's rates.
 bool CityRecord::UpdateRates(const DateRecord& today) {
-    if (DateNumber(today) != DateNumber(voteDate) + 1) return true;
+    if (DateNumber(today) != int64_t(DateNumber(voteDate)) + 1) return true;
     taxIncome = TruncToInt(double(turnover / 2) * double(taxRate) / 100.0);
     turnover = 0;
     const bool wasVoted = voted == 1;
@@ -104,7 +104,8 @@ bool CityRecord::UpdateEvent(const DateRecord& today) {
     if (d % 104 == 0) eventCounts[2] = 0;
     if (d % 156 == 0) eventCounts[3] = 0;
 
-    eventWeeksLeft -= 1;
+    // Without an event the count keeps falling; it stops at the lowest value a stored record can hold.
+    if (eventWeeksLeft > INT32_MIN) eventWeeksLeft -= 1;
     if (eventWeeksLeft > 0) return true;
 
     const int64_t ref = DateNumber(referenceDate);

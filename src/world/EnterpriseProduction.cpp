@@ -77,8 +77,9 @@ bool CityRecord::ProduceEnterprises(uint8_t house) {
             e.storedAmount = 0;
         }
 
+        // The notice's text takes the city's name and a second text insert, which stays empty (-1).
         if (overflowed && capacity - e.storedWeight <= w1)
-            PostHouseMessage(house, MakeMessage(kMsgEnterpriseStoreFull, -1, 0, CITY_NAME_TEXT + int32_t(index), 0));
+            PostHouseMessage(house, MakeMessage(kMsgEnterpriseStoreFull, -1, 0, CITY_NAME_TEXT + int32_t(index), -1));
 
         const int64_t upkeep = Upkeep(e, attribute1) +
                                TruncToInt(double(e.value[lv]) * double(RuleConstants.EnterpriseValueUpkeepPercent) / 100.0);

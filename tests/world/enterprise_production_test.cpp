@@ -70,7 +70,7 @@ TEST_F(EnterpriseWeek, AFullStoreKeepsWhatFitsAndPostsItsNotice) {
     EXPECT_EQ(m[0].params[0], -1);
     EXPECT_EQ(m[0].params[1], 0);
     EXPECT_EQ(m[0].params[2], 385 + 7);
-    EXPECT_EQ(m[0].params[3], 0);
+    EXPECT_EQ(m[0].params[3], -1) << "no second text inserted";
 
     e.storedWeight = 480;
     e.storedAmount = 160;

@@ -250,6 +250,27 @@ TEST(TownRules, RandomEventsKeepTheirEarliestWeeksAndCounts) {
     }
 }
 
+// A record read from a damaged save may hold any dates and counters; the weekly rules still reckon
+// without overflowing (the sanitizer build traps an overflow).
+TEST(TownRules, DamagedDatesAndCountersNeverOverflow) {
+    auto city = std::make_unique<CityRecord>();
+    city->SetVoteDate(0x7FFFFFFF, 52);
+    city->referenceDate = Date(0x7FFFFFFF, 0xFFFFFFFF);
+    for (int p = 0; p < CityRecord::kWarPeriods; ++p) {
+        city->warStarts[p] = Date(0x7FFFFFFF, 0x7FFFFFFF);
+        city->warEnds[p] = Date(0x80000000, 0);
+    }
+    city->eventWeeksLeft = INT32_MIN;
+    city->turnover = 1000;
+    for (uint32_t week = 1; week <= 52; ++week) {
+        EXPECT_TRUE(city->UpdateEvent(Date(1190, week)));
+        EXPECT_TRUE(city->UpdateRates(Date(1190, week)));
+    }
+    EXPECT_EQ(city->turnover, 1000) << "no reckoning falls into an ordinary year";
+    EXPECT_LE(city->eventWeeksLeft, 8);
+    EXPECT_EQ(WeeksBetween(Date(0, 0), Date(0x7FFFFFFF, 52)), DateNumber(0x7FFFFFFF, 52));
+}
+
 TEST(TownRules, TavernFlagsAreSetOnlyByOne) {
     auto city = std::make_unique<CityRecord>();
     city->SetTradeTipFlag(1);
