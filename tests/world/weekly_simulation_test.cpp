@@ -129,6 +129,41 @@ TEST_F(WeekTest, TownsTradeGoodsWithStockOfTenOncePerWeek) {
     EXPECT_EQ(b.turnover, moved * b.GetPrice(2, 3)) << "the receiver books the sale price";
 }
 
+// The draw on which good (category, good) first comes up in the first try of city 0 when it trades with
+// city 1 alone: the partner is drawn first, then a category and a good per draw. 0 when not in 38 draws.
+int FirstDrawOfGood(uint32_t seed, int32_t category, int32_t good) {
+    GameRandom.Seed(seed);
+    while (GameRandom.RandomRange(0, 99) != 1) {
+    }
+    for (int draw = 1; draw <= 38; ++draw) {
+        const int32_t c = GameRandom.RandomRange(0, 5);
+        const int32_t g = GameRandom.RandomRange(0, 5);
+        if (c == category && g == good) return draw;
+    }
+    return 0;
+}
+
+TEST_F(WeekTest, TownTradeUsesOnlyAGoodFoundInTheFirst36Draws) {
+    for (int foundOn : {36, 37, 38}) {
+        uint32_t seed = 1;
+        while (seed < 100000 && FirstDrawOfGood(seed, 2, 3) != foundOn) ++seed;
+        ASSERT_LT(seed, 100000u) << foundOn;
+        SetUp();
+        RuleConstants.TownTradeTries = 1;
+        CityRecord& a = MarketCity(0, 9, 50, 5.0f);
+        CityRecord& b = MarketCity(1, 9, 40, 2.0f);
+        a.stock[2][3] = 1000;  // the only good with a stock of 10 or more
+        GameRandom.Seed(seed);
+        SimulateTownTrade();
+        if (foundOn <= 36) {
+            EXPECT_LT(a.stock[2][3], 1000) << "found on draw " << foundOn;
+        } else {
+            EXPECT_EQ(a.stock[2][3], 1000) << "found on draw " << foundOn;
+            EXPECT_EQ(b.stock[2][3], 9);
+        }
+    }
+}
+
 TEST_F(WeekTest, TurnoverSumsDoNotWrap) {
     CityRecord& a = MarketCity(0, 0, 1000000, 5.0f);
     CityRecord& b = MarketCity(1, 0, 1000000, 2.0f);
