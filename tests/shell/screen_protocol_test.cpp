@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "ScreenTestSupport.h"
 #include "engine/QavButton.h"
 #include "engine/QavKeyboard.h"
@@ -8,11 +11,14 @@
 #include "shell/ButtonHandling.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
+#include "shell/HouseNameEntry.h"
 #include "shell/ImageGroups.h"
 #include "shell/ProgramState.h"
 #include "shell/QuitDialog.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/StateTable.h"
+#include "world/GlyphText.h"
+#include "world/PlayerRecord.h"
 
 namespace {
 
@@ -240,6 +246,44 @@ TEST_F(ScreenProtocol, F1InAHubViewOpensTheOptionsWithASnapshot) {
     EXPECT_EQ(ReturnState, uint32_t(STATE_MARKET));
     platform::input::Reset();
     CurrentState = STATE_TOWN;
+}
+
+// The window's typed characters and Backspace reach the house-name entry through the main loop, and only
+// while the game runs.
+TEST_F(ScreenProtocol, TypedCharactersAndBackspaceEditTheHouseName) {
+    auto type = [](uint32_t character) {
+        platform::input::Event e;
+        e.type = platform::input::EventType::Text;
+        e.codepoint = character;
+        platform::input::Push(e);
+    };
+    HouseNameEntry = HouseNameEntryRecord{};
+    std::fill(std::begin(HouseNameEntry.buffers[0]), std::end(HouseNameEntry.buffers[0]), GLYPH_BLANK);
+    HouseNameEntry.buffers[0][0] = GLYPH_TEXT_CURSOR;
+    HouseNameEntry.active = 1;
+    CurrentPlayer = 0;
+
+    type('K');
+    type('a');
+    Push(platform::input::EventType::KeyDown, 0, 0, 0x0E);  // Backspace, which also types 8
+    type(8);
+    Push(platform::input::EventType::KeyUp, 0, 0, 0x0E);
+    type('x');
+    runner_.RunFor(20);
+    EXPECT_EQ(HouseNameEntry.cursor, 2u);
+    EXPECT_EQ(HouseNameEntry.active, 1);
+
+    GameRunning = 0;  // typed characters go nowhere while the game does not run
+    type('z');
+    runner_.RunFor(20);
+    GameRunning = 1;
+    EXPECT_EQ(HouseNameEntry.cursor, 2u);
+
+    type(13);
+    runner_.RunFor(20);
+    EXPECT_EQ(HouseNameEntry.active, 0);
+    const uint8_t expected[12] = {20, 59, 201, 201, 201, 201, 201, 201, 201, 201, 201, 201};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Houses[0].name[i], expected[i]) << i;
 }
 
 }  // namespace
