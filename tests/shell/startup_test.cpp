@@ -5,6 +5,7 @@
 
 #include "GameDataFolder.h"
 #include "engine/QavImage.h"
+#include "engine/QavMouse.h"
 #include "platform/media/InputSystem.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
@@ -31,6 +32,8 @@ protected:
 TEST_F(Startup, FirstStartReachesTheTitleMenuAndWritesTheSettingsFile) {
     Remove(SETTINGS_FILE_NAME);
     ASSERT_TRUE(Start());
+    // Both start-up videos (at least 2 s each) played to their end before the engine started.
+    EXPECT_GE(runner_.ElapsedMs(), 4000u) << runner_.ElapsedMs();
     // Right after the game initialisation: the boot screen, the title track, the version text in white.
     EXPECT_EQ(CurrentState, uint32_t(STATE_BOOT));
     EXPECT_EQ(ScreenNeedsInit, 1);
@@ -70,8 +73,39 @@ TEST_F(Startup, TheSettingsFileIsInForceBeforeTheFirstScreen) {
     SaveSettings();
     SetDefaultSettings();
     ASSERT_TRUE(Start());
+    EXPECT_LT(runner_.ElapsedMs(), 1000u) << runner_.ElapsedMs();  // no start-up video with a valid settings file
     EXPECT_EQ(SettingsBlock.PanelOnLeft, 0);
     EXPECT_EQ(SettingsBlock.Gamma, 20u);
+}
+
+// The boot screen reads no keys and draws the title picture alone: no quit dialog for a held Escape and no
+// cursor sprite over the picture shown. The main menu then answers the Escape still held.
+TEST_F(Startup, TheBootScreenTakesNoInputAndDrawsNoCursor) {
+    ASSERT_TRUE(Start());
+    platform::input::Event escape;
+    escape.type = platform::input::EventType::KeyDown;
+    escape.scanCode = 0x01;
+    platform::input::Push(escape);
+    int frames = 0;
+    while (CurrentState == STATE_BOOT && runner_.ElapsedMs() < 20000) {
+        runner_.RunFor(5);
+        EXPECT_EQ(QuitDialogOpen, 0);
+        if (CurrentState != STATE_BOOT) break;
+        ++frames;
+        ASSERT_NE(Display.PrimaryImage().surface, nullptr);
+        uint32_t shown = 0, title = 0;
+        for (int32_t dy = 0; dy < 32; dy += 4)
+            for (int32_t dx = 0; dx < 32; dx += 4) {
+                const int32_t x = MouseState.MouseX + dx, y = MouseState.MouseY + dy;
+                shown = Display.PrimaryImage().surface->PixelAt(x, y);
+                ASSERT_EQ(ImageTable[21].GetPixel(x, y, title), QAV_OK);
+                ASSERT_EQ(shown, title) << x << ", " << y;
+            }
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+    runner_.RunFor(50);
+    EXPECT_EQ(QuitDialogOpen, 1);
 }
 
 // Each failure of start-up with its message boxes; every one ends the program with status 1.
