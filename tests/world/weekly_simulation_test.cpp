@@ -109,6 +109,42 @@ TEST_F(WeekTest, NewCitiesBecomePoints) {
     }
 }
 
+// A computer house's fleet lands this week at the destination of its contract with cargo bought below the
+// price there: it pays upkeep for the voyage, arrives, sells the cargo and delivers, all in the same week.
+TEST_F(WeekTest, FleetsPayThenMoveThenSellAndDeliver) {
+    MarketCity(0, 50, 100, 5.0f);
+    CityRecord& port = MarketCity(1, 50, 100, 5.0f);
+    PlayerRecord& h = SetUpHouse(0, kControlComputer, 1000, 0);
+    ASSERT_TRUE(h.AddFleet(BuiltFleet({0}, 0)));
+    FleetRecord& fleet = h.fleets[0];
+    fleet.status = 1;
+    fleet.destination = 1;
+    fleet.weeksTotal = 2;
+    fleet.weeksLeft = 1;
+    h.AddFleetCargo(0, 2, 3, 10);
+    fleet.sellLimits[2][3] = 1;
+    fleet.sellFlags[2][3] = 1;
+    ContractRecord offer;
+    EmptyContract(offer);
+    offer.kind = kContractCouncil;
+    offer.direction = 0;
+    offer.pickedUp = 1;
+    offer.origin = 0;
+    offer.destination = 1;
+    offer.weeksLeft = 5;
+    ASSERT_TRUE(h.AddContract(offer, fleet));
+
+    AdvanceWeek();
+    EXPECT_EQ(fleet.status, 0);
+    EXPECT_EQ(fleet.city, 1);
+    EXPECT_EQ(fleet.cargo[2][3], 0) << "sold where it landed";
+    EXPECT_EQ(h.money, 1000 - 1 + 10 * port.GetPrice(2, 3)) << "one ship's upkeep for the voyage";
+    EXPECT_EQ(h.points, 5) << "a first visit";
+    EXPECT_EQ(h.contracts[0].delivered, 1);
+    ASSERT_EQ(Messages(0).size(), 1u);
+    EXPECT_EQ(Messages(0)[0].kind, kMsgCouncilDelivered);
+}
+
 TEST_F(WeekTest, TownsTradeGoodsWithStockOfTenOncePerWeek) {
     CityRecord& a = MarketCity(0, 9, 50, 5.0f);
     CityRecord& b = MarketCity(1, 9, 40, 25.0f);
