@@ -9,7 +9,7 @@ packages=(
     libavformat-dev libavcodec-dev libavutil-dev            # music and video decoding
     libswresample-dev libswscale-dev                        #   (sound and picture conversion)
     libjpeg62-turbo-dev                                     # JPEG pictures
-    libfreetype-dev fonts-dejavu-core                       # the data builder draws the font strips
+    libfreetype-dev fonts-dejavu-core fonts-dejavu-extra    # the data builder draws the font strips
     xvfb xauth imagemagick                                  # the game's smoke test: virtual X server, screenshot
     xdotool                                                 #   and its key presses and clicks
     libpng-dev                                              # the play-test driver's screenshots
