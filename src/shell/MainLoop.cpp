@@ -17,6 +17,28 @@ namespace {
 
 constexpr uint32_t kMaxSleepMs = 10;
 constexpr platform::input::ScanCode kBackspace = 0x0E;
+// The longest a press holds back the events after it (a state without a screen never ticks).
+constexpr uint32_t kMaxPressHoldMs = 100;
+
+// A button or key press holds back the events after it until the screen has had an update tick, so a press
+// whose release arrives in the same pass (a touchpad tap, a click during a busy frame) is still seen.
+struct PendingPress {
+    bool waiting = false;
+    uint32_t updateMark = 0;  // UpdateTimer's last tick at the press; it moves with every update tick
+    uint32_t atMs = 0;
+};
+PendingPress pendingPress;
+
+void NotePress() {
+    pendingPress = {true, UpdateTimer.Last(), platform::clock::NowMs()};
+}
+
+bool PressStillUnseen() {
+    if (!pendingPress.waiting) return false;
+    pendingPress.waiting = GameRunning && UpdateTimer.Last() == pendingPress.updateMark &&
+                           platform::clock::NowMs() - pendingPress.atMs < kMaxPressHoldMs;
+    return pendingPress.waiting;
+}
 
 void RestoreIfLost(cQavImage& image) {
     if (image.surface != nullptr && image.surface->IsLost()) image.surface->Restore();
@@ -42,10 +64,14 @@ bool HandleEvent(const platform::input::Event& event) {
     switch (event.type) {
         case EventType::Quit: return false;
         case EventType::Expose: Paint(); break;
-        case EventType::MouseMotion:
         case EventType::MouseButtonDown:
+            ReadMouse();
+            NotePress();
+            break;
+        case EventType::MouseMotion:
         case EventType::MouseButtonUp: ReadMouse(); break;
         case EventType::KeyDown:
+            if (!event.repeat) NotePress();
             if (event.scanCode == kBackspace) HouseNameBackspace();
             break;
         case EventType::Text:
@@ -69,7 +95,8 @@ PassResult RunMainLoopPass() {
     platform::timers::RunDue();
     platform::input::Pump();
     platform::input::Event event;
-    if (platform::input::Poll(event)) return HandleEvent(event) ? PassResult::Event : PassResult::Quit;
+    if (!PressStillUnseen() && platform::input::Poll(event))
+        return HandleEvent(event) ? PassResult::Event : PassResult::Quit;
     if (GameRunning) RunStateStep(false);
     return PassResult::Idle;
 }

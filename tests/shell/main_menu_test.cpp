@@ -127,6 +127,21 @@ TEST_F(MainMenu, APressOnThePictureEntryOpensThePictureScreenAndItsButtonLeadsBa
     ExpectMarkersAt(0);
 }
 
+TEST_F(MainMenu, AQuickTapWhosePressAndReleaseArriveTogetherStillClicks) {
+    MoveTo(kInside[2].x, kInside[2].y);
+    runner_.RunFor(150);
+    Key(kReturn);
+    ASSERT_EQ(CurrentState, uint32_t(STATE_PICTURE));
+    const int32_t bx = PictureBackButton.X() + 10, by = PictureBackButton.Y() + 10;
+    MoveTo(bx, by);
+    runner_.RunFor(50);
+    // A touchpad tap, or a click during a busy frame: both events are queued before the screen runs.
+    Push(platform::input::EventType::MouseButtonDown, bx, by);
+    Push(platform::input::EventType::MouseButtonUp, bx, by);
+    runner_.RunFor(100);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
+}
+
 TEST_F(MainMenu, EscapeOnThePictureScreenLeadsToTheMainMenu) {
     MoveTo(kInside[2].x, kInside[2].y);
     runner_.RunFor(150);
