@@ -1,9 +1,11 @@
 #include "WorldDataSource.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+
+#include "DataFiles.h"
+#include "SourceLines.h"
 
 namespace worlddata {
 namespace {
@@ -11,22 +13,14 @@ namespace {
 // Calls handle for each line that is not blank or a comment; handle returns false to report a fault.
 bool ForEachLine(const std::string& path, std::string& error,
                  const std::function<bool(std::istringstream&, const std::string&)>& handle) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
+    std::string text;
+    if (!datafile::ReadTextFile(path, text, error)) return false;
+    return datafile::ForEachSourceLine(text, [&](const std::string& line, int number) {
         std::istringstream fields(line);
-        if (!handle(fields, line)) {
-            error = path + ":" + std::to_string(number) + ": cannot use \"" + line + "\"";
-            return false;
-        }
-    }
-    return true;
+        if (handle(fields, line)) return true;
+        error = datafile::SourcePlace(path, number) + "cannot use \"" + line + "\"";
+        return false;
+    });
 }
 
 template <size_t N>

@@ -1,10 +1,9 @@
 #include "WorldDataWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "DataFiles.h"
 #include "world/EnterpriseRecord.h"
 #include "world/PackedBytes.h"
 #include "world/ShipRecord.h"
@@ -120,21 +119,7 @@ bool BuildWorldData(const std::string& sourceDir, const std::string& outPath, st
     Source source;
     if (!ReadSource(sourceDir, source, error)) return false;
     const std::vector<uint8_t> bytes = Encode(source);
-    const std::string temp = outPath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            error = "cannot write " + temp;
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), outPath.c_str()) != 0) {
-        error = "cannot rename " + temp + " to " + outPath;
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return datafile::WriteFileAtomically(outPath, bytes, error);
 }
 
 }  // namespace worlddata
