@@ -2,27 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/QavGlyphCodes.h"
 #include "engine/QavImage.h"
 #include "engine/QavStringRecord.h"
 
 class QAV_2D;
-
-// Glyph codes that steer the pen instead of drawing.
-enum : uint8_t {
-    QAV_GLYPH_NEWLINE = 200,
-    QAV_GLYPH_BLANK = 201,
-    QAV_GLYPH_TAB = 202,
-    QAV_GLYPH_INSERT_STRING = 203,
-    QAV_GLYPH_INSERT_NUMBER = 204,
-    QAV_GLYPH_END = 255,
-};
-
-// Glyphs the font draws by itself.
-enum : uint8_t {
-    QAV_GLYPH_COMMA = 73,
-    QAV_GLYPH_MINUS = 83,
-    QAV_GLYPH_PERCENT = 91,
-};
 
 // A bitmap font over one strip image of equal glyph cells (cell g holds glyph code g), drawing glyph-coded
 // text by moving the strip's destination rectangle (the pen) and blitting one cell at a time, with the

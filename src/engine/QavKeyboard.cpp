@@ -13,8 +13,7 @@ uint8_t MapScrollDown = 0;
 
 namespace {
 
-constexpr platform::input::ScanCode kF1 = 0x3B;
-constexpr platform::input::ScanCode kDigit1 = 0x02;
+namespace scan = platform::input::scan;
 
 struct NamedKey {
     platform::input::ScanCode code;
@@ -22,8 +21,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {0xCB, &QavKeyFlags::LeftArrow}, {0xCD, &QavKeyFlags::RightArrow}, {0xC8, &QavKeyFlags::UpArrow},
-    {0xD0, &QavKeyFlags::DownArrow}, {0x01, &QavKeyFlags::Escape},     {0x1C, &QavKeyFlags::Return},
+    {scan::kLeft, &QavKeyFlags::LeftArrow}, {scan::kRight, &QavKeyFlags::RightArrow},
+    {scan::kUp, &QavKeyFlags::UpArrow},     {scan::kDown, &QavKeyFlags::DownArrow},
+    {scan::kEscape, &QavKeyFlags::Escape},  {scan::kReturn, &QavKeyFlags::Return},
 };
 
 bool keyboardReady = false;
@@ -50,9 +50,9 @@ bool ReadKeyboard(uint32_t currentState) {
     for (int k = 0; k < 256; ++k) KeyState[k] = state.keys[k] ? 0x80 : 0;
 
     for (const NamedKey& key : kNamedKeys) KeyFlags.*key.flag = Down(key.code);
-    for (int i = 0; i < 8; ++i) KeyFlags.F[i] = Down(static_cast<platform::input::ScanCode>(kF1 + i));
+    for (int i = 0; i < 8; ++i) KeyFlags.F[i] = Down(static_cast<platform::input::ScanCode>(scan::kF1 + i));
     for (int i = 0; i < 9; ++i)
-        KeyFlags.Digits[i] = Down(static_cast<platform::input::ScanCode>(kDigit1 + i));
+        KeyFlags.Digits[i] = Down(static_cast<platform::input::ScanCode>(scan::kDigit1 + i));
 
     if (currentState == QAV_WORLD_MAP_STATE) {
         MapScrollLeft = KeyFlags.LeftArrow;

@@ -18,9 +18,24 @@ enum class EventType : uint8_t {
 
 enum MouseButton : uint8_t { kLeft = 0, kRight = 1 };
 
-// Keyboard scan codes of set 1 (Escape 0x01, digits 0x02..0x0A, Return 0x1C, F1..F8 0x3B..0x42, arrows
-// 0xC8 up, 0xCB left, 0xCD right, 0xD0 down, Backspace 0x0E): the codes the game's key flags are read by.
+// Keyboard scan codes of set 1: the codes the game's key flags are read by.
 using ScanCode = uint8_t;
+namespace scan {
+inline constexpr ScanCode kEscape = 0x01;
+inline constexpr ScanCode kDigit1 = 0x02;  // digits 1..9 are 0x02..0x0A
+inline constexpr ScanCode kBackspace = 0x0E;
+inline constexpr ScanCode kTab = 0x0F;
+inline constexpr ScanCode kReturn = 0x1C;
+inline constexpr ScanCode kPadReturn = 0x9C;
+inline constexpr ScanCode kF1 = 0x3B;  // F1..F8 are 0x3B..0x42
+inline constexpr ScanCode kUp = 0xC8;
+inline constexpr ScanCode kLeft = 0xCB;
+inline constexpr ScanCode kRight = 0xCD;
+inline constexpr ScanCode kDown = 0xD0;
+// The scan code of digit key 1..9 and of function key F1..F8.
+constexpr ScanCode Digit(int n) { return ScanCode(kDigit1 + n - 1); }
+constexpr ScanCode F(int n) { return ScanCode(kF1 + n - 1); }
+}  // namespace scan
 
 struct Event {
     EventType type = EventType::MouseMotion;

@@ -55,7 +55,9 @@ constexpr KeyMapping kKeys[] = {
 constexpr struct {
     ScanCode code;
     uint32_t character;
-} kTypedControls[] = {{0x1C, 13}, {0x9C, 13}, {0x0E, 8}, {0x0F, 9}, {0x01, 27}};
+} kTypedControls[] = {
+    {scan::kReturn, 13}, {scan::kPadReturn, 13}, {scan::kBackspace, 8}, {scan::kTab, 9}, {scan::kEscape, 27},
+};
 
 ScanCode ToScanCode(SDL_Scancode sdl) {
     for (const auto& k : kKeys)

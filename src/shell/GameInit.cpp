@@ -6,7 +6,6 @@
 #include "engine/QavCursor.h"
 #include "engine/QavKeyboard.h"
 #include "engine/QavMouse.h"
-#include "platform/MessageBox.h"
 #include "shell/BootScreen.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
@@ -16,6 +15,7 @@
 #include "shell/ProgramState.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
+#include "shell/StartupFailure.h"
 #include "shell/StateTable.h"
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
@@ -29,10 +29,6 @@ namespace {
 constexpr int32_t kVersionTextX = 956;
 constexpr int32_t kVersionTextY = 736;
 
-bool Fail(const char* text) {
-    platform::ShowMessageBox("Error", text);
-    return false;
-}
 
 // The shell's start values; everything not named here starts at zero.
 void SetStartValues() {
@@ -83,9 +79,9 @@ bool InitGame() {
 
     cQavImage& title = ImageTable[TITLE_PICTURE];
     if (ResourceArchive.LoadImage(Display, title, TITLE_PICTURE) != QAV_OK)
-        return Fail("Titlescreen invalid (engine internal error) !");
+        return FailStartup("Titlescreen invalid (engine internal error) !");
     if (ResourceArchive.LoadImage(Display, ImageTable[FONT10_PICTURE], FONT10_PICTURE) != QAV_OK)
-        return Fail("Invalid font (cQavImage) -> engine internal error !");
+        return FailStartup("Invalid font (cQavImage) -> engine internal error !");
     DrawVersionText(title, kVersionTextX, kVersionTextY, VersionText);
     title.Blit(BackBuffer, -1, -1);
     Display.Flip(0);

@@ -18,16 +18,16 @@ void TypeHouseNameCharacter(uint32_t character) {
     uint8_t* buffer = CurrentBuffer();
     uint32_t& c = HouseNameEntry.cursor;
     const uint8_t glyph = KeyCharToGlyph(character);
-    if (glyph == GLYPH_IGNORED) return;
-    if (glyph == GLYPH_NEWLINE) {
-        for (uint32_t i = c; i < kNameLength; ++i) buffer[i] = GLYPH_BLANK;
+    if (glyph == QAV_GLYPH_END) return;
+    if (glyph == QAV_GLYPH_NEWLINE) {
+        for (uint32_t i = c; i < kNameLength; ++i) buffer[i] = QAV_GLYPH_BLANK;
         Houses[CurrentPlayer % HOUSE_COUNT].SetNameGlyphs(buffer);
         HouseNameEntry.active = 0;
         return;
     }
     if (c >= kNameLength) return;
     buffer[c] = glyph;
-    buffer[c + 1] = GLYPH_TEXT_CURSOR;
+    buffer[c + 1] = QAV_GLYPH_TEXT_CURSOR;
     ++c;
 }
 
@@ -36,6 +36,6 @@ void HouseNameBackspace() {
     uint8_t* buffer = CurrentBuffer();
     uint32_t& c = HouseNameEntry.cursor;
     --c;
-    buffer[c] = GLYPH_TEXT_CURSOR;
-    buffer[c + 1] = GLYPH_BLANK;
+    buffer[c] = QAV_GLYPH_TEXT_CURSOR;
+    buffer[c + 1] = QAV_GLYPH_BLANK;
 }

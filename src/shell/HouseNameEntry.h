@@ -3,8 +3,6 @@
 
 #include "world/PlayerRecord.h"
 
-inline constexpr uint8_t GLYPH_TEXT_CURSOR = 84;
-
 // The typing of a house name on the new game screen: one edit buffer per house of 12 name glyphs and one
 // place for the cursor glyph behind them. The screen sets the entry active and places the cursor; typed
 // characters then edit the buffer of the current house.

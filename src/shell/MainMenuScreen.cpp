@@ -5,7 +5,7 @@
 #include "engine/QavMouse.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
-#include "shell/GlyphHelpers.h"
+#include "shell/MouseInRect.h"
 #include "shell/ImageGroups.h"
 #include "shell/LoaderThread.h"
 #include "shell/ProgramState.h"
@@ -39,11 +39,11 @@ constexpr MenuEntry kEntries[MENU_ENTRY_COUNT] = {
     {402, 690, 471, 521, 402, 471, 690, 471},  // quit
 };
 
-enum : uint32_t { kNewGame = 0, kLoadGame = 1, kPictureScreen = 2, kQuit = 3 };
+enum : int32_t { kNewGame = 0, kLoadGame = 1, kPictureScreen = 2, kQuit = 3 };
 
 bool PointerOver(const MenuEntry& entry) { return MouseInRect(entry.x1, entry.x2, entry.y1, entry.y2); }
 
-void PlaceMarkers(uint32_t index) {
+void PlaceMarkers(int32_t index) {
     const MenuEntry& entry = kEntries[index];
     MenuMarkerLeft.SetPos(entry.leftX, entry.leftY);
     MenuMarkerRight.SetPos(entry.rightX, entry.rightY);
@@ -57,7 +57,7 @@ void StartMarker(QAV_ANIM& marker) {
 }
 
 // The state an entry leads to; the quit entry stays in the menu.
-uint32_t TargetOf(uint32_t entry) {
+uint32_t TargetOf(int32_t entry) {
     switch (entry) {
         case kNewGame: return STATE_NEW_GAME;
         case kLoadGame: return STATE_LOAD_MENU;
@@ -67,7 +67,7 @@ uint32_t TargetOf(uint32_t entry) {
 }
 
 // Carries out an entry. An entry whose screen the game does not have yet does nothing.
-void PerformEntry(uint32_t entry) {
+void PerformEntry(int32_t entry) {
     const uint32_t target = TargetOf(entry);
     if (!StateHasScreen(target)) return;
     PlaySound(SOUND_MENU_LAUNCH, 0);
@@ -147,7 +147,7 @@ bool MainMenuScreen_Draw() {
 bool MainMenuScreen_StepSelection(uint32_t direction) {
     if (QuitDialogOpen) return false;
     PlaySound(SOUND_MENU_MOVE, 0);
-    const uint32_t step = direction == MENU_UP ? MENU_ENTRY_COUNT - 1 : 1;
+    const int32_t step = direction == MENU_UP ? MENU_ENTRY_COUNT - 1 : 1;
     SelectedIndex = (SelectedIndex + step) % MENU_ENTRY_COUNT;
     PlaceMarkers(SelectedIndex);
     return true;
@@ -158,7 +158,7 @@ bool MainMenuScreen_HoverSelection() {
     const bool moved = PointerMoved != 0;
     PointerMoved = 0;
     if (QuitDialogOpen || !moved) return false;
-    for (uint32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
+    for (int32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
         if (!PointerOver(kEntries[entry])) continue;
         if (entry != SelectedIndex) {
             PlaySound(SOUND_MENU_MOVE, 0);
@@ -178,7 +178,7 @@ bool MainMenuScreen_ActivateSelection() {
 }
 
 bool MainMenuScreen_Update() {
-    for (uint32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
+    for (int32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
         if (PointerOver(kEntries[entry]) && MouseState.LeftDown && MouseState.LeftReleased) {
             MouseState.LeftReleased = 0;
             PerformEntry(entry);

@@ -9,7 +9,7 @@
 extern QAV_ANIM MenuMarkerLeft;
 extern QAV_ANIM MenuMarkerRight;
 
-inline constexpr uint32_t MENU_ENTRY_COUNT = 4;
+inline constexpr int32_t MENU_ENTRY_COUNT = 4;
 enum : uint32_t { MENU_UP = 2, MENU_DOWN = 3 };
 
 uint32_t MainMenuScreen_Run();

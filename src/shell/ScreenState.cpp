@@ -12,4 +12,4 @@ uint32_t MapDrawRate = 0;
 QAV_FRAMETIMER UpdateTimer;
 QAV_FRAMETIMER DrawTimer;
 QAV_FRAMETIMER MenuKeyTimer;
-uint32_t SelectedIndex = 0;
+int32_t SelectedIndex = 0;

@@ -25,4 +25,4 @@ extern QAV_FRAMETIMER MenuKeyTimer;  // arrow-key steps and mouse picking in the
 inline constexpr uint32_t MENU_KEY_RATE = 9;
 
 // The selected entry of the menus that keep one.
-extern uint32_t SelectedIndex;
+extern int32_t SelectedIndex;

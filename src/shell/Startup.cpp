@@ -18,6 +18,7 @@
 #include "shell/MainLoop.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
+#include "shell/StartupFailure.h"
 #include "world/MapDrawing.h"
 #include "world/TextArchive.h"
 
@@ -30,10 +31,6 @@ constexpr uint32_t kLowVideoMemory = 3500000;
 std::optional<uint32_t> randomSeed;
 bool startupFailed = false;
 
-bool Fail(const char* text) {
-    platform::ShowMessageBox("Error", text);
-    return false;
-}
 
 // The start-up videos of a first start, full screen, each to its end; their sound needs the audio output,
 // which is opened for them alone.
@@ -59,43 +56,43 @@ void ReleasePlatform() {
 }  // namespace
 
 bool TestDirectX() {
-    if (!platform::video::IsOpen()) return Fail("Direct Draw failed test !\nPlease reinstall DX8.");
-    if (!OpenAudioOutput()) return Fail("Direct Sound failed test !\nPlease reinstall DX8.");
+    if (!platform::video::IsOpen()) return FailStartup("Direct Draw failed test !\nPlease reinstall DX8.");
+    if (!OpenAudioOutput()) return FailStartup("Direct Sound failed test !\nPlease reinstall DX8.");
     platform::audio::Close();
     QAV_INPUT input;
-    if (input.Create(nullptr) != QAV_OK) return Fail("Direct Input failed test !\nPlease reinstall DX8.");
+    if (input.Create(nullptr) != QAV_OK) return FailStartup("Direct Input failed test !\nPlease reinstall DX8.");
     return true;
 }
 
 bool CheckSystem() {
     // The operating system and the mouse buttons need no check here: every machine the game builds for has
     // them.
-    if (!TestDirectX()) return Fail("DX8 required !");
+    if (!TestDirectX()) return FailStartup("DX8 required !");
     return true;
 }
 
 bool EngineInit() {
     GameRandom.Randomize();
     if (randomSeed) GameRandom.Seed(*randomSeed);
-    if (!InitSounds()) return Fail("Sound Engine init failed !");
-    if (!InitMusic()) Fail("Music init failed\nRunning without music !");
-    if (Display.Open(0) != QAV_OK) return Fail("QAV_2D::Open(..) failed !");
+    if (!InitSounds()) return FailStartup("Sound Engine init failed !");
+    if (!InitMusic()) FailStartup("Music init failed\nRunning without music !");
+    if (Display.Open(0) != QAV_OK) return FailStartup("QAV_2D::Open(..) failed !");
     uint32_t total = 0;
     uint32_t free = 0;
-    if (Display.GetMemoryState(total, free, 0) != QAV_OK) return Fail("QAV_2D::GetMemoryState(..) failed !");
+    if (Display.GetMemoryState(total, free, 0) != QAV_OK) return FailStartup("QAV_2D::GetMemoryState(..) failed !");
     if (total < kLowVideoMemory)
         platform::ShowMessageBox("Warning", "Out of Memory (<3,5MB Videoram)\nGame will run slow !");
     VideoMemoryTier = VideoMemoryTierOf(total);
     if (Display.SetMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 0, QAV_2D_FULLSCREEN) != QAV_OK) return false;
     PrimaryImage = Display.PrimaryImage();
     BackBuffer = Display.BackBufferImage();
-    if (ResourceArchive.Open(kArchiveFile) != QAV_OK) return Fail("QAV_RESOURCE::Open(..) failed !");
+    if (ResourceArchive.Open(kArchiveFile) != QAV_OK) return FailStartup("QAV_RESOURCE::Open(..) failed !");
     uint32_t count = 0;
     if (ResourceArchive.GetCount(count) != QAV_OK || count > MAX_QAV_IMAGES)
-        return Fail("MAX_QAV_IMAGES exceeded !");
+        return FailStartup("MAX_QAV_IMAGES exceeded !");
     BindCursor(Display, ImageTable, ResourceArchive);
-    if (!InitMouse()) return Fail("Direct Input failed (Mouse) !");
-    if (!InitKeyboard()) return Fail("Direct Input failed (Keyboard) !");
+    if (!InitMouse()) return FailStartup("Direct Input failed (Mouse) !");
+    if (!InitKeyboard()) return FailStartup("Direct Input failed (Keyboard) !");
     return true;
 }
 
@@ -164,4 +161,3 @@ void EndStartupAfterFailure() {
     PostQuitMessage();
 }
 
-bool StartupFailed() { return startupFailed; }

@@ -37,4 +37,3 @@ int RunProgram(const ProgramPlatform& platform);
 // A start-up step that runs inside the main loop (the boot screen's world set-up) failed: the loop ends and
 // the program finishes with the failure status.
 void EndStartupAfterFailure();
-bool StartupFailed();

@@ -1,8 +1,8 @@
 #include "shell/WorldSetup.h"
 
 #include "engine/QavCursor.h"
-#include "platform/MessageBox.h"
 #include "shell/LoaderThread.h"
+#include "shell/StartupFailure.h"
 #include "world/WorldSetup.h"
 
 namespace {
@@ -28,19 +28,15 @@ const char* FailureText(BootSetupStep step) {
     return "World set-up failed !";
 }
 
-bool Fail(const char* text) {
-    platform::ShowMessageBox("Error", text);
-    return false;
-}
 
 }  // namespace
 
 bool RunWorldSetup() {
     // The pictures the set-up draws with come from the boot's loader run.
-    if (!LoaderLoadedAll()) return Fail("Image group loading failed (./resource/karvel.urr) !");
+    if (!LoaderLoadedAll()) return FailStartup("Image group loading failed (./resource/karvel.urr) !");
     // The cursor does not depend on the world's steps; it comes first.
-    if (!InitCursor()) return Fail("InitCursor(..) failed !");
+    if (!InitCursor()) return FailStartup("InitCursor(..) failed !");
     const BootSetupStep failed = RunBootSetup();
-    if (failed != BootSetupStep::Done) return Fail(FailureText(failed));
+    if (failed != BootSetupStep::Done) return FailStartup(FailureText(failed));
     return true;
 }

@@ -3,13 +3,12 @@
 #include <cstring>
 
 #include "engine/FactorMath.h"
+#include "engine/QavGlyphCodes.h"
 
 CityRecord Cities[kCitySlots];
 int32_t CityCount = 0;
 
 namespace {
-
-constexpr uint8_t kBlankGlyph = 201;
 
 DateRecord WeekOf(uint32_t year, uint32_t week) {
     DateRecord d;
@@ -27,14 +26,14 @@ uint8_t NameGlyph(char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<uint8_t>(c - 'A' + 10);
     if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 36);
     if (c == '&') return 92;
-    return kBlankGlyph;
+    return QAV_GLYPH_BLANK;
 }
 
 }  // namespace
 
 CityRecord::CityRecord() {
     // Every field starts at zero; the defaults below are the exceptions.
-    std::memset(name, kBlankGlyph, sizeof name);
+    std::memset(name, QAV_GLYPH_BLANK, sizeof name);
     referenceDate = WeekOf(1180, 3);
     for (int p = 0; p < kWarPeriods; ++p) {
         warStarts[p] = WeekOf(::kWarPeriods[p][0], ::kWarPeriods[p][1]);
@@ -62,7 +61,7 @@ CityRecord::CityRecord() {
 CityRecord::~CityRecord() { exists = 0; }
 
 bool CityRecord::SetName(const char* text) {
-    std::memset(name, kBlankGlyph, sizeof name);
+    std::memset(name, QAV_GLYPH_BLANK, sizeof name);
     for (int i = 0; text != nullptr && i < kNameGlyphs && text[i] != '\0'; ++i) name[i] = NameGlyph(text[i]);
     exists = 1;
     return true;

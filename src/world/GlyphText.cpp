@@ -21,13 +21,13 @@ uint8_t Glyph(unsigned char c) {
     if (c >= 'a' && c <= 'z') return uint8_t(36 + c - 'a');
     for (const GlyphOf& special : kSpecialGlyphs)
         if (special.character == c) return special.glyph;
-    return GLYPH_BLANK;
+    return QAV_GLYPH_BLANK;
 }
 
 }  // namespace
 
 int32_t TextToGlyphs(const char* text, uint8_t (&glyphs)[12]) {
-    std::fill(std::begin(glyphs), std::end(glyphs), GLYPH_BLANK);
+    std::fill(std::begin(glyphs), std::end(glyphs), QAV_GLYPH_BLANK);
     int32_t n = 0;
     for (; n < 12 && text[n] != '\0'; ++n) glyphs[n] = Glyph(static_cast<unsigned char>(text[n]));
     return n;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-inline constexpr uint8_t GLYPH_BLANK = 201;
+#include "engine/QavGlyphCodes.h"
 
 // Converts an 8-bit Latin-1 text into 12 glyph codes of the game's font: digits, letters, umlauts and a
 // few punctuation marks; every other character, and every position after the text, stays blank. Writes

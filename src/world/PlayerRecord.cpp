@@ -27,7 +27,7 @@ uint8_t NameGlyph(char c) {
     if (c >= 'A' && c <= 'Z') return uint8_t(10 + c - 'A');
     if (c >= 'a' && c <= 'z') return uint8_t(36 + c - 'a');
     if (c == '&') return 92;
-    return GLYPH_BLANK;
+    return QAV_GLYPH_BLANK;
 }
 
 FleetRecord EmptyFleet() {
@@ -252,7 +252,7 @@ bool PlayerRecord::SetRank(uint32_t newRank) {
 }
 
 bool PlayerRecord::SetName(const char* text) {
-    std::fill(std::begin(name), std::end(name), GLYPH_BLANK);
+    std::fill(std::begin(name), std::end(name), QAV_GLYPH_BLANK);
     for (int i = 0; i < kNameGlyphs && text[i] != '\0'; ++i) name[i] = NameGlyph(text[i]);
     return true;
 }

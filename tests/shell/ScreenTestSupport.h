@@ -41,6 +41,8 @@ protected:
         runner_.RunFor(50);
     }
 
-    static constexpr uint8_t kEscape = 0x01, kReturn = 0x1C, kUp = 0xC8, kDown = 0xD0, kF1 = 0x3B;
-    static constexpr uint8_t Digit(int n) { return uint8_t(0x01 + n); }
+    static constexpr uint8_t kEscape = platform::input::scan::kEscape, kReturn = platform::input::scan::kReturn,
+                             kUp = platform::input::scan::kUp, kDown = platform::input::scan::kDown,
+                             kF1 = platform::input::scan::kF1;
+    static constexpr uint8_t Digit(int n) { return platform::input::scan::Digit(n); }
 };

@@ -3,6 +3,7 @@
 #include "engine/QavMouse.h"
 #include "shell/GameImages.h"
 #include "shell/GlyphHelpers.h"
+#include "shell/MouseInRect.h"
 #include "shell/HouseNameEntry.h"
 #include "world/GlyphText.h"
 #include "world/PlayerRecord.h"
@@ -30,12 +31,12 @@ TEST(KeyCharToGlyph, ReturnEndsTheNameEntry) {
 
 TEST(LastGlyphIndex, FindsTheLastGlyphBeforeTrailingBlanks) {
     uint8_t blanks[12];
-    std::fill(std::begin(blanks), std::end(blanks), GLYPH_BLANK);
+    std::fill(std::begin(blanks), std::end(blanks), QAV_GLYPH_BLANK);
     EXPECT_EQ(LastGlyphIndex(blanks, 12), 0);
     uint8_t name[12];
-    std::fill(std::begin(name), std::end(name), GLYPH_BLANK);
+    std::fill(std::begin(name), std::end(name), QAV_GLYPH_BLANK);
     name[0] = 10;
-    name[2] = GLYPH_BLANK;
+    name[2] = QAV_GLYPH_BLANK;
     name[4] = 37;
     EXPECT_EQ(LastGlyphIndex(name, 12), 4);
     name[11] = 5;
@@ -74,8 +75,8 @@ protected:
         CurrentPlayer = 1;
         Houses[1].Reset();
         HouseNameEntry = HouseNameEntryRecord{};
-        std::fill(std::begin(HouseNameEntry.buffers[1]), std::end(HouseNameEntry.buffers[1]), GLYPH_BLANK);
-        HouseNameEntry.buffers[1][0] = GLYPH_TEXT_CURSOR;
+        std::fill(std::begin(HouseNameEntry.buffers[1]), std::end(HouseNameEntry.buffers[1]), QAV_GLYPH_BLANK);
+        HouseNameEntry.buffers[1][0] = QAV_GLYPH_TEXT_CURSOR;
         HouseNameEntry.active = 1;
     }
     void TearDown() override { CurrentPlayer = 0; }
@@ -96,7 +97,7 @@ TEST_F(HouseNameTyping, ReturnGivesTheTypedGlyphsAndBlanks) {
 TEST_F(HouseNameTyping, KeepsTwelveGlyphs) {
     Type("ABCDEFGHIJKLMN");
     EXPECT_EQ(HouseNameEntry.cursor, 12u);
-    EXPECT_EQ(HouseNameEntry.buffers[1][12], GLYPH_TEXT_CURSOR);
+    EXPECT_EQ(HouseNameEntry.buffers[1][12], QAV_GLYPH_TEXT_CURSOR);
     Type("\r");
     const std::vector<uint8_t> expected = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     EXPECT_EQ(Name(), expected);
@@ -113,16 +114,16 @@ TEST_F(HouseNameTyping, IgnoresBlanksUmlautsAndPunctuation) {
 TEST_F(HouseNameTyping, BackspaceStepsBackAndStopsAtTheStart) {
     HouseNameBackspace();
     EXPECT_EQ(HouseNameEntry.cursor, 0u);
-    EXPECT_EQ(HouseNameEntry.buffers[1][0], GLYPH_TEXT_CURSOR);
+    EXPECT_EQ(HouseNameEntry.buffers[1][0], QAV_GLYPH_TEXT_CURSOR);
     Type("xy");
     HouseNameBackspace();
     EXPECT_EQ(HouseNameEntry.cursor, 1u);
-    EXPECT_EQ(HouseNameEntry.buffers[1][1], GLYPH_TEXT_CURSOR);
-    EXPECT_EQ(HouseNameEntry.buffers[1][2], GLYPH_BLANK);
+    EXPECT_EQ(HouseNameEntry.buffers[1][1], QAV_GLYPH_TEXT_CURSOR);
+    EXPECT_EQ(HouseNameEntry.buffers[1][2], QAV_GLYPH_BLANK);
     Type("z\r");
     EXPECT_EQ(Name()[0], 59);
     EXPECT_EQ(Name()[1], 61);
-    EXPECT_EQ(Name()[2], GLYPH_BLANK);
+    EXPECT_EQ(Name()[2], QAV_GLYPH_BLANK);
 }
 
 TEST_F(HouseNameTyping, NothingHappensWithoutAnEntry) {

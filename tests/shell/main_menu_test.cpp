@@ -31,17 +31,17 @@ void ExpectMarkersAt(uint32_t entry) {
 }
 
 TEST_F(MainMenu, AHeldArrowStepsAtMostNineTimesASecondAndWraps) {
-    EXPECT_EQ(SelectedIndex, 0u);
+    EXPECT_EQ(SelectedIndex, 0);
     ExpectMarkersAt(0);
     KeyDown(kDown);
-    std::vector<uint32_t> seen;
+    std::vector<int32_t> seen;
     const uint32_t start = runner_.ElapsedMs();
     while (runner_.ElapsedMs() - start < 1000) {
         runner_.RunFor(5);
         if (seen.empty() || seen.back() != SelectedIndex) seen.push_back(SelectedIndex);
     }
     KeyUp(kDown);
-    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1}));
+    EXPECT_EQ(seen, (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1}));
     EXPECT_TRUE(SoundSlots[SOUND_MENU_MOVE].sample.HasBuffer());
     ExpectMarkersAt(1);
 }
@@ -52,31 +52,31 @@ TEST_F(MainMenu, UpFromTheFirstEntryGoesToTheLastAndWinsOverDown) {
     runner_.RunFor(150);
     KeyUp(kDown);
     KeyUp(kUp);
-    EXPECT_EQ(SelectedIndex, 3u);
+    EXPECT_EQ(SelectedIndex, 3);
     ExpectMarkersAt(3);
 }
 
 TEST_F(MainMenu, AMovedPointerSelectsAndARestingOneDoesNot) {
     MoveTo(kInside[2].x, kInside[2].y);
     runner_.RunFor(150);
-    EXPECT_EQ(SelectedIndex, 2u);
+    EXPECT_EQ(SelectedIndex, 2);
     ExpectMarkersAt(2);
     Key(kUp);
     runner_.RunFor(300);
-    EXPECT_EQ(SelectedIndex, 1u);
+    EXPECT_EQ(SelectedIndex, 1);
     MoveTo(kInside[2].x + 1, kInside[2].y);
     runner_.RunFor(150);
-    EXPECT_EQ(SelectedIndex, 2u);
+    EXPECT_EQ(SelectedIndex, 2);
     MoveTo(10, 10);  // over no entry: the selection stays
     runner_.RunFor(150);
-    EXPECT_EQ(SelectedIndex, 2u);
+    EXPECT_EQ(SelectedIndex, 2);
 }
 
 TEST_F(MainMenu, ReturnOnQuitOpensTheQuitDialogAndNoKeepsTheSelection) {
     KeyDown(kUp);
     runner_.RunFor(120);  // the first step comes 111 ms after the menu began
     KeyUp(kUp);
-    ASSERT_EQ(SelectedIndex, 3u);
+    ASSERT_EQ(SelectedIndex, 3);
     Key(kReturn);
     EXPECT_EQ(QuitDialogOpen, 1);
     const int32_t x = QuitNoButton.X() + 10, y = QuitNoButton.Y() + 10;
@@ -87,7 +87,7 @@ TEST_F(MainMenu, ReturnOnQuitOpensTheQuitDialogAndNoKeepsTheSelection) {
     runner_.RunFor(150);
     EXPECT_EQ(QuitDialogOpen, 0);
     EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
-    EXPECT_EQ(SelectedIndex, 3u);
+    EXPECT_EQ(SelectedIndex, 3);
 }
 
 TEST_F(MainMenu, EntriesWithoutTheirScreenYetDoNothing) {
@@ -123,7 +123,7 @@ TEST_F(MainMenu, APressOnThePictureEntryOpensThePictureScreenAndItsButtonLeadsBa
     Release(bx, by);
     runner_.RunFor(100);
     EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
-    EXPECT_EQ(SelectedIndex, 0u);
+    EXPECT_EQ(SelectedIndex, 0);
     ExpectMarkersAt(0);
 }
 

@@ -176,7 +176,7 @@ TEST_F(ScreenProtocol, TheIntroVideoStatePlaysItsVideoAndOpensTheMainMenu) {
     EXPECT_GE(runner_.ElapsedMs() - before, 1000u);  // the video's length passed on the clock
     EXPECT_EQ(VideoPlaying, 0);
     runner_.RunFor(20);
-    EXPECT_EQ(SelectedIndex, 0u);  // the menu's Init ran
+    EXPECT_EQ(SelectedIndex, 0);  // the menu's Init ran
     EXPECT_EQ(ScreenNeedsInit, 0);
 }
 
@@ -258,8 +258,8 @@ TEST_F(ScreenProtocol, TypedCharactersAndBackspaceEditTheHouseName) {
         platform::input::Push(e);
     };
     HouseNameEntry = HouseNameEntryRecord{};
-    std::fill(std::begin(HouseNameEntry.buffers[0]), std::end(HouseNameEntry.buffers[0]), GLYPH_BLANK);
-    HouseNameEntry.buffers[0][0] = GLYPH_TEXT_CURSOR;
+    std::fill(std::begin(HouseNameEntry.buffers[0]), std::end(HouseNameEntry.buffers[0]), QAV_GLYPH_BLANK);
+    HouseNameEntry.buffers[0][0] = QAV_GLYPH_TEXT_CURSOR;
     HouseNameEntry.active = 1;
     CurrentPlayer = 0;
 

@@ -63,7 +63,7 @@ protected:
             EXPECT_EQ(house.points, 0);
             EXPECT_EQ(house.rank, 0u);
             for (uint32_t a : house.attributes) EXPECT_EQ(a, 1u);
-            EXPECT_NE(house.name[0], GLYPH_BLANK_CODE);
+            EXPECT_NE(house.name[0], QAV_GLYPH_BLANK);
             EXPECT_TRUE(Cities[kStarts[h].home].IsVisited(h));
             // One fleet of one type-3 ship in the home city.
             ASSERT_EQ(house.CountFleets(), 1);
@@ -89,7 +89,6 @@ protected:
         }
     }
 
-    static constexpr uint8_t GLYPH_BLANK_CODE = 201;
     std::string workingDir_;
 };
 

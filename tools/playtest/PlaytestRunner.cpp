@@ -17,7 +17,6 @@ using platform::input::Event;
 using platform::input::EventType;
 
 constexpr uint32_t kFakeClockStart = 1000;
-constexpr uint8_t kReturnCode = 0x1C;
 constexpr uint32_t kReturnCharacter = 13;
 
 std::string LineOf(const PlaytestCommand& command) { return "line " + std::to_string(command.line) + ": "; }
@@ -88,7 +87,7 @@ void PlaytestRunner::PushKey(bool down, uint8_t code) {
     e.type = down ? EventType::KeyDown : EventType::KeyUp;
     e.scanCode = code;
     platform::input::Push(e);
-    if (down && code == kReturnCode) {
+    if (down && code == platform::input::scan::kReturn) {
         Event typed;
         typed.type = EventType::Text;
         typed.codepoint = kReturnCharacter;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/Input.h"
+
 namespace {
 
 struct KeyName {
@@ -10,11 +12,16 @@ struct KeyName {
     uint8_t code;
 };
 
+namespace scan = platform::input::scan;
 constexpr KeyName kKeys[] = {
-    {"Escape", 0x01}, {"Return", 0x1C}, {"Backspace", 0x0E}, {"Up", 0xC8}, {"Down", 0xD0}, {"Left", 0xCB},
-    {"Right", 0xCD},  {"F1", 0x3B},     {"F2", 0x3C},        {"F3", 0x3D}, {"F4", 0x3E},   {"F5", 0x3F},
-    {"F6", 0x40},     {"F7", 0x41},     {"F8", 0x42},        {"1", 0x02},  {"2", 0x03},    {"3", 0x04},
-    {"4", 0x05},      {"5", 0x06},      {"6", 0x07},         {"7", 0x08},  {"8", 0x09},    {"9", 0x0A},
+    {"Escape", scan::kEscape}, {"Return", scan::kReturn}, {"Backspace", scan::kBackspace},
+    {"Up", scan::kUp},         {"Down", scan::kDown},     {"Left", scan::kLeft},
+    {"Right", scan::kRight},   {"F1", scan::F(1)},        {"F2", scan::F(2)},
+    {"F3", scan::F(3)},        {"F4", scan::F(4)},        {"F5", scan::F(5)},
+    {"F6", scan::F(6)},        {"F7", scan::F(7)},        {"F8", scan::F(8)},
+    {"1", scan::Digit(1)},     {"2", scan::Digit(2)},     {"3", scan::Digit(3)},
+    {"4", scan::Digit(4)},     {"5", scan::Digit(5)},     {"6", scan::Digit(6)},
+    {"7", scan::Digit(7)},     {"8", scan::Digit(8)},     {"9", scan::Digit(9)},
 };
 
 struct CommandName {
