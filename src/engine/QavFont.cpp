@@ -214,10 +214,13 @@ void QAV_FONT::DrawCodes(int32_t x, int32_t y, const uint8_t* codes, int32_t len
     }
 }
 
+void (*QAV_FONT::StringDrawnHook)(int32_t stringId) = nullptr;
+
 void QAV_FONT::DrawStringAt(int32_t x, int32_t y, int32_t stringId, Inserts* inserts) {
     const uint8_t* codes = nullptr;
     uint32_t length = 0;
     if (!Text(stringId, codes, length)) return;
+    if (StringDrawnHook != nullptr) StringDrawnHook(stringId);
     DrawCodes(x, y, codes, static_cast<int32_t>(length), inserts);
 }
 
@@ -373,6 +376,7 @@ bool QAV_FONT::DrawStringCentred(int32_t x, int32_t y, int32_t stringId) {
     const uint8_t* codes = nullptr;
     uint32_t length = 0;
     if (strip_ == nullptr || !Text(stringId, codes, length)) return true;
+    if (StringDrawnHook != nullptr) StringDrawnHook(stringId);
     const int32_t count = static_cast<int32_t>(length);
     DrawCodes(x - CentredWidth(codes, count) / 2, y, codes, count, nullptr);
     return true;

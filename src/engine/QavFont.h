@@ -13,6 +13,10 @@ class QAV_2D;
 // strip's source colour key, into the target image.
 class QAV_FONT {
 public:
+    // Called with the number of every string of the table that a font draws (inserted strings included);
+    // the game traces its frames through it. None by default.
+    static void (*StringDrawnHook)(int32_t stringId);
+
     static constexpr int kMaxGlyphs = 256;
 
     QAV_FONT();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/MessageBox.h"
+#include "shell/FrameTrace.h"
 #include "shell/Settings.h"
 
 QAV_SOUND SoundDevice;
@@ -83,6 +84,7 @@ bool FreeSounds() {
 
 bool PlaySound(uint32_t soundId, uint8_t loop) {
     if (soundId < 1 || soundId > SOUND_ID_COUNT) return false;
+    TraceSound(soundId);
     SoundSlotRecord& slot = SoundSlots[soundId];
     if (slot.fileName == nullptr) return false;
     if (!slot.sample.HasBuffer() && slot.sample.Load(slot.fileName, &SoundDevice) != QAV_OK) return false;

@@ -7,6 +7,7 @@
 #include "engine/QavKeyboard.h"
 #include "engine/QavMouse.h"
 #include "shell/BootScreen.h"
+#include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/HouseNameEntry.h"
@@ -73,6 +74,7 @@ void SetStartValues() {
 
 bool InitGame() {
     SetStartValues();
+    StartFrameTrace();
     SetDefaultSettings();
     FillStateTable();
     LoadSettings();

@@ -5,10 +5,14 @@
 
 #include "engine/QavCursor.h"
 #include "engine/QavKeyboard.h"
+#include "shell/FrameTrace.h"
 #include "shell/GameImages.h"
 #include "shell/ImageGroups.h"
+#include "shell/News.h"
 #include "shell/QuitDialog.h"
 #include "shell/ScreenState.h"
+#include "shell/Tooltips.h"
+#include "shell/Transitions.h"
 
 uint8_t EscapeNeedsRelease = 0;
 
@@ -24,15 +28,6 @@ constexpr uint32_t kDigitViews[9] = {
     STATE_MARKET,  STATE_BANK,   STATE_COUNCIL,   STATE_ENTERPRISES, STATE_TAVERN,
     STATE_HARBOUR, STATE_CHURCH, STATE_CHRONICLE, STATE_STATISTICS,
 };
-
-void OpenOptionsFromHotkey() {
-    OptionsImageList.LoadAll(Display, nullptr);
-    ScreenNeedsInit = 1;
-    ReturnState = CurrentState;
-    CurrentState = STATE_OPTIONS;
-    BackBuffer.SetDestRect(0, 0, SnapshotImage.width, SnapshotImage.height);
-    BackBuffer.Blit(SnapshotImage, -1, -1);
-}
 
 }  // namespace
 
@@ -63,24 +58,24 @@ uint32_t HandleHotkeys() {
     ReadKeyboard(CurrentState);
     if (!KeyFlags.Escape) EscapeNeedsRelease = 0;
     if (KeyFlags.Escape && !EscapeNeedsRelease) return HOTKEY_ESCAPE;
+    if (NewsFlags.dialogOpen) return CurrentState;
     if (!IsHubView(CurrentState)) return CurrentState;
     if (KeyFlags.F[0]) {
-        OpenOptionsFromHotkey();
+        GoToSystemScreen(STATE_OPTIONS, OptionsImageList);
         return CurrentState;
     }
-    for (int digit = 0; digit < 9; ++digit) {
-        if (KeyFlags.Digits[digit] && kDigitViews[digit] != CurrentState) {
-            CurrentState = kDigitViews[digit];
-            ScreenNeedsInit = 1;
-            break;
-        }
-    }
+    // The first digit held whose view is not the current one switches to it (a view still to be built
+    // is passed over).
+    for (int digit = 0; digit < 9; ++digit)
+        if (KeyFlags.Digits[digit] && kDigitViews[digit] != CurrentState && GoToState(kDigitViews[digit])) break;
     return CurrentState;
 }
 
 bool EndFrame() {
     QuitDialog_Draw();
     DrawCursor();
+    if (TooltipVisible) DrawTooltip();
     Display.Flip(0);
+    FinishFrameTrace();
     return true;
 }

@@ -24,10 +24,11 @@ bool IsHubView(uint32_t state);
 // the screen that follows does not take the same press.
 extern uint8_t EscapeNeedsRelease;
 
-// Reads the keyboard; Escape held gives HOTKEY_ESCAPE (64). In a hub view F1 opens the options screen (its
-// pictures loaded, ReturnState and a 184 x 132 snapshot of the last frame taken) and the digits 1 to 9 switch
-// between the views. Returns CurrentState after its changes.
+// Reads the keyboard; Escape held gives HOTKEY_ESCAPE (64). While the town's news dialog is open nothing
+// else is answered. In a hub view F1 opens the options screen (its pictures loaded, ReturnState and a
+// 184 x 132 snapshot of the last frame taken) and the digits 1 to 9 switch between the views. Returns
+// CurrentState after its changes.
 uint32_t HandleHotkeys();
 
-// The end of every Draw: the quit dialog, the cursor sprite, then the page flip.
+// The end of every Draw: the quit dialog, the cursor sprite, the tooltip, then the page flip.
 bool EndFrame();

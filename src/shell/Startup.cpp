@@ -120,6 +120,7 @@ bool StartProgram(const ProgramPlatform& platform) {
     GameRunning = 0;
     startupFailed = true;
     randomSeed = platform.randomSeed;
+    SetProgramScreens(platform.screens);
     SetSoundBackend(platform.audio);
     if (!platform::video::Open(platform.video, "KARVEL", SCREEN_WIDTH, SCREEN_HEIGHT)) return false;
     CursorState.visible = 0;

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/Audio.h"
 #include "platform/Video.h"
+#include "shell/StateTable.h"
 
 // Where the program shows its picture and plays its sound: the game uses the window and the machine's sound
 // device; the play-test driver and the tests run headless on the null sound device, and may fix the seed
@@ -12,6 +14,8 @@ struct ProgramPlatform {
     platform::video::Backend video = platform::video::Backend::Window;
     platform::audio::Backend audio = platform::audio::Backend::Device;
     std::optional<uint32_t> randomSeed;
+    // The in-game screens, which live above the shell.
+    std::span<const StateRow> screens;
 };
 
 // The start-up checks: the display, sound and input services the engine uses; each failure shows its box

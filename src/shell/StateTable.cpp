@@ -11,6 +11,12 @@
 
 StateRoutine StateTable[STATE_COUNT];
 
+namespace {
+std::span<const StateRow> programScreens;
+}
+
+void SetProgramScreens(std::span<const StateRow> rows) { programScreens = rows; }
+
 void FillStateTable() {
     std::fill(std::begin(StateTable), std::end(StateTable), nullptr);
     StateTable[STATE_PICTURE] = PictureScreen_Run;
@@ -18,6 +24,8 @@ void FillStateTable() {
     StateTable[STATE_INTRO_VIDEO] = IntroVideoScreen_Run;
     StateTable[STATE_LOADING] = LoadingScreen_Run;
     StateTable[STATE_BOOT] = BootScreen_Run;
+    for (const StateRow& row : programScreens)
+        if (row.state < STATE_COUNT) StateTable[row.state] = row.run;
 }
 
 bool StateHasScreen(uint32_t state) { return state < STATE_COUNT && StateTable[state] != nullptr; }

@@ -90,9 +90,9 @@ TEST_F(MainMenu, ReturnOnQuitOpensTheQuitDialogAndNoKeepsTheSelection) {
     EXPECT_EQ(SelectedIndex, 3);
 }
 
-TEST_F(MainMenu, EntriesWithoutTheirScreenYetDoNothing) {
+TEST_F(MainMenu, AnEntryWithoutItsScreenYetDoesNothing) {
     SoundSlots[SOUND_MENU_LAUNCH].sample.Release();
-    for (uint32_t entry : {0u, 1u}) {
+    for (uint32_t entry : {1u}) {
         MoveTo(kInside[entry].x, kInside[entry].y);
         Press(kInside[entry].x, kInside[entry].y);
         runner_.RunFor(50);

@@ -13,6 +13,7 @@
 #include "shell/GameImages.h"
 #include "shell/HouseNameEntry.h"
 #include "shell/ImageGroups.h"
+#include "shell/News.h"
 #include "shell/ProgramState.h"
 #include "shell/QuitDialog.h"
 #include "shell/ScreenProtocol.h"
@@ -59,6 +60,11 @@ protected:
         CurrentState = STATE_TOWN;
         ScreenNeedsInit = 1;
         runner_.RunFor(0);
+    }
+    // The hub views and the options screen get the probe as their screen, so that the hotkeys may lead there.
+    static void GiveTheViewsAScreen() {
+        for (uint32_t state = 0; state < STATE_COUNT; ++state)
+            if (IsHubView(state) || state == STATE_OPTIONS) StateTable[state] = ProbeScreen::Run;
     }
     // The button's centre.
     static constexpr int32_t kX = 110, kY = 110;
@@ -193,6 +199,7 @@ TEST_F(ScreenProtocol, DigitKeysSwitchBetweenTheHubViews) {
         {STATE_MARKET, {1, 2}, STATE_BANK},    {STATE_BANK, {9}, STATE_STATISTICS},
         {STATE_CHRONICLE, {3}, STATE_COUNCIL}, {STATE_MAIN_MENU, {4}, STATE_MAIN_MENU},
     };
+    GiveTheViewsAScreen();
     for (const Case& c : cases) {
         platform::input::Reset();
         for (int d : c.digits) Push(platform::input::EventType::KeyDown, 0, 0, Digit(d));
@@ -213,6 +220,35 @@ TEST_F(ScreenProtocol, DigitKeysSwitchBetweenTheHubViews) {
     CurrentState = STATE_TOWN;
 }
 
+TEST_F(ScreenProtocol, HotkeysPassOverViewsWithoutAScreenAndWaitWhileTheNewsDialogIsOpen) {
+    const auto hold = [](std::initializer_list<uint8_t> codes) {
+        platform::input::Reset();
+        for (uint8_t code : codes) Push(platform::input::EventType::KeyDown, 0, 0, code);
+        platform::input::Event e;
+        while (platform::input::Poll(e)) {
+        }
+    };
+    StateTable[STATE_MARKET] = nullptr;
+    StateTable[STATE_BANK] = ProbeScreen::Run;
+    StateTable[STATE_OPTIONS] = nullptr;
+    CurrentState = STATE_TOWN;
+    ScreenNeedsInit = 0;
+    hold({Digit(1)});
+    EXPECT_EQ(HandleHotkeys(), uint32_t(STATE_TOWN));  // the market is still to be built
+    hold({kF1});
+    EXPECT_EQ(HandleHotkeys(), uint32_t(STATE_TOWN));
+    hold({Digit(1), Digit(2)});
+    EXPECT_EQ(HandleHotkeys(), uint32_t(STATE_BANK));  // passed over to the next digit held
+    CurrentState = STATE_TOWN;
+    NewsFlags.dialogOpen = 1;
+    EXPECT_EQ(HandleHotkeys(), uint32_t(STATE_TOWN));
+    hold({kEscape});
+    EXPECT_EQ(HandleHotkeys(), HOTKEY_ESCAPE);  // Escape still opens the quit dialog
+    NewsFlags.dialogOpen = 0;
+    platform::input::Reset();
+    StateTable[STATE_BANK] = nullptr;
+}
+
 TEST_F(ScreenProtocol, F1InAHubViewOpensTheOptionsWithASnapshot) {
     // One colour on the left half of the last frame, another on the right.
     QavFillRecord fill;
@@ -224,6 +260,7 @@ TEST_F(ScreenProtocol, F1InAHubViewOpensTheOptionsWithASnapshot) {
     fill.blue = 255;
     BackBuffer.FillRect(BackBuffer, fill);
 
+    GiveTheViewsAScreen();
     platform::input::Reset();
     Push(platform::input::EventType::KeyDown, 0, 0, kF1);
     platform::input::Event e;

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "screens/GameScreens.h"
 #include "shell/GameImages.h"
 #include "shell/MainLoop.h"
 #include "shell/Startup.h"
@@ -39,6 +40,7 @@ bool PlaytestRunner::Start(uint32_t seed) {
     headless.video = platform::video::Backend::Headless;
     headless.audio = platform::audio::Backend::Null;
     headless.randomSeed = seed;
+    headless.screens = GameScreenRows();
     started_ = StartProgram(headless);
     ended_ = !started_;
     return started_;

@@ -1,0 +1,17 @@
+#include "screens/GameScreens.h"
+
+#include "screens/game/NewGameScreen.h"
+#include "screens/town/PanelSlideInScreen.h"
+#include "screens/town/TownScreen.h"
+
+namespace {
+
+constexpr StateRow kGameScreens[] = {
+    {STATE_NEW_GAME, NewGameScreen_Run},
+    {STATE_PANEL_SLIDE_IN, PanelSlideInScreen_Run},
+    {STATE_TOWN, TownScreen_Run},
+};
+
+}  // namespace
+
+std::span<const StateRow> GameScreenRows() { return kGameScreens; }

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+// State 51: the town, the hub of a house's turn: the current city's picture, the side panel whose ring
+// leads to the hubs and the world map, and the house's news.
+uint32_t TownScreen_Run();
+bool TownScreen_Init();
+bool TownScreen_Update();
+bool TownScreen_Draw();
+// While the news icon shows: a press on it opens the news dialog; true.
+bool TownScreen_ClickNewsIcon();

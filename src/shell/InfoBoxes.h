@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/QavButton.h"
+#include "world/EnterpriseRecord.h"
+#include "world/FleetRecord.h"
+#include "world/SeaEncounters.h"
+#include "world/WarehouseRecord.h"
+
+// Drawing routines several screens share: the store box of a fleet, warehouse, enterprise or sea opponent
+// with its two percentage bars, the sea fight's strength bars, one line of an enterprise list, the weekly
+// points-and-money graph, the progress bar picture cut to a width, and a frame of any height. They draw
+// into the back buffer at a top-left corner in screen pixels (callers add ContentX) and change no game
+// state. Each returns true unless said otherwise.
+
+// The arrow buttons of the store boxes (the trade screens' store steps) and the news dialog's OK button.
+extern QAV_BUTTON PrevButton;
+extern QAV_BUTTON NextButton;
+extern QAV_BUTTON TargetPrevButton;
+extern QAV_BUTTON TargetNextButton;
+extern QAV_BUTTON NewsOkButton;
+
+// The graph's span (date numbers, year x 52 + week: the first week shown and the week after the last) and
+// the values that reach its full height; the statistics screen sets them.
+extern int32_t GraphFirstDate;
+extern int32_t GraphEndDate;
+extern int32_t GraphPointsMax;
+extern int32_t GraphMoneyMax;
+// The current house's fleet slot in a sea encounter (the hull bar's maximum).
+extern int32_t EncounterFleet;
+
+// Percentage colour scales: condition (more is better) and fill (less is better).
+struct BarColour {
+    uint8_t r, g, b;
+    bool operator==(const BarColour&) const = default;
+};
+BarColour ConditionColour(int32_t percent);
+BarColour FillColour(int32_t percent);
+
+// fleet, warehouse or enterprise null: the empty box.
+bool DrawFleetBox(int32_t x, int32_t y, const FleetRecord* fleet);
+bool DrawFleetBox2(int32_t x, int32_t y, const FleetRecord* fleet);
+bool DrawWarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse);
+bool DrawWarehouseBox2(int32_t x, int32_t y, const WarehouseRecord* warehouse);
+bool DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseRecord* enterprise);
+// The opponent's box of the sea fight; false, drawing nothing, unless the encounter was rolled.
+bool DrawFleetDetailBox(int32_t x, int32_t y, const EncounterRecord& encounter);
+bool DrawFleetHullBar(int32_t x, int32_t y, int32_t value);
+bool DrawHouseBar(int32_t x, int32_t y, int32_t value);
+// mode 1: a type not yet built.
+bool DrawEnterpriseLine(int32_t x, int32_t y, int32_t mode, const EnterpriseRecord& enterprise);
+// The current house's points and money per week from GraphFirstDate to GraphEndDate, bars upwards from
+// bottomY.
+bool DrawHistoryGraph(int32_t x, int32_t bottomY);
+// The first width columns of the progress bar picture at (x, y).
+bool DrawClippedImage(int32_t x, int32_t y, int32_t width);
+// A frame of the given height; withButton: NewsOkButton placed in its top right corner and drawn.
+bool DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton);

@@ -1,0 +1,3 @@
+#include "shell/News.h"
+
+NewsFlagsRecord NewsFlags;

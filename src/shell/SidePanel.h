@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/QavAnim.h"
+#include "engine/QavButton.h"
+#include "world/PanelPosition.h"
+
+// The frame of every in-game screen: the 692-pixel main view and, right or left of it, the 252-pixel side
+// panel with the date, the current city, the house's points, money, arms, name and fleets, the ring of
+// eight buttons around the end-of-turn button, and the statistics, chronicle, options, load and save
+// buttons.
+//
+// An in-game screen's Init calls ApplyPanelLayout and SetupSidePanel (its state); its Update, when none of
+// its own buttons is under the pointer, calls UpdateTurnButtons, then UpdateMenuButtons, then
+// SidePanel_FleetButtons, stopping at the first that reports a hit; its Draw starts with DrawSidePanel.
+
+extern int32_t ContentX;  // left edge of the main view: 39 with the panel on the right, 291 on the left
+int32_t ContentXAt(int32_t x);
+
+inline constexpr int32_t RING_PLACES = 8;
+inline constexpr uint32_t PANEL_PICTURE = 69;
+
+extern QAV_BUTTON EndTurnButton;
+extern QAV_BUTTON PanelStatisticsButton;
+extern QAV_BUTTON PanelChronicleButton;
+extern QAV_BUTTON PanelOptionsButton;
+extern QAV_BUTTON PanelLoadButton;
+extern QAV_BUTTON PanelSaveButton;
+extern QAV_BUTTON RingButtons[RING_PLACES];  // places 1 to 8 are indices 0 to 7
+
+extern QAV_ANIM MoneyAnim;   // started by a human house's money gain
+extern QAV_ANIM PointsAnim;  // started by a human house's points gain
+extern QAV_ANIM NewsAnim;    // started by the town when news arrives
+
+extern int32_t SelectedFleet;  // slot of the current house's selected fleet, -1 for none
+extern uint32_t FleetPicked;   // 1: the player has just picked a fleet on the panel
+extern uint32_t PanelHelpId;   // the view picture the last draw chose
+
+// The ring places' positions relative to PanelX, places 1 to 8.
+struct PanelPoint {
+    int32_t x, y;
+};
+extern const PanelPoint RING_PLACE_POSITIONS[RING_PLACES];
+
+// PanelX, ContentX and the panel picture's rectangles from the panel side of the settings; true.
+bool ApplyPanelLayout();
+// Once at world set-up: the layout, and the city picture and emblem placed.
+bool InitSidePanel();
+// Places the picture centred in the main view.
+void CenterImageInView(uint32_t image);
+// The panel's set-up for a screen: ReturnState := state, its buttons, the ring's pictures of the state's
+// group, the animations not playing bound afresh, the arms, city, weather and event pictures; true.
+bool SetupSidePanel(uint32_t state);
+// Draws the whole panel and the view picture of the current state into the back buffer; true.
+bool DrawSidePanel();
+void DrawPointsCounter();
+void DrawMoneyCounter();
+// The end-of-turn button (on every screen), then, when enabled, the statistics and chronicle buttons;
+// true when one is under the pointer.
+bool UpdateTurnButtons(bool enabled);
+// The options, load and save buttons; true when one is under the pointer.
+bool UpdateMenuButtons();
+// The four fleet slots: pressing one whose fleet lies in port picks it (its city becomes the current city
+// and the screen is set up again); every slot shows its tooltip. True when the pointer lies on a slot.
+bool SidePanel_FleetButtons();
