@@ -13,10 +13,36 @@ inline constexpr uint32_t SOUND_SLOT_COUNT = 64;
 inline constexpr uint32_t MUSIC_TRACK_COUNT = 5;
 inline constexpr uint32_t TITLE_TRACK = 3;
 
+// The sound ids the screens play.
 enum : uint32_t {
     SOUND_MENU_MOVE = 1,
     SOUND_MENU_LAUNCH = 2,
+    SOUND_WRONG = 3,
     SOUND_BUTTON_PRESS = 4,
+    SOUND_WIN = 5,
+    SOUND_LOSE = 6,
+    SOUND_CHURCH = 7,
+    SOUND_COUNCIL = 8,
+    SOUND_MARKET_FIRST = 9,  // 9 to 13, at random in the market hub
+    SOUND_WORKSHOP_FIRST = 14,  // 14 to 17, at random in the enterprises hub
+    SOUND_TAVERN_LOOP = 18,
+    SOUND_CITY_LOOP = 20,
+    SOUND_CITY_AMBIENT_FIRST = 21,  // 21 to 23, at random in the town
+    SOUND_MAP_LOOP = 24,
+    SOUND_CHRONICLE = 25,
+    SOUND_ENCOUNTER = 26,
+    SOUND_FIGHT = 27,
+    SOUND_STORM_LOOP = 28,
+    SOUND_PROMOTION = 29,
+    SOUND_NEWS = 30,
+    SOUND_POINTS_GAIN = 31,
+    SOUND_MONEY_GAIN = 32,
+};
+
+// Music tracks with a role of their own.
+enum : uint32_t {
+    MUSIC_WEEK_SUMMARY = 2,
+    MUSIC_SEA_ENCOUNTER = 4,
 };
 
 struct SoundSlotRecord {
