@@ -8,9 +8,6 @@
 
 QAV_SOUND SoundDevice;
 SoundSlotRecord SoundSlots[SOUND_SLOT_COUNT];
-QAV_MUSIC MusicTracks[MUSIC_TRACK_COUNT];
-uint32_t CurrentTrack = 0;
-uint8_t MusicAvailable = 0;
 
 namespace {
 
@@ -27,18 +24,11 @@ constexpr const char* kSoundFiles[SOUND_ID_COUNT] = {
     "./sound/new_rang.wav",  "./sound/msg.wav",          "./sound/points.wav",   "./sound/money.wav",
 };
 
-constexpr const char* kMusicFiles[MUSIC_TRACK_COUNT] = {
-    "./music/track01.mp3", "./music/track02.mp3", "./music/track03.mp3",
-    "./music/track04.mp3", "./music/track05.mp3",
-};
-
 // A volume in sixteenths as the players take it, kept audible at 0.02 and at most full.
 float Sixteenths(uint32_t volume) {
     const float v = float(volume) / 16.0f;
     return v < 0.02f ? 0.02f : (v > 1.0f ? 1.0f : v);
 }
-
-bool MusicPlays() { return MusicAvailable && SettingsBlock.MusicOn; }
 
 // Opens on the chosen backend; when the machine's device fails, once more on the null device.
 template <typename OpenOn>
@@ -95,23 +85,13 @@ bool PlaySound(uint32_t soundId, uint8_t loop) {
     return slot.sample.Play(loop) == QAV_OK;
 }
 
-bool InitMusic() {
-    MusicAvailable = 0;
-    for (QAV_MUSIC& track : MusicTracks)
-        if (track.Open(kMusicFiles[&track - MusicTracks]) != QAV_OK) return false;
-    MusicAvailable = 1;
-    return true;
+bool StopSound(uint32_t soundId) {
+    if (soundId < 1 || soundId > SOUND_ID_COUNT) return false;
+    QAV_SAMPLE& sample = SoundSlots[soundId].sample;
+    return sample.HasBuffer() && sample.Stop() == QAV_OK;
 }
 
-bool CloseMusic() {
-    if (!MusicPlays()) return true;
-    for (uint32_t track : {0u, 1u, 3u, 2u, 4u}) MusicTracks[track].Stop();
-    return true;
-}
-
-bool PlayMusic(uint32_t track) {
-    if (!MusicPlays() || track >= MUSIC_TRACK_COUNT) return true;
-    if (!MusicTracks[track].IsPlaying()) MusicTracks[track].SetVolume(Sixteenths(SettingsBlock.MusicVolume));
-    MusicTracks[track].Play(0);
-    return true;
+bool SoundPlaying(uint32_t soundId) {
+    if (soundId < 1 || soundId > SOUND_ID_COUNT) return false;
+    return SoundSlots[soundId].sample.IsPlaying() == QAV_ERR_PLAYING;
 }

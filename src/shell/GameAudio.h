@@ -1,17 +1,15 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/QavMusic.h"
 #include "engine/QavSample.h"
 #include "engine/QavSound.h"
 #include "platform/Audio.h"
+#include "shell/GameMusic.h"
 
 // The game's sound effects by sound id (1 to 32, each a WAVE file under ./sound/, loaded on its first
-// play) and its five music tracks (0 to 4, ./music/track01.mp3 to track05.mp3).
+// play), and the output they and the music tracks (shell/GameMusic.h) play through.
 inline constexpr uint32_t SOUND_ID_COUNT = 32;
 inline constexpr uint32_t SOUND_SLOT_COUNT = 64;
-inline constexpr uint32_t MUSIC_TRACK_COUNT = 5;
-inline constexpr uint32_t TITLE_TRACK = 3;
 
 // The sound ids the screens play.
 enum : uint32_t {
@@ -39,12 +37,6 @@ enum : uint32_t {
     SOUND_MONEY_GAIN = 32,
 };
 
-// Music tracks with a role of their own.
-enum : uint32_t {
-    MUSIC_WEEK_SUMMARY = 2,
-    MUSIC_SEA_ENCOUNTER = 4,
-};
-
 struct SoundSlotRecord {
     uint8_t volumePending = 0;  // the effect volume is applied again at the next play
     QAV_SAMPLE sample;
@@ -53,10 +45,6 @@ struct SoundSlotRecord {
 
 extern QAV_SOUND SoundDevice;
 extern SoundSlotRecord SoundSlots[SOUND_SLOT_COUNT];
-extern QAV_MUSIC MusicTracks[MUSIC_TRACK_COUNT];
-extern uint32_t CurrentTrack;  // the title track or the in-game rotation's track
-// 1 when all five tracks opened at start-up.
-extern uint8_t MusicAvailable;
 
 // The output the sound device opens: the machine's device, or the null device (no output, positions still
 // advance) for headless runs. When the device cannot be opened the null device is taken and the game runs
@@ -74,9 +62,7 @@ bool InitSounds();
 bool FreeSounds();
 // True when the effect plays; a file that cannot be loaded is skipped (and tried again at the next play).
 bool PlaySound(uint32_t soundId, uint8_t loop);
-// Opens the five tracks in order; true only when all five opened.
-bool InitMusic();
-// Stops the tracks.
-bool CloseMusic();
-// Starts a track at the music volume, when music is available and switched on.
-bool PlayMusic(uint32_t track);
+// Stops a loaded effect; false when it was never loaded or the stop failed.
+bool StopSound(uint32_t soundId);
+// True while the effect's sample plays (false for an effect never loaded).
+bool SoundPlaying(uint32_t soundId);

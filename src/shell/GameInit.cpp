@@ -16,6 +16,7 @@
 #include "shell/ProgramState.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
+#include "shell/SidePanel.h"
 #include "shell/StartupFailure.h"
 #include "shell/StateTable.h"
 #include "shell/VersionText.h"
@@ -66,8 +67,10 @@ void SetStartValues() {
     CursorAreaHeight = SCREEN_HEIGHT;
     KeyFlags = QavKeyFlags{};
     MapScrollLeft = MapScrollRight = MapScrollUp = MapScrollDown = 0;
-    // The money and points sounds of a gain; the side panel adds its coin and points animations.
+    // The money and points sounds of a gain, and the side panel's coin and points animations.
     GainFeedback.playSound = [](uint32_t soundId) { PlaySound(soundId, 0); };
+    GainFeedback.startMoneyAnimation = StartMoneyAnimation;
+    GainFeedback.startPointsAnimation = StartPointsAnimation;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "world/PlayerRecord.h"
 
 // The typing of a house name on the new game screen: one edit buffer per house of 12 name glyphs and one
-// place for the cursor glyph behind them. The screen sets the entry active and places the cursor; typed
-// characters then edit the buffer of the current house.
+// place for the cursor glyph behind them. The screen starts an entry for the current house; typed
+// characters then edit that house's buffer until the entry ends.
 struct HouseNameEntryRecord {
     uint8_t active = 0;
     uint32_t cursor = 0;  // 0..12
@@ -14,9 +14,18 @@ struct HouseNameEntryRecord {
 
 extern HouseNameEntryRecord HouseNameEntry;
 
-// A typed character: a letter or digit is inserted at the cursor while the name has room; Return blanks
-// the rest of the name from the cursor on, gives the 12 glyphs to the house and ends the entry. Nothing
-// happens while no entry is active.
+// Every house's buffer := its 12 name glyphs and a blank; no entry active, cursor 0.
+void LoadHouseNameBuffers();
+// Starts typing the name of the current house: its buffer is the name again, the cursor stands behind the
+// name's last glyph that is not blank (at 0 for a blank name) and shows the cursor glyph there. An entry
+// already running goes on.
+void BeginHouseNameEntry();
+// Ends an active entry as Return does: the buffer is blanked from the cursor on and its 12 glyphs become
+// the current house's name. Nothing happens while no entry is active.
+void EndHouseNameEntry();
+
+// A typed character: a letter or digit is inserted at the cursor while the name has room; Return ends the
+// entry (EndHouseNameEntry). Nothing happens while no entry is active.
 void TypeHouseNameCharacter(uint32_t character);
 // Backspace: the cursor moves back one place, leaving a blank behind it.
 void HouseNameBackspace();

@@ -66,10 +66,18 @@ uint32_t TargetOf(int32_t entry) {
     }
 }
 
+// A new game starts from the default houses in a world set up anew, as the boot set it up. False when the
+// world's data cannot be read again; the menu then stays.
+bool SetUpNewGame() {
+    for (PlayerRecord& house : Houses) house.Reset();
+    return RunNewGameWorldSetup() == BootSetupStep::Done;
+}
+
 // Carries out an entry. An entry whose screen the game does not have yet does nothing.
 void PerformEntry(int32_t entry) {
     const uint32_t target = TargetOf(entry);
     if (!StateHasScreen(target)) return;
+    if (entry == kNewGame && !SetUpNewGame()) return;
     PlaySound(SOUND_MENU_LAUNCH, 0);
     LoadFromState = STATE_MAIN_MENU;
     ReturnState = STATE_MAIN_MENU;
@@ -81,10 +89,7 @@ void PerformEntry(int32_t entry) {
     AfterLoadState = target;
     CurrentState = target;
     ScreenNeedsInit = 1;
-    if (entry == kNewGame) {
-        for (PlayerRecord& house : Houses) house.Reset();
-        InitTradingHouses();
-    } else if (entry == kLoadGame) {
+    if (entry == kLoadGame) {
         SaveLoadImageList.LoadAll(Display, nullptr);
         LoadList2 = nullptr;
     }

@@ -34,7 +34,7 @@ extern QAV_ANIM NewsAnim;    // started by the town when news arrives
 
 extern int32_t SelectedFleet;  // slot of the current house's selected fleet, -1 for none
 extern uint32_t FleetPicked;   // 1: the player has just picked a fleet on the panel
-extern uint32_t PanelHelpId;   // the view picture the last draw chose
+extern uint32_t PanelHelpId;   // the view picture the last draw chose; 0 (nothing drawn) before the first
 
 // The ring places' positions relative to PanelX, places 1 to 8.
 struct PanelPoint {
@@ -44,14 +44,19 @@ extern const PanelPoint RING_PLACE_POSITIONS[RING_PLACES];
 
 // PanelX, ContentX and the panel picture's rectangles from the panel side of the settings; true.
 bool ApplyPanelLayout();
-// Once at world set-up: the layout, and the city picture and emblem placed.
+// Once at world set-up: the layout, and the city picture and emblem placed; false when the panel picture,
+// the city pictures or the emblems are not loaded.
 bool InitSidePanel();
-// Places the picture centred in the main view.
+// Places the picture centred in the main view (halves rounded down); nothing for a number outside the table.
 void CenterImageInView(uint32_t image);
 // The panel's set-up for a screen: ReturnState := state, its buttons, the ring's pictures of the state's
-// group, the animations not playing bound afresh, the arms, city, weather and event pictures; true.
+// group, the animations not playing bound afresh, the arms, city, weather and event pictures; true. A
+// state outside every screen group leaves the ring as it is.
 bool SetupSidePanel(uint32_t state);
-// Draws the whole panel and the view picture of the current state into the back buffer; true.
+// The picture bound to RingButtons[index] (0 while unbound or for an index outside 0 to 7).
+uint32_t RingPlaceImage(int32_t index);
+// Draws the whole panel and the view picture of the current state into the back buffer; each fleet's icon
+// stands over its own slot's pick area, so a gap between fleets stays empty. True.
 bool DrawSidePanel();
 void DrawPointsCounter();
 void DrawMoneyCounter();
@@ -62,4 +67,10 @@ bool UpdateTurnButtons(bool enabled);
 bool UpdateMenuButtons();
 // The four fleet slots: pressing one whose fleet lies in port picks it (its city becomes the current city
 // and the screen is set up again); every slot shows its tooltip. True when the pointer lies on a slot.
+// The pick acts once per press, with the click sound.
 bool SidePanel_FleetButtons();
+
+// The gain feedback of a human house: the coin or the points animation plays once (bound afresh first
+// when it is not playing). The world's AddMoney and AddPoints call them through GainFeedback.
+void StartMoneyAnimation();
+void StartPointsAnimation();

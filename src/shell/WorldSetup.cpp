@@ -2,6 +2,7 @@
 
 #include "engine/QavCursor.h"
 #include "shell/LoaderThread.h"
+#include "shell/SidePanel.h"
 #include "shell/StartupFailure.h"
 #include "world/WorldSetup.h"
 
@@ -34,8 +35,9 @@ const char* FailureText(BootSetupStep step) {
 bool RunWorldSetup() {
     // The pictures the set-up draws with come from the boot's loader run.
     if (!LoaderLoadedAll()) return FailStartup("Image group loading failed (./resource/karvel.urr) !");
-    // The cursor does not depend on the world's steps; it comes first.
+    // The cursor and the side panel's layout do not depend on the world's steps; they come first.
     if (!InitCursor()) return FailStartup("InitCursor(..) failed !");
+    if (!InitSidePanel()) return FailStartup("InitSidePanel(..) failed !");
     const BootSetupStep failed = RunBootSetup();
     if (failed != BootSetupStep::Done) return FailStartup(FailureText(failed));
     return true;

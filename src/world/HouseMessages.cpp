@@ -22,7 +22,24 @@ int32_t ContractKindOf(uint32_t kind) {
     }
 }
 
+// Removes the oldest message without a consequence and moves the ones behind it up; false when there is none.
+bool DropOldestPlainMessage(uint8_t house) {
+    MessageRecord* queue = MessageQueues[house];
+    MessageRecord* const end = queue + MESSAGE_SLOTS;
+    MessageRecord* plain =
+        std::find_if(queue, end, [](const MessageRecord& m) { return m.used && !HasConsequence(m.kind); });
+    if (plain == end) return false;
+    std::move(plain + 1, end, plain);
+    end[-1] = MessageRecord{};
+    --MessageCounts[house];
+    return true;
+}
+
 }  // namespace
+
+bool HasConsequence(uint32_t kind) {
+    return kind == kMsgBankrupt || (kind >= kMsgChurchDelivered && kind <= kMsgTavernFailed);
+}
 
 MessageRecord MakeMessage(uint32_t kind, int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
     MessageRecord message;
@@ -35,7 +52,8 @@ MessageRecord MakeMessage(uint32_t kind, int32_t p1, int32_t p2, int32_t p3, int
 }
 
 bool PostHouseMessage(uint8_t house, const MessageRecord& message) {
-    if (house >= HOUSE_COUNT || MessageCounts[house] >= MESSAGE_SLOTS) return false;
+    if (house >= HOUSE_COUNT) return false;
+    if (MessageCounts[house] >= MESSAGE_SLOTS && !DropOldestPlainMessage(house)) return false;
     for (MessageRecord& slot : MessageQueues[house]) {
         if (slot.used) continue;
         slot = message;

@@ -26,6 +26,8 @@ inline constexpr int32_t CITY_NAME_TEXT = 385;  // text number of city 0's name
 enum MessageKind : uint32_t {
     kMsgMissionCityStruck = 45,
     kMsgMissionFleetStruck = 46,
+    kMsgStoreFull = 53,
+    kMsgUpkeepUnpaid = 54,
     kMsgInvestmentPaid = 57,
     kMsgLoanPaidOff = 58,
     kMsgInDebt = 76,
@@ -47,7 +49,11 @@ extern uint32_t MessageCounts[HOUSE_COUNT];
 // A message of a kind with its four parameters.
 MessageRecord MakeMessage(uint32_t kind, int32_t p1, int32_t p2, int32_t p3, int32_t p4);
 
-// Copies the message into the house's first free slot; false, storing nothing, when the queue is full.
+// True for the kinds whose answer changes the game (a bankrupt rival, a delivered or failed contract): a
+// full queue never drops them.
+bool HasConsequence(uint32_t kind);
+// Copies the message into the house's first free slot. A full queue makes room by dropping its oldest
+// message without a consequence; false, storing nothing, when every message in it has one.
 bool PostHouseMessage(uint8_t house, const MessageRecord& message);
 // True when the house's queue holds a used message of that kind.
 bool HasMessageOfKind(uint8_t house, uint32_t kind);

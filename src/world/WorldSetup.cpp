@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
@@ -12,10 +13,12 @@
 #include "engine/FactorMath.h"
 #include "world/FleetBuilding.h"
 #include "world/GameFonts.h"
+#include "world/GameState.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
 #include "world/MapDrawing.h"
 #include "world/PlayerRecord.h"
+#include "world/SeaEncounters.h"
 #include "world/TextArchive.h"
 #include "world/Travel.h"
 #include "world/WorldData.h"
@@ -48,7 +51,7 @@ struct Step {
     bool (*run)();
 };
 
-const Step kBootSteps[] = {
+constexpr Step kBootSteps[] = {
     {BootSetupStep::BuildMapSurface, BuildMapSurface},
     {BootSetupStep::LoadStringTable, [] { return LoadStringTable("./resource/karvel.str"); }},
     {BootSetupStep::LoadTooltipTable, [] { return LoadTooltipTable("./resource/tooltips.str"); }},
@@ -64,12 +67,39 @@ const Step kBootSteps[] = {
     {BootSetupStep::ClearMessageQueues, ClearMessageQueues},
 };
 
-}  // namespace
+// The steps before the game date set up what stays for the whole run (map, texts, fonts).
+constexpr size_t kFirstWorldStep = 5;
+static_assert(kBootSteps[kFirstWorldStep].step == BootSetupStep::SetGameDate);
 
-BootSetupStep RunBootSetup() {
-    for (const Step& s : kBootSteps)
+BootSetupStep RunSteps(std::span<const Step> steps) {
+    for (const Step& s : steps)
         if (!s.run()) return s.step;
     return BootSetupStep::Done;
+}
+
+// The records a game changes that no world step sets up: back to their state at program start.
+void ClearGameRecords() {
+    for (CityRecord& city : Cities) city = CityRecord();
+    for (int h = 0; h < HOUSE_COUNT; ++h) {
+        TavernMissionKind[h] = kMissionNone;
+        TavernMissionTarget[h] = 0;
+        TavernMissionCountdown[h] = 0;
+        ChurchDonationTotal[h] = 0;
+        CouncilDonationTotal[h] = 0;
+        EncounterRecords[h] = EncounterRecord{};
+        ContractOfferIndex[h] = -1;
+        CouncilOfferOpen[h] = ChurchOfferOpen[h] = TavernOfferOpen[h] = 0;
+    }
+    ChronicleNewFlag = 0;
+}
+
+}  // namespace
+
+BootSetupStep RunBootSetup() { return RunSteps(kBootSteps); }
+
+BootSetupStep RunNewGameWorldSetup() {
+    ClearGameRecords();
+    return RunSteps(std::span(kBootSteps).subspan(kFirstWorldStep));
 }
 
 bool InitTradingHouses() {

@@ -26,6 +26,13 @@ enum class BootSetupStep {
 // it; Done when all succeeded.
 BootSetupStep RunBootSetup();
 
+// Sets the world up anew for a new game, as the boot did: every city record and the per-game records of
+// the houses (tavern missions, donations, sea encounters, open offers, the chronicle's new mark) back to
+// their start, then the boot's world steps from the game date on (date, cities, travel, world data with
+// its variations, the default houses, chronicle, contract offers, message queues). The map, the texts and
+// the fonts of the boot stay. Stops at the first step that fails and returns it; Done when all succeeded.
+BootSetupStep RunNewGameWorldSetup();
+
 // The new game's houses: house 0 human in Prag, house 1 computer in Palermo, houses 2 and 3 taking no part,
 // each with its default name, 3000 money, rank 0, attributes 1 and one fleet of one type-3 ship at home;
 // then the known cities, the trade factors, CurrentPlayer 0 and the map markers of house 0. Loans,

@@ -1,10 +1,12 @@
 #pragma once
+#include <string_view>
+
 #include "GameDataFolder.h"
 #include "platform/Input.h"
 #include "shell/ScreenState.h"
 
-// The game started on the built data and brought to its title menu, with helpers that feed input
-// straight into the platform's queue.
+// The game started on the built data and brought to its title menu, with the play-test runner's input
+// operations at hand.
 class TitleMenuTest : public GameDataTest {
 protected:
     void SetUp() override {
@@ -15,31 +17,21 @@ protected:
         runner_.RunFor(50);
     }
 
+    // Queues an event without running the game, for events that must arrive together.
     static void Push(platform::input::EventType type, int32_t x = 0, int32_t y = 0, uint8_t code = 0) {
-        platform::input::Event e;
-        e.type = type;
-        e.x = x;
-        e.y = y;
-        e.scanCode = code;
-        platform::input::Push(e);
+        PlaytestRunner::Queue(type, x, y, code);
     }
-    void MoveTo(int32_t x, int32_t y) {
-        Push(platform::input::EventType::MouseMotion, x, y), runner_.RunFor(0);
-    }
-    void Press(int32_t x, int32_t y) {
-        Push(platform::input::EventType::MouseButtonDown, x, y), runner_.RunFor(0);
-    }
-    void Release(int32_t x, int32_t y) {
-        Push(platform::input::EventType::MouseButtonUp, x, y), runner_.RunFor(0);
-    }
-    void KeyDown(uint8_t code) { Push(platform::input::EventType::KeyDown, 0, 0, code), runner_.RunFor(0); }
-    void KeyUp(uint8_t code) { Push(platform::input::EventType::KeyUp, 0, 0, code), runner_.RunFor(0); }
-    void Key(uint8_t code) {
-        KeyDown(code);
-        runner_.RunFor(50);
-        KeyUp(code);
-        runner_.RunFor(50);
-    }
+    void MoveTo(int32_t x, int32_t y) { runner_.MoveTo(x, y); }
+    void Press(int32_t x, int32_t y) { runner_.Press(x, y); }
+    void Release(int32_t x, int32_t y) { runner_.Release(x, y); }
+    void Click(int32_t x, int32_t y) { runner_.Click(x, y); }
+    void RightClick(int32_t x, int32_t y) { runner_.RightClick(x, y); }
+    void Hover(int32_t x, int32_t y, uint32_t ms) { runner_.Hover(x, y, ms); }
+    void Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { runner_.Drag(x1, y1, x2, y2); }
+    void KeyDown(uint8_t code) { runner_.KeyDown(code); }
+    void KeyUp(uint8_t code) { runner_.KeyUp(code); }
+    void Key(uint8_t code) { runner_.KeyDown(code); runner_.RunFor(50); runner_.KeyUp(code); runner_.RunFor(50); }
+    void Type(std::string_view text) { runner_.Type(text); }
 
     static constexpr uint8_t kEscape = platform::input::scan::kEscape, kReturn = platform::input::scan::kReturn,
                              kUp = platform::input::scan::kUp, kDown = platform::input::scan::kDown,

@@ -126,6 +126,41 @@ TEST_F(HouseNameTyping, BackspaceStepsBackAndStopsAtTheStart) {
     EXPECT_EQ(Name()[2], QAV_GLYPH_BLANK);
 }
 
+// An entry begun on a name types behind its last glyph; ending it stores what was typed, as Return does.
+TEST_F(HouseNameTyping, BeginsBehindTheNameAndEndsAsReturnDoes) {
+    HouseNameEntry.active = 0;
+    Houses[1].SetName("Abc");
+    BeginHouseNameEntry();
+    EXPECT_EQ(HouseNameEntry.active, 1);
+    EXPECT_EQ(HouseNameEntry.cursor, 3u);
+    EXPECT_EQ(HouseNameEntry.buffers[1][3], QAV_GLYPH_TEXT_CURSOR);
+    Type("d");
+    BeginHouseNameEntry();  // a running entry goes on
+    EXPECT_EQ(HouseNameEntry.cursor, 4u);
+    EndHouseNameEntry();
+    EXPECT_EQ(HouseNameEntry.active, 0);
+    const std::vector<uint8_t> expected = {10, 37, 38, 39, 201, 201, 201, 201, 201, 201, 201, 201};
+    EXPECT_EQ(Name(), expected);
+    EndHouseNameEntry();
+    EXPECT_EQ(Name(), expected);
+
+    // A blank name is typed from its first place.
+    Houses[1].SetName("");
+    BeginHouseNameEntry();
+    EXPECT_EQ(HouseNameEntry.cursor, 0u);
+    Type("Q\r");
+    EXPECT_EQ(Name()[0], 26);
+}
+
+TEST_F(HouseNameTyping, BuffersLoadFromTheNames) {
+    Houses[1].SetName("Zed");
+    LoadHouseNameBuffers();
+    EXPECT_EQ(HouseNameEntry.active, 0);
+    EXPECT_EQ(HouseNameEntry.cursor, 0u);
+    EXPECT_TRUE(std::equal(Houses[1].name, Houses[1].name + 12, HouseNameEntry.buffers[1]));
+    EXPECT_EQ(HouseNameEntry.buffers[1][12], QAV_GLYPH_BLANK);
+}
+
 TEST_F(HouseNameTyping, NothingHappensWithoutAnEntry) {
     HouseNameEntry.active = 0;
     Type("Q\r");

@@ -1,1 +1,183 @@
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "BackBufferProbe.h"
+#include "ScreenTestSupport.h"
+#include "shell/FrameTrace.h"
+#include "shell/Settings.h"
+#include "shell/SidePanel.h"
+#include "shell/Tooltips.h"
+#include "world/GameFonts.h"
+#include "world/PlayerRecord.h"
+#include "world/TextArchive.h"
+#include "world/WorldTables.h"
+
+namespace {
+
+using Ids = std::vector<uint32_t>;
+
+// The game at its title menu (which asks for no tooltips of its own), with no tooltip shown.
+class Tooltips : public TitleMenuTest {
+protected:
+    void SetUp() override {
+        TitleMenuTest::SetUp();
+        SettingsBlock.TooltipsOn = 1;
+        TooltipTimerProc(nullptr);
+        CurrentPlayer = 0;
+    }
+    void TearDown() override {
+        SettingsBlock.TooltipsOn = 1;
+        TitleMenuTest::TearDown();
+    }
+    static void Hide() { TooltipTimerProc(nullptr); }
+};
+
+TEST_F(Tooltips, ShowsAtOnceAndStaysAtItsFirstPlaceUntil220MsAfterTheLastRequest) {
+    EXPECT_TRUE(ShowTooltip(10, 100, 200));
+    EXPECT_EQ(TooltipVisible, 1);
+    EXPECT_EQ(TooltipId, 10u);
+    EXPECT_EQ(TooltipX, 112);
+    EXPECT_EQ(TooltipY, 190);
+    runner_.RunFor(50);
+    EXPECT_EQ(LastFrameTrace().tooltips, Ids{10});
+
+    // Asked for again and again, elsewhere: kept where it first appeared, well past its first 220 ms.
+    for (int i = 0; i < 5; ++i) {
+        runner_.RunFor(150);
+        EXPECT_EQ(TooltipVisible, 1) << i;
+        EXPECT_TRUE(ShowTooltip(10, 300 + i, 400));
+    }
+    EXPECT_EQ(TooltipX, 112);
+    EXPECT_EQ(TooltipY, 190);
+
+    // Another number while one shows is ignored and does not keep the shown one.
+    EXPECT_TRUE(ShowTooltip(11, 500, 500));
+    EXPECT_EQ(TooltipId, 10u);
+    runner_.RunFor(215);
+    EXPECT_EQ(TooltipVisible, 1);
+    runner_.RunFor(10);
+    EXPECT_EQ(TooltipVisible, 0);
+    EXPECT_FALSE(TooltipTimer.IsRunning());
+    runner_.RunFor(50);
+    EXPECT_EQ(LastFrameTrace().tooltips, Ids{});
+
+    // Once it has gone, the next one shows where it is asked for.
+    EXPECT_TRUE(ShowTooltip(11, 500, 500));
+    EXPECT_EQ(TooltipId, 11u);
+    EXPECT_EQ(TooltipX, 512);
+    EXPECT_EQ(TooltipY, 490);
+}
+
+TEST_F(Tooltips, SwitchedOffNoneEverShows) {
+    SettingsBlock.TooltipsOn = 0;
+    EXPECT_FALSE(ShowTooltip(10, 100, 200));
+    EXPECT_EQ(TooltipVisible, 0);
+    EXPECT_FALSE(TooltipTimer.IsRunning());
+    runner_.RunFor(50);
+    EXPECT_EQ(LastFrameTrace().tooltips, Ids{});
+}
+
+// DrawTooltip against the same text drawn straight from the tooltip archive.
+TEST_F(Tooltips, DynamicNumbersShowTheGoodsWeightAndWhereAFleetLies) {
+    constexpr int32_t x = 100, y = 300, refX = 100, refY = 500, w = 400, h = 24;
+    const auto reference = [](const std::function<void()>& draw) {
+        ClearRect(refX, refY, w, h);
+        TextFont10.SetStringTable(TooltipTable, TooltipCount, TooltipData, TooltipDataSize);
+        draw();
+        TextFont10.SetStringTable(TextTable, TextCount, TextData, TextDataSize);
+        return Region(refX, refY, w, h);
+    };
+    const auto drawn = [&](uint32_t id) {
+        ClearRect(x, y, w, h);
+        TooltipId = id;
+        TooltipX = x;
+        TooltipY = y;
+        DrawTooltip();
+        return Region(x, y, w, h);
+    };
+    TextFont10.DrawString(refX, refY + 100, 115);
+    const std::vector<uint32_t> gameText = Region(refX, refY + 100, w, h);
+
+    GoodsWeights[2][4] = 7;
+    EXPECT_EQ(drawn(94), reference([] { TextFont10.DrawStringTwoNumbers(refX, refY, 7, 0, 94); }));
+    EXPECT_NE(drawn(94), reference([] { TextFont10.DrawStringTwoNumbers(refX, refY, 8, 0, 94); }));
+
+    FleetRecord& fleet = Houses[0].fleets[1];
+    fleet = FleetRecord{};
+    EXPECT_EQ(drawn(115), std::vector<uint32_t>(size_t(w * h), 0u)) << "an empty slot shows nothing";
+    fleet.exists = 1;
+    fleet.city = 3;
+    fleet.status = 1;
+    EXPECT_EQ(drawn(115), reference([] { TextFont10.DrawStringTwoStrings(refX, refY, 25, -1, 115); }));
+    fleet.status = 0;
+    EXPECT_EQ(drawn(115), reference([] { TextFont10.DrawStringTwoStrings(refX, refY, 131, -1, 115); }));
+
+    EXPECT_EQ(drawn(118), reference([] { TextFont10.DrawString(refX, refY, 118); }));
+
+    // The font is back on the game texts, and the tooltip's strings were not taken as game texts.
+    FinishFrameTrace();
+    TooltipId = 118;
+    DrawTooltip();
+    FinishFrameTrace();
+    EXPECT_EQ(LastFrameTrace().texts, std::vector<int32_t>{});
+    EXPECT_EQ(LastFrameTrace().tooltips, Ids{118});
+    ClearRect(refX, refY + 100, w, h);
+    TextFont10.DrawString(refX, refY + 100, 115);
+    EXPECT_EQ(Region(refX, refY + 100, w, h), gameText);
+}
+
+TEST_F(Tooltips, GoodsRowsAskForTheirGoodsTooltip) {
+    ContentX = 291;
+    const struct {
+        int32_t x, y, category;
+        bool onRow;
+        uint32_t tooltip;  // 0: none
+    } cases[] = {
+        {80, 582, 2, true, 94},  {48, 265, 0, true, 78},  {110, 327 + 360, 5, true, 113},
+        {47, 300, 1, false, 0},  {111, 300, 1, false, 0}, {80, 548, 1, false, 0},
+        {80, 264, 1, false, 0},  {80, 582, 7, true, 0},   {80, 582, -1, true, 0},
+    };
+    for (const auto& c : cases) {
+        Hide();
+        MoveTo(ContentXAt(c.x), c.y);
+        EXPECT_EQ(ShowColumnTooltips(c.category), c.onRow) << c.x << " " << c.y;
+        EXPECT_EQ(TooltipVisible, c.tooltip != 0 ? 1 : 0) << c.x << " " << c.y;
+        if (c.tooltip == 0) continue;
+        EXPECT_EQ(TooltipId, c.tooltip);
+        EXPECT_EQ(TooltipX, ContentXAt(c.x) - 60 + 12);
+        EXPECT_EQ(TooltipY, c.y - 10);
+    }
+}
+
+TEST_F(Tooltips, LoanCardsAskForTheirCitysTooltip) {
+    ContentX = 39;
+    PlayerRecord& house = Houses[0];
+    for (LoanRecord& loan : house.loans) loan = LoanRecord{};
+    house.loans[0].used = 1;
+    house.loans[0].city = 5;
+    house.loans[2].used = 1;
+    house.loans[2].city = 7;
+    // The used loans' cards stand side by side: slot 0 from x 151, slot 2 from x 231.
+    const struct {
+        int32_t x, y;
+        bool lower;
+        uint32_t tooltip;  // 0: none
+    } cases[] = {
+        {200, 500, false, 133}, {260, 500, false, 135}, {260, 580, true, 135}, {260, 580, false, 0},
+        {260, 500, true, 0},    {231, 500, false, 0},   {340, 500, false, 0},  {152, 459, false, 133},
+    };
+    for (const auto& c : cases) {
+        Hide();
+        MoveTo(ContentXAt(c.x), c.y);
+        EXPECT_TRUE(ShowCardTooltips(c.lower));
+        EXPECT_EQ(TooltipVisible, c.tooltip != 0 ? 1 : 0) << c.x << " " << c.y;
+        if (c.tooltip == 0) continue;
+        EXPECT_EQ(TooltipId, c.tooltip) << c.x << " " << c.y;
+        EXPECT_EQ(TooltipX, ContentXAt(c.x) - 60 + 12);
+        EXPECT_EQ(TooltipY, c.y - 10);
+    }
+}
+
+}  // namespace

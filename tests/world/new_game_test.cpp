@@ -13,10 +13,12 @@
 #include "world/CityTable.h"
 #include "world/ContractOffers.h"
 #include "world/FleetBuilding.h"
+#include "world/GameState.h"
 #include "world/GameFonts.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
 #include "world/PlayerRecord.h"
+#include "world/SeaEncounters.h"
 #include "world/Travel.h"
 #include "world/WorldSetup.h"
 #include "world/WorldTables.h"
@@ -209,6 +211,47 @@ TEST_F(NewGameTest, BootSetupRunsFromTheDataFolder) {
     EXPECT_EQ(ContractOffers[3][0][kContractCouncil].text, 280);
     for (int h = 0; h < HOUSE_COUNT; ++h) EXPECT_EQ(MessageCounts[h], 0u);
     EXPECT_EQ(MessageQueues[0][0].spare, 1u);
+}
+
+// A new game sets the world up again as the boot did, keeping the map, texts and fonts: what a played game
+// changed in the cities, the date and the per-house records is gone.
+TEST_F(NewGameTest, NewGameWorldSetupStartsTheWorldAfresh) {
+    const fs::path folder = dir_ / "game";
+    WriteDataFolder(folder);
+    StartFrom(folder);
+    ASSERT_EQ(RunBootSetup(), BootSetupStep::Done);
+    const int32_t stock = Cities[7].GetMarketStock(0, 0);
+
+    ASSERT_TRUE(SetGameDate(1185, 30));
+    Cities[48].FoundWarehouse(0);
+    Cities[9].MarkVisited(1);
+    Cities[7].SetMarketStock(0, 0, stock + 500);
+    TavernMissionKind[2] = kMissionFleet;
+    CouncilDonationTotal[1] = 40;
+    EncounterRecords[0].rolled = 1;
+    ChronicleNewFlag = 1;
+    HistoryEvents[3].unlocked = 1;
+    for (PlayerRecord& house : Houses) house.Reset();
+
+    ASSERT_EQ(RunNewGameWorldSetup(), BootSetupStep::Done);
+    ExpectDefaultHouses();
+    EXPECT_EQ(DateBlock.CurrentYear, 1180u);
+    EXPECT_EQ(DateBlock.CurrentWeek, 3u);
+    EXPECT_EQ(HouseDates[2], DateBlock);
+    EXPECT_FALSE(Cities[48].HasWarehouse(0));
+    EXPECT_FALSE(Cities[9].IsVisited(1));
+    EXPECT_NE(Cities[7].GetMarketStock(0, 0), stock + 500);
+    EXPECT_EQ(TavernMissionKind[2], uint32_t(kMissionNone));
+    EXPECT_EQ(CouncilDonationTotal[1], 0);
+    EXPECT_EQ(EncounterRecords[0].rolled, 0);
+    EXPECT_EQ(ChronicleNewFlag, 0);
+    EXPECT_EQ(HistoryEvents[3].unlocked, 0);
+    EXPECT_EQ(CityCount, CITY_TABLE_SIZE);
+    EXPECT_TRUE(MainFont.IsReady());
+
+    // Without its world data the set-up stops at that step.
+    fs::remove(folder / "resource" / "karvel.gkf");
+    EXPECT_EQ(RunNewGameWorldSetup(), BootSetupStep::LoadWorldData);
 }
 
 TEST_F(NewGameTest, BootSetupNamesTheStepThatFailed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -117,10 +118,7 @@ TEST_F(ServicesTest, TradeFactorDriftsOnlyAboveHalf) {
 }
 
 TEST_F(ServicesTest, QueueKeepsThirtyTwoMessagesOldestFirst) {
-    for (int i = 0; i < 33; ++i) {
-        const bool stored = PostHouseMessage(0, MakeMessage(100 + i, i, 0, -1, -1));
-        EXPECT_EQ(stored, i < 32) << i;
-    }
+    for (int i = 0; i < 32; ++i) EXPECT_TRUE(PostHouseMessage(0, MakeMessage(100 + i, i, 0, -1, -1))) << i;
     EXPECT_EQ(MessageCounts[0], 32u);
     EXPECT_EQ(MessageQueues[0][0].kind, 100u);
 
@@ -139,6 +137,39 @@ TEST_F(ServicesTest, QueueKeepsThirtyTwoMessagesOldestFirst) {
     EXPECT_EQ(MessageQueues[1][0], MessageRecord{});
     RemoveFirstMessage(1);
     EXPECT_EQ(MessageCounts[1], 0u) << "removing from an empty queue leaves the count at 0";
+}
+
+// A full queue makes room by dropping its oldest message that has no consequence; a bankruptcy or a
+// contract's outcome is never dropped, and a queue holding only those refuses the new message.
+TEST_F(ServicesTest, FullQueueDropsTheOldestPlainMessage) {
+    const MessageRecord reward = MakeMessage(kMsgChurchDelivered, 1000, 25, -1, -1);
+    PostHouseMessage(0, reward);
+    PostHouseMessage(0, MakeMessage(kMsgLoanPaidOff, 0, 0, 390, -1));
+    for (int i = 2; i < 32; ++i) PostHouseMessage(0, MakeMessage(kMsgCouncilFailed, i, 0, -1, -1));
+    const MessageRecord newest = MakeMessage(kMsgInDebt, 2, 0, 402, 0);
+    ASSERT_TRUE(PostHouseMessage(0, newest));
+    EXPECT_EQ(MessageCounts[0], 32u);
+    EXPECT_EQ(MessageQueues[0][0].kind, kMsgChurchDelivered) << "the reward is kept";
+    EXPECT_EQ(MessageQueues[0][1].kind, kMsgCouncilFailed) << "the loan message made room";
+    EXPECT_EQ(MessageQueues[0][1].params[0], 2);
+    EXPECT_EQ(MessageQueues[0][30].params[0], 31);
+    EXPECT_EQ(MessageQueues[0][31].kind, kMsgInDebt);
+    EXPECT_EQ(MessageQueues[0][31].used, 1);
+
+    // The debt warning is now the only plain message: the next one takes its place.
+    ASSERT_TRUE(PostHouseMessage(0, MakeMessage(kMsgChurchOffer, 3, 0, -1, 0)));
+    EXPECT_EQ(MessageQueues[0][31].kind, kMsgChurchOffer);
+    EXPECT_FALSE(HasMessageOfKind(0, kMsgInDebt));
+
+    // Thirty-two consequences: nothing is dropped and the new message is refused.
+    ClearMessageQueue(1);
+    for (int i = 0; i < 32; ++i) PostHouseMessage(1, MakeMessage(i % 2 ? kMsgBankrupt : kMsgTavernDelivered, i, 0, -1, -1));
+    MessageRecord before[MESSAGE_SLOTS];
+    std::copy(std::begin(MessageQueues[1]), std::end(MessageQueues[1]), before);
+    EXPECT_FALSE(PostHouseMessage(1, MakeMessage(kMsgTavernOffer, 2, 0, -1, 0)));
+    EXPECT_FALSE(PostHouseMessage(1, reward));
+    EXPECT_EQ(MessageCounts[1], 32u);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(MessageQueues[1])));
 }
 
 TEST_F(ServicesTest, ClearingAQueueEmptiesItsSlotsAndCount) {

@@ -1,12 +1,13 @@
 #include "PlaytestRunner.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "PlaytestWorld.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "screens/GameScreens.h"
+#include "shell/FrameTrace.h"
 #include "shell/GameImages.h"
 #include "shell/MainLoop.h"
 #include "shell/Startup.h"
@@ -18,7 +19,6 @@ using platform::input::Event;
 using platform::input::EventType;
 
 constexpr uint32_t kFakeClockStart = 1000;
-constexpr uint32_t kReturnCharacter = 13;
 
 std::string LineOf(const PlaytestCommand& command) { return "line " + std::to_string(command.line) + ": "; }
 
@@ -27,6 +27,19 @@ bool Screenshot(const std::string& path) {
     if (surface == nullptr) return false;
     return WritePicture565(path, reinterpret_cast<const uint16_t*>(surface->Row(0)), surface->Width(),
                            surface->Height(), int(surface->Pitch() / 2));
+}
+
+template <typename T>
+bool Holds(const std::vector<T>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), T(value)) != list.end();
+}
+
+template <typename T>
+std::string Listed(const std::vector<T>& list) {
+    if (list.empty()) return "none";
+    std::string text;
+    for (const T& value : list) text += (text.empty() ? "" : " ") + std::to_string(value);
+    return text;
 }
 
 }  // namespace
@@ -48,14 +61,15 @@ bool PlaytestRunner::Start(uint32_t seed) {
 
 uint32_t PlaytestRunner::ElapsedMs() const { return platform::clock::NowMs() - startMs_; }
 
-void PlaytestRunner::Pass(uint32_t maxSleepMs) {
+bool PlaytestRunner::Step() {
+    ++passes_;
     const PassResult pass = RunMainLoopPass();
-    if (pass == PassResult::Quit) {
-        ended_ = true;
-        return;
-    }
-    if (pass == PassResult::Idle)
-        platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
+    if (pass == PassResult::Quit) ended_ = true;
+    return pass == PassResult::Event;
+}
+
+void PlaytestRunner::Pass(uint32_t maxSleepMs) {
+    if (!Step() && !ended_) platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
 }
 
 void PlaytestRunner::RunFor(uint32_t ms) {
@@ -63,37 +77,70 @@ void PlaytestRunner::RunFor(uint32_t ms) {
     for (int32_t left; !ended_ && (left = int32_t(until - platform::clock::NowMs())) > 0;)
         Pass(uint32_t(left));
     // Events still queued are handled before the script goes on.
-    for (int i = 0; i < 64 && !ended_; ++i) {
-        const PassResult pass = RunMainLoopPass();
-        if (pass == PassResult::Quit) ended_ = true;
-        if (pass != PassResult::Event) break;
-    }
+    for (int i = 0; i < 64 && !ended_; ++i)
+        if (!Step()) break;
+}
+
+bool PlaytestRunner::RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
+    const uint32_t until = platform::clock::NowMs() + maxMs;
+    while (!ended_ && !done() && int32_t(until - platform::clock::NowMs()) > 0) Pass(kHoldMs);
+    return !ended_ && done();
 }
 
 bool PlaytestRunner::RunUntilState(uint32_t state, uint32_t maxMs) {
-    const uint32_t until = platform::clock::NowMs() + maxMs;
-    while (!ended_ && CurrentState != state && int32_t(until - platform::clock::NowMs()) > 0) Pass(kHoldMs);
-    return !ended_ && CurrentState == state;
+    return RunUntil([state] { return CurrentState == state; }, maxMs);
 }
 
-void PlaytestRunner::PushMouse(platform::input::EventType type, int32_t x, int32_t y) {
-    Event e;
-    e.type = type;
-    e.x = mouseX_ = x;
-    e.y = mouseY_ = y;
-    platform::input::Push(e);
+// The sounds played since the last check, or, when the game has not run since, the same sounds again.
+bool PlaytestRunner::CheckSound(const PlaytestCommand& c, std::string& problem) {
+    if (passes_ != soundsTakenAtPass_) soundLog_.clear();
+    soundsTakenAtPass_ = passes_;
+    for (uint32_t sound : TakeSoundTrace()) soundLog_.push_back(sound);
+    const bool played = Holds(soundLog_, c.a);
+    if (played == (c.kind == PlaytestCommand::Kind::ExpectSound)) return true;
+    problem = "sound " + std::to_string(c.a) + (played ? " was played" : " was not played") +
+              " (played: " + Listed(soundLog_) + ")";
+    return false;
 }
 
-void PlaytestRunner::PushKey(bool down, uint8_t code) {
-    Event e;
-    e.type = down ? EventType::KeyDown : EventType::KeyUp;
-    e.scanCode = code;
-    platform::input::Push(e);
-    if (down && code == platform::input::scan::kReturn) {
-        Event typed;
-        typed.type = EventType::Text;
-        typed.codepoint = kReturnCharacter;
-        platform::input::Push(typed);
+bool PlaytestRunner::Check(const PlaytestCommand& c, std::string& problem) {
+    using K = PlaytestCommand::Kind;
+    const FrameTraceRecord& frame = LastFrameTrace();
+    switch (c.kind) {
+        case K::ExpectState:
+            if (CurrentState == uint32_t(c.a)) return true;
+            problem = "state is " + std::to_string(CurrentState) + ", not " + std::to_string(c.a);
+            return false;
+        case K::Expect: {
+            int64_t value = 0;
+            if (!ReadWorldValue(c.text, c.args, value, problem)) return false;
+            if (PlaytestCompareHolds(value, c.compare, c.a)) return true;
+            std::string named = c.text;
+            for (int32_t arg : c.args) named += " " + std::to_string(arg);
+            problem = named + " is " + std::to_string(value) + ", not " + PlaytestCompareName(c.compare) + " " +
+                      std::to_string(c.a);
+            return false;
+        }
+        case K::ExpectSound:
+        case K::ExpectNoSound: return CheckSound(c, problem);
+        case K::ExpectTooltip:
+            if (Holds(frame.tooltips, c.a)) return true;
+            problem = "tooltip " + std::to_string(c.a) + " not shown (shown: " + Listed(frame.tooltips) + ")";
+            return false;
+        case K::ExpectText:
+        case K::ExpectNoText: {
+            const bool drawn = Holds(frame.texts, c.a);
+            if (drawn == (c.kind == K::ExpectText)) return true;
+            problem = "text " + std::to_string(c.a) + (drawn ? " was drawn" : " was not drawn") +
+                      " (drawn: " + Listed(frame.texts) + ")";
+            return false;
+        }
+        case K::ExpectQuit:
+            if (!ended_) RunFor(kHoldMs);
+            if (ended_) return true;
+            problem = "the game still runs";
+            return false;
+        default: return true;
     }
 }
 
@@ -103,90 +150,78 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
         failure = LineOf(c) + "the game has already ended";
         return false;
     }
+    std::string problem;
     switch (c.kind) {
         case K::Wait: RunFor(uint32_t(std::max(c.a, 0))); break;
         case K::WaitState:
-            if (!RunUntilState(uint32_t(c.a), uint32_t(std::max(c.b, 0)))) {
-                failure = LineOf(c) + "state " + std::to_string(c.a) + " not reached (state " +
-                          std::to_string(CurrentState) + ")";
-                return false;
-            }
+            if (!RunUntilState(uint32_t(c.a), uint32_t(std::max(c.b, 0))))
+                problem = "state " + std::to_string(c.a) + " not reached (state " + std::to_string(CurrentState) + ")";
             break;
-        case K::Move:
-            PushMouse(EventType::MouseMotion, c.a, c.b);
-            RunFor(0);
-            break;
-        case K::Press:
-            PushMouse(EventType::MouseButtonDown, mouseX_, mouseY_);
-            RunFor(0);
-            break;
-        case K::Release:
-            PushMouse(EventType::MouseButtonUp, mouseX_, mouseY_);
-            RunFor(0);
-            break;
-        case K::Click:
-            PushMouse(EventType::MouseMotion, c.a, c.b);
-            PushMouse(EventType::MouseButtonDown, c.a, c.b);
-            RunFor(kHoldMs);
-            PushMouse(EventType::MouseButtonUp, c.a, c.b);
-            RunFor(kHoldMs);
-            break;
-        case K::Key:
-            PushKey(true, PlaytestKeyCode(c.text));
-            RunFor(kHoldMs);
-            PushKey(false, PlaytestKeyCode(c.text));
-            RunFor(kHoldMs);
-            break;
-        case K::KeyDown:
-        case K::KeyUp:
-            PushKey(c.kind == K::KeyDown, PlaytestKeyCode(c.text));
-            RunFor(0);
-            break;
-        case K::Type:
-            for (unsigned char ch : c.text) {
-                Event typed;
-                typed.type = EventType::Text;
-                typed.codepoint = ch;
-                platform::input::Push(typed);
-            }
-            RunFor(0);
-            break;
+        case K::Move: MoveTo(c.a, c.b); break;
+        case K::Press: Press(mouseX_, mouseY_); break;
+        case K::Release: Release(mouseX_, mouseY_); break;
+        case K::Click: Click(c.a, c.b); break;
+        case K::RightClick: RightClick(c.a, c.b); break;
+        case K::Hover: Hover(c.a, c.b, uint32_t(std::max(c.c, 0))); break;
+        case K::Drag: Drag(c.a, c.b, c.c, c.d); break;
+        case K::Key: Key(std::string_view(c.text)); break;
+        case K::KeyDown: KeyDown(PlaytestKeyCode(c.text)); break;
+        case K::KeyUp: KeyUp(PlaytestKeyCode(c.text)); break;
+        case K::Type: Type(c.text); break;
         case K::Screenshot:
-            if (!Screenshot(c.text)) {
-                failure = LineOf(c) + "cannot write " + c.text;
-                return false;
-            }
+            if (!Screenshot(c.text)) problem = "cannot write " + c.text;
             break;
-        case K::ExpectState:
-            if (CurrentState != uint32_t(c.a)) {
-                failure =
-                    LineOf(c) + "state is " + std::to_string(CurrentState) + ", not " + std::to_string(c.a);
-                return false;
-            }
-            break;
-        case K::ExpectQuit:
-            if (!ended_) RunFor(kHoldMs);
-            if (!ended_) {
-                failure = LineOf(c) + "the game still runs";
-                return false;
-            }
-            break;
+        case K::Set: SetWorldValue(c.text, c.args, problem); break;
+        case K::Repeat:
+        case K::End: break;
+        default: Check(c, problem); break;
     }
-    return true;
+    if (problem.empty()) return true;
+    failure = LineOf(c) + problem;
+    return false;
 }
 
 bool PlaytestRunner::Run(const std::vector<PlaytestCommand>& commands, std::string& failure) {
-    for (const PlaytestCommand& command : commands)
-        if (!Execute(command, failure)) return false;
+    using K = PlaytestCommand::Kind;
+    TakeSoundTrace();
+    soundLog_.clear();
+    soundsTakenAtPass_ = passes_;
+    std::vector<int32_t> passesLeft;  // per repeat entered, the passes still to run after this one
+    for (size_t at = 0; at < commands.size(); ++at) {
+        const PlaytestCommand& c = commands[at];
+        const bool pairOk = c.b >= 0 && size_t(c.b) < commands.size() &&
+                            commands[size_t(c.b)].kind == (c.kind == K::Repeat ? K::End : K::Repeat);
+        if ((c.kind == K::Repeat || c.kind == K::End) && !pairOk) {
+            failure = LineOf(c) + "repeat and end do not pair";
+            return false;
+        }
+        if (c.kind == K::Repeat) {
+            if (c.a <= 0)
+                at = size_t(c.b);  // past its end
+            else
+                passesLeft.push_back(c.a - 1);
+        } else if (c.kind == K::End) {
+            if (passesLeft.empty()) {
+                failure = LineOf(c) + "end without repeat";
+                return false;
+            }
+            if (passesLeft.back() > 0) {
+                --passesLeft.back();
+                at = size_t(c.b);  // the loop goes on with the first command after the repeat
+            } else {
+                passesLeft.pop_back();
+            }
+        } else if (!Execute(c, failure)) {
+            return false;
+        }
+    }
     return true;
 }
 
 int PlaytestRunner::Finish() {
     if (!started_) return 1;
     if (!ended_) {
-        Event quit;
-        quit.type = EventType::Quit;
-        platform::input::Push(quit);
+        Queue(EventType::Quit);
         while (!ended_) Pass(kHoldMs);
     }
     started_ = false;

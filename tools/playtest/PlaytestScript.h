@@ -11,14 +11,45 @@
 //   move X Y                 move the pointer
 //   press / release          the left mouse button down / up where the pointer is
 //   click X Y                move there, press, hold for 100 ms, release, then 100 ms more
-//   key NAME                 a key down for 100 ms, then up (Return also types its character)
+//   rclick X Y               the same with the right mouse button
+//   hover X Y [MS]           move there and rest for MS ms (500 by default)
+//   drag X1 Y1 X2 Y2         press at the first point, move to the second in steps, release there
+//   key NAME                 a key down for 100 ms, then up (Return, Backspace and Escape also type their
+//                            characters, as the window does)
 //   keydown NAME / keyup NAME
 //   type TEXT                types the characters of TEXT
 //   screenshot FILE          the back buffer as a picture (.png or .tga)
+//   repeat N ... end         the commands in between, N times (0 to 10000); repeats nest up to 8 deep
+//   set NAME ARGS VALUE      a fixture on the world (names below)
+//   expect NAME ARGS OP VALUE  fails unless the world value compares so; OP is == != < <= > or >=
 //   expect-state N           fails unless the state is N
+//   expect-sound ID          fails unless sound ID was played since the last sound check (the script's start
+//                            at first); sound checks that follow one another look at the same sounds
+//   expect-no-sound ID       fails when it was
+//   expect-tooltip ID        fails unless the last frame drawn showed tooltip ID
+//   expect-text ID           fails unless the last frame drawn showed game text ID
+//   expect-no-text ID        fails when it did
 //   expect-quit              fails unless the game has ended
 //
 // Key names: Escape, Return, Backspace, Up, Down, Left, Right, F1 to F8, 1 to 9.
+//
+// World values for expect (H house 0 to 3, S fleet slot 0 to 3, C city, CAT goods category 0 to 5, G good
+// 0 to 5; an index out of range fails the command):
+//   house.money H, house.points H, house.rank H, house.control H, house.city H (current city),
+//   house.home H, house.colour H, house.active H, house.fleets H (how many),
+//   fleet.exists H S, fleet.status H S, fleet.city H S, fleet.destination H S, fleet.load H S,
+//   fleet.cargo H S CAT G, city.stock C CAT G (the market's), warehouse.stock H C CAT G,
+//   date.week, date.year, weeks.played, player (whose turn), state,
+//   messages H (how many), message.kind H I (I below that count),
+//   contract.kind H K (1 when the house holds a contract of kind K 0 to 2, else 0).
+// Fixtures for set, through the world's own operations:
+//   house.money H V, house.points H V, house.rank H V, house.control H V, house.city H C;
+//   panel.left V and tooltips V (settings, 0 or 1; panel.left also has the running screen set up again, as
+//   on coming back from the options screen);
+//   message H KIND P1 P2 P3 P4 (posted to the house's queue);
+//   contract H KIND MONEY POINTS (taken by the house for its first fleet, with that reward).
+enum class PlaytestCompare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
 struct PlaytestCommand {
     enum class Kind {
         Wait,
@@ -27,18 +58,36 @@ struct PlaytestCommand {
         Press,
         Release,
         Click,
+        RightClick,
+        Hover,
+        Drag,
         Key,
         KeyDown,
         KeyUp,
         Type,
         Screenshot,
+        Repeat,
+        End,
+        Set,
+        Expect,
         ExpectState,
+        ExpectSound,
+        ExpectNoSound,
+        ExpectTooltip,
+        ExpectText,
+        ExpectNoText,
         ExpectQuit
     };
     Kind kind = Kind::Wait;
+    // The command's numbers in order (repeat: the count, then the index of its end; end: the index of its
+    // repeat; expect: the value compared with).
     int32_t a = 0;
     int32_t b = 0;
-    std::string text;
+    int32_t c = 0;
+    int32_t d = 0;
+    std::string text;           // the text argument; set and expect: the value's name
+    std::vector<int32_t> args;  // set and expect: the value's indices (set: and the values set)
+    PlaytestCompare compare = PlaytestCompare::Equal;
     int line = 0;
 };
 
@@ -46,3 +95,6 @@ struct PlaytestCommand {
 bool ParsePlaytestScript(std::string_view script, std::vector<PlaytestCommand>& commands, std::string& error);
 // The scan code of a key name, or 0 for a name the script does not know.
 uint8_t PlaytestKeyCode(std::string_view name);
+// True when `value OP target` holds; the comparison as the script writes it.
+bool PlaytestCompareHolds(int64_t value, PlaytestCompare compare, int64_t target);
+const char* PlaytestCompareName(PlaytestCompare compare);

@@ -1,0 +1,55 @@
+#pragma once
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+#include "ScreenTestSupport.h"
+#include "engine/QavButton.h"
+#include "shell/FrameTrace.h"
+#include "shell/GameImages.h"
+#include "shell/ImageGroups.h"
+#include "shell/StateTable.h"
+#include "shell/Transitions.h"
+#include "world/HouseMessages.h"
+#include "world/PlayerRecord.h"
+#include "world/WorldSetup.h"
+
+// The game started on the built data, past its title menu with the in-game pictures loaded and the boot's
+// houses: house 0, human, at home with its one fleet, has the turn and no messages. Input goes click by
+// click through the main loop.
+class TownGameTest : public TitleMenuTest {
+protected:
+    void SetUp() override {
+        TitleMenuTest::SetUp();
+        ASSERT_TRUE(GameImageList.LoadAll(Display, nullptr));
+        ClearMessageQueues();
+        CurrentPlayer = 0;
+        TakeSoundTrace();
+    }
+
+    // A screen that only stays: stands in for the screens a transition leads to.
+    static uint32_t StayingScreen() {
+        ScreenNeedsInit = 0;
+        return CurrentState;
+    }
+
+    void Enter(uint32_t state) {
+        ASSERT_TRUE(GoToState(state));
+        runner_.RunFor(100);
+    }
+
+    // Presses and releases at one place, holding for a few updates.
+    void ClickAt(int32_t x, int32_t y) {
+        MoveTo(x, y);
+        Press(x, y);
+        runner_.RunFor(50);
+        Release(x, y);
+        runner_.RunFor(50);
+    }
+
+    // Whether a sound, text or tooltip number is in a trace.
+    template <typename T>
+    static bool Has(const std::vector<T>& trace, std::type_identity_t<T> id) {
+        return std::find(trace.begin(), trace.end(), id) != trace.end();
+    }
+};

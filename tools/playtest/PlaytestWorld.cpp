@@ -1,0 +1,203 @@
+#include "PlaytestWorld.h"
+
+#include <algorithm>
+
+#include "shell/ScreenState.h"
+#include "shell/Settings.h"
+#include "world/Calendar.h"
+#include "world/CityRecord.h"
+#include "world/GameState.h"
+#include "world/HouseMessages.h"
+#include "world/PlayerRecord.h"
+
+namespace {
+
+// What an index stands for, and so its range.
+enum class Arg : uint8_t {
+    House,
+    Fleet,
+    City,
+    Category,
+    Good,
+    ContractKind,
+    Message,  // a message of the house named by the first index, below its count
+    Flag,     // 0 or 1
+    Number,   // any number
+};
+
+constexpr int kMaxArgs = 6;
+
+struct ArgName {
+    Arg arg;
+    const char* name;
+};
+constexpr ArgName kArgNames[] = {
+    {Arg::House, "house"},   {Arg::Fleet, "fleet slot"},      {Arg::City, "city"},
+    {Arg::Category, "goods category"}, {Arg::Good, "good"},  {Arg::ContractKind, "contract kind"},
+    {Arg::Message, "message"}, {Arg::Flag, "switch (0 or 1)"}, {Arg::Number, "number"},
+};
+
+// One more than the highest value the index may take.
+int64_t Limit(Arg arg, std::span<const int32_t> args) {
+    switch (arg) {
+        case Arg::House: return HOUSE_COUNT;
+        case Arg::Fleet: return PlayerRecord::kFleetSlots;
+        case Arg::City: return std::clamp(CityCount, 0, kCitySlots);
+        case Arg::Category: return kGoodsCategories;
+        case Arg::Good: return kGoodsPerCategory;
+        case Arg::ContractKind: return kContractNone;
+        case Arg::Message: return std::min<int64_t>(MessageCounts[args[0]], MESSAGE_SLOTS);
+        case Arg::Flag: return 2;
+        case Arg::Number: return 0;
+    }
+    return 0;
+}
+
+const char* NameOf(Arg arg) {
+    for (const ArgName& n : kArgNames)
+        if (n.arg == arg) return n.name;
+    return "index";
+}
+
+using Args = const int32_t*;
+
+PlayerRecord& House(Args a) { return Houses[a[0]]; }
+const FleetRecord& Fleet(Args a) { return *Houses[a[0]].GetFleet(uint32_t(a[1])); }
+uint8_t HouseByte(int32_t house) { return uint8_t(house); }
+
+struct ReadRow {
+    const char* name;
+    int count;
+    Arg args[kMaxArgs];
+    int64_t (*read)(Args);
+};
+
+const ReadRow kReads[] = {
+    {"house.money", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).money; }},
+    {"house.points", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).points; }},
+    {"house.rank", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).GetRank(); }},
+    {"house.control", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).GetControl(); }},
+    {"house.city", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).currentCity; }},
+    {"house.home", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).homeCity; }},
+    {"house.colour", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).colour; }},
+    {"house.active", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).active; }},
+    {"house.fleets", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).CountFleets(); }},
+    {"fleet.exists", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).exists; }},
+    {"fleet.status", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).status; }},
+    {"fleet.city", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).city; }},
+    {"fleet.destination", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).destination; }},
+    {"fleet.load", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).load; }},
+    {"fleet.cargo", 4, {Arg::House, Arg::Fleet, Arg::Category, Arg::Good},
+     [](Args a) -> int64_t { return Fleet(a).cargo[a[2]][a[3]]; }},
+    {"city.stock", 3, {Arg::City, Arg::Category, Arg::Good},
+     [](Args a) -> int64_t { return Cities[a[0]].GetMarketStock(a[1], a[2]); }},
+    {"warehouse.stock", 4, {Arg::House, Arg::City, Arg::Category, Arg::Good},
+     [](Args a) -> int64_t { return Cities[a[1]].GetWarehouseStock(HouseByte(a[0]), a[2], a[3]); }},
+    {"date.week", 0, {}, [](Args) -> int64_t { return DateBlock.CurrentWeek; }},
+    {"date.year", 0, {}, [](Args) -> int64_t { return DateBlock.CurrentYear; }},
+    {"weeks.played", 0, {}, [](Args) -> int64_t { return WeeksPlayed; }},
+    {"player", 0, {}, [](Args) -> int64_t { return CurrentPlayer; }},
+    {"state", 0, {}, [](Args) -> int64_t { return CurrentState; }},
+    {"messages", 1, {Arg::House}, [](Args a) -> int64_t { return MessageCounts[a[0]]; }},
+    {"message.kind", 2, {Arg::House, Arg::Message}, [](Args a) -> int64_t { return MessageQueues[a[0]][a[1]].kind; }},
+    {"contract.kind", 2, {Arg::House, Arg::ContractKind},
+     [](Args a) -> int64_t { return House(a).HasContractOfKind(a[1]) ? 1 : 0; }},
+};
+
+bool PostMessage(Args a) {
+    return PostHouseMessage(HouseByte(a[0]), MakeMessage(uint32_t(a[1]), a[2], a[3], a[4], a[5]));
+}
+
+// A running contract of the kind with the reward, taken for the house's first fleet.
+bool TakeContract(Args a) {
+    PlayerRecord& house = House(a);
+    const FleetRecord* fleet = house.GetFirstFleet();
+    if (fleet == nullptr) return false;
+    ContractRecord contract;
+    EmptyContract(contract);
+    contract.kind = a[1];
+    contract.rewardMoney = a[2];
+    contract.rewardPoints = a[3];
+    return house.AddContract(contract, *fleet);
+}
+
+struct SetRow {
+    const char* name;
+    int count;
+    Arg args[kMaxArgs];
+    bool (*set)(Args);
+};
+
+const SetRow kSets[] = {
+    {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetMoney(a[1]); }},
+    {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetPoints(a[1]); }},
+    {"house.rank", 2, {Arg::House, Arg::Number}, [](Args a) { return a[1] >= 0 && House(a).SetRank(uint32_t(a[1])); }},
+    {"house.control", 2, {Arg::House, Arg::Number},
+     [](Args a) { return a[1] >= 0 && House(a).SetControl(uint32_t(a[1])); }},
+    {"house.city", 2, {Arg::House, Arg::City}, [](Args a) { return House(a).SetCurrentCity(a[1]); }},
+    {"panel.left", 1, {Arg::Flag},
+     [](Args a) {
+         SettingsBlock.PanelOnLeft = uint8_t(a[0]);
+         ScreenNeedsInit = 1;
+         return true;
+     }},
+    {"tooltips", 1, {Arg::Flag},
+     [](Args a) {
+         SettingsBlock.TooltipsOn = uint8_t(a[0]);
+         return true;
+     }},
+    {"message", 6, {Arg::House, Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number}, PostMessage},
+    {"contract", 4, {Arg::House, Arg::ContractKind, Arg::Number, Arg::Number}, TakeContract},
+};
+
+template <typename Row, size_t N>
+const Row* Find(const Row (&rows)[N], std::string_view name) {
+    for (const Row& row : rows)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+// Checks the numbers against the row's index kinds; false with the problem named.
+template <typename Row>
+bool CheckArgs(const Row* row, std::string_view name, std::span<const int32_t> args, std::string& problem) {
+    if (row == nullptr) return problem = "unknown value " + std::string(name), false;
+    if (int(args.size()) != row->count) return problem = std::string(name) + " takes " + std::to_string(row->count) + " numbers", false;
+    for (int i = 0; i < row->count; ++i) {
+        const Arg arg = row->args[i];
+        if (arg == Arg::Number) continue;
+        const int64_t limit = Limit(arg, args);
+        if (args[size_t(i)] < 0 || args[size_t(i)] >= limit) {
+            problem = std::string(name) + ": " + NameOf(arg) + " " + std::to_string(args[size_t(i)]) +
+                      " out of range (" + (limit > 0 ? "0 to " + std::to_string(limit - 1) : "there is none") +
+                      ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int ReadableValueArguments(std::string_view name) {
+    const ReadRow* row = Find(kReads, name);
+    return row != nullptr ? row->count : -1;
+}
+
+int SettableValueArguments(std::string_view name) {
+    const SetRow* row = Find(kSets, name);
+    return row != nullptr ? row->count : -1;
+}
+
+bool ReadWorldValue(std::string_view name, std::span<const int32_t> args, int64_t& value, std::string& problem) {
+    const ReadRow* row = Find(kReads, name);
+    if (!CheckArgs(row, name, args, problem)) return false;
+    value = row->read(args.data());
+    return true;
+}
+
+bool SetWorldValue(std::string_view name, std::span<const int32_t> args, std::string& problem) {
+    const SetRow* row = Find(kSets, name);
+    if (!CheckArgs(row, name, args, problem)) return false;
+    if (!row->set(args.data())) return problem = "set " + std::string(name) + " was refused", false;
+    return true;
+}
