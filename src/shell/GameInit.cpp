@@ -13,12 +13,14 @@
 #include "shell/HouseNameEntry.h"
 #include "shell/ImageGroups.h"
 #include "shell/LoaderThread.h"
+#include "shell/News.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/StartupFailure.h"
 #include "shell/StateTable.h"
+#include "shell/Tooltips.h"
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
 #include "world/ContractOffers.h"
@@ -48,6 +50,10 @@ void SetStartValues() {
     LoadTotal = 0;
     SelectedIndex = 0;
     RestoreImagesOnPaint = 0;
+    // A program started again in one process (the tests) begins without a tooltip or news.
+    TooltipTimer.Stop();
+    TooltipVisible = 0;
+    NewsFlags = NewsFlagsRecord{};
     BootNeedsInit = 1;
     HouseNameEntry = HouseNameEntryRecord{};
     WeeksPlayed = 0;

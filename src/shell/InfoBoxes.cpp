@@ -114,7 +114,8 @@ void Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, BarColour co
 void DrawCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
     cQavImage& image = ImageTable[picture];
     if (image.frameWidth <= 0 || image.frameHeight <= 0) return;
-    if (column < 0 || row < 0 || column >= image.width / image.frameWidth || row >= image.height / image.frameHeight)
+    if (column < 0 || row < 0 || column >= image.width / image.frameWidth ||
+        row >= image.height / image.frameHeight)
         return;
     image.SetFrame(column, row);
     image.SetPosition(x, y);
@@ -147,8 +148,8 @@ void DrawStoreBar(int32_t x, int32_t y, const BarPlace& place, int32_t percent, 
     const int32_t digits[3] = {percent / 100, percent / 10 % 10, percent % 10};
     const int count = percent >= 100 ? 3 : percent >= 10 ? 2 : 1;
     for (int i = 0; i < count; ++i)
-        DrawCell(kPercentDigitsPicture, digits[3 - count + i], 0, x + place.digitsFrom[count - 1] + kDigitStep * i,
-                 y + kDigitsY);
+        DrawCell(kPercentDigitsPicture, digits[3 - count + i], 0,
+                 x + place.digitsFrom[count - 1] + kDigitStep * i, y + kDigitsY);
 }
 
 // What one store box shows; -1 leaves a part out.
@@ -215,7 +216,8 @@ bool FleetBox(int32_t x, int32_t y, const FleetRecord* fleet, QAV_BUTTON& prev, 
     return true;
 }
 
-bool WarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse, QAV_BUTTON& prev, QAV_BUTTON& next) {
+bool WarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse, QAV_BUTTON& prev,
+                  QAV_BUTTON& next) {
     StoreBox box;
     box.picture = kWarehousePicture;
     box.prev = &prev;
@@ -263,8 +265,8 @@ bool DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseR
         box.picture = kNoEnterprisePicture;
     } else {
         const int32_t level = enterprise->level, type = enterprise->typeRow;
-        const bool known = category >= 0 && category < kEnterpriseKinds && type >= 0 &&
-                           type < kEnterpriseTypesPerKind;
+        const bool known =
+            category >= 0 && category < kEnterpriseKinds && type >= 0 && type < kEnterpriseTypesPerKind;
         box.picture = kFirstEnterprisePicture + uint32_t(known ? category : 0);
         box.column = known ? level : -1;  // an unknown type draws no picture
         box.row = type;
@@ -321,7 +323,8 @@ bool DrawHouseBar(int32_t x, int32_t y, int32_t value) {
 
 bool DrawEnterpriseLine(int32_t x, int32_t y, int32_t mode, const EnterpriseRecord& enterprise) {
     const int32_t category = enterprise.category, good = enterprise.good;
-    const bool knownGood = category >= 0 && category < kGoodsCategories && good >= 0 && good < kGoodsPerCategory;
+    const bool knownGood =
+        category >= 0 && category < kGoodsCategories && good >= 0 && good < kGoodsPerCategory;
     if (knownGood) DrawCell(kGoodsPicture, good, category, x + 76, y + 23);
     MainFont.DrawString(x + 10, y, kOutputText);
 
@@ -361,7 +364,8 @@ bool DrawHistoryGraph(int32_t x, int32_t bottomY) {
     const uint8_t house = CurrentPlayer % HOUSE_COUNT;
     const PlayerRecord& record = Houses[house];
     // Only the weeks played have a history; the rest of the span stays empty.
-    const int64_t first = int64_t(GraphFirstDate) - kFirstGameDate, end = int64_t(GraphEndDate) - kFirstGameDate;
+    const int64_t first = int64_t(GraphFirstDate) - kFirstGameDate,
+                  end = int64_t(GraphEndDate) - kFirstGameDate;
     const int64_t recorded = std::clamp<int64_t>(WeeksPlayed, 0, HISTORY_WEEKS);
     for (int64_t w = std::max<int64_t>(first, 0); w < std::min(end, recorded); ++w) {
         const int64_t left = int64_t(x) + (w - first) * kGraphStep;

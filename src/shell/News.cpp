@@ -13,11 +13,11 @@ namespace {
 // How a message's parameters go into its text.
 enum class Inserts {
     None,
-    TwoTexts,      // the texts of parameters 3 and 4
-    TextNumber,    // the text of parameter 3 and the number of parameter 1
-    Number,        // the number of parameter 1
-    TwoNumbers,    // the numbers of parameters 1 and 2
-    TwoTenths,     // parameters 1 and 2 divided by ten: the penalty of a failed contract
+    TwoTexts,    // the texts of parameters 3 and 4
+    TextNumber,  // the text of parameter 3 and the number of parameter 1
+    Number,      // the number of parameter 1
+    TwoNumbers,  // the numbers of parameters 1 and 2
+    TwoTenths,   // parameters 1 and 2 divided by ten: the penalty of a failed contract
 };
 
 struct MessageTextRule {
@@ -26,14 +26,14 @@ struct MessageTextRule {
 };
 
 constexpr MessageTextRule kMessageTexts[] = {
-    {kMsgMissionCityStruck, Inserts::TwoTexts}, {kMsgMissionFleetStruck, Inserts::None},
-    {kMsgStoreFull, Inserts::TwoTexts},         {kMsgUpkeepUnpaid, Inserts::None},
-    {kMsgInvestmentPaid, Inserts::TextNumber},  {kMsgLoanPaidOff, Inserts::TwoTexts},
-    {kMsgInDebt, Inserts::TwoNumbers},          {kMsgBankrupt, Inserts::TwoNumbers},
-    {kMsgChurchOffer, Inserts::Number},         {kMsgTavernOffer, Inserts::Number},
-    {kMsgCouncilOffer, Inserts::Number},        {kMsgChurchDelivered, Inserts::TwoNumbers},
+    {kMsgMissionCityStruck, Inserts::TwoTexts},  {kMsgMissionFleetStruck, Inserts::None},
+    {kMsgStoreFull, Inserts::TwoTexts},          {kMsgUpkeepUnpaid, Inserts::None},
+    {kMsgInvestmentPaid, Inserts::TextNumber},   {kMsgLoanPaidOff, Inserts::TwoTexts},
+    {kMsgInDebt, Inserts::TwoNumbers},           {kMsgBankrupt, Inserts::TwoNumbers},
+    {kMsgChurchOffer, Inserts::Number},          {kMsgTavernOffer, Inserts::Number},
+    {kMsgCouncilOffer, Inserts::Number},         {kMsgChurchDelivered, Inserts::TwoNumbers},
     {kMsgCouncilDelivered, Inserts::TwoNumbers}, {kMsgTavernDelivered, Inserts::TwoNumbers},
-    {kMsgChurchFailed, Inserts::TwoTenths},     {kMsgCouncilFailed, Inserts::TwoTenths},
+    {kMsgChurchFailed, Inserts::TwoTenths},      {kMsgCouncilFailed, Inserts::TwoTenths},
     {kMsgTavernFailed, Inserts::TwoTenths},
 };
 

@@ -180,9 +180,7 @@ void BindRingPlace(int32_t index, uint32_t image) {
     RingImages[index] = InitButton(RingButtons[index], PanelXAt(at.x), at.y, image) ? image : 0;
 }
 
-uint32_t RingPlaceImage(int32_t index) {
-    return index >= 0 && index < RING_PLACES ? RingImages[index] : 0;
-}
+uint32_t RingPlaceImage(int32_t index) { return index >= 0 && index < RING_PLACES ? RingImages[index] : 0; }
 
 bool SetupSidePanel(uint32_t state) {
     ReturnState = state;

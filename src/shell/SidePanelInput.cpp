@@ -10,17 +10,19 @@
 #include "shell/SidePanelParts.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
+#include "shell/TurnFlow.h"
 
 namespace {
 
 void GoTo(int32_t state) { GoToState(uint32_t(state)); }
+void EndTheTurn(int32_t) { CurrentState = EndTurn(); }
 void GoToOptions(int32_t state) { GoToSystemScreen(uint32_t(state), OptionsImageList); }
 void GoToSaveOrLoad(int32_t state) { GoToSystemScreen(uint32_t(state), SaveLoadImageList); }
 
 // The end-of-turn button first: it answers on every screen; the statistics and chronicle buttons only when
-// the screen enables them. The end of the turn has no action of its own yet.
+// the screen enables them.
 constexpr ButtonRow kTurnRows[] = {
-    {&EndTurnButton, nullptr, 0, 23},
+    {&EndTurnButton, EndTheTurn, 0, 23},
     {&PanelStatisticsButton, GoTo, STATE_STATISTICS, 21},
     {&PanelChronicleButton, GoTo, STATE_CHRONICLE, 22},
 };

@@ -8,7 +8,10 @@
 #include "shell/FrameTrace.h"
 #include "shell/GameImages.h"
 #include "shell/ImageGroups.h"
+#include "shell/News.h"
+#include "shell/SidePanel.h"
 #include "shell/StateTable.h"
+#include "shell/Tooltips.h"
 #include "shell/Transitions.h"
 #include "world/HouseMessages.h"
 #include "world/PlayerRecord.h"
@@ -24,6 +27,10 @@ protected:
         ASSERT_TRUE(GameImageList.LoadAll(Display, nullptr));
         ClearMessageQueues();
         CurrentPlayer = 0;
+        // What an earlier game of this test program left behind: the start-up does not reset it.
+        NewsFlags = {};
+        TooltipVisible = 0;
+        FleetPicked = 0;
         TakeSoundTrace();
     }
 

@@ -194,7 +194,8 @@ TEST_F(NewGameScreen, AHouseOfNoneDisablesItsControls) {
     runner_.RunFor(50);
     TakeSoundTrace();
     const PlayerRecord before = Houses[0];
-    for (Place p : {kPrevHome, kNextHome, kPrevPicture, kNextPicture, kPrevColour, kNextColour, Plus(0), Minus(0)})
+    for (Place p :
+         {kPrevHome, kNextHome, kPrevPicture, kNextPicture, kPrevColour, kNextColour, Plus(0), Minus(0)})
         Click(p);
     EXPECT_TRUE(TakeSoundTrace().empty());
     EXPECT_EQ(Houses[0].homeCity, before.homeCity);

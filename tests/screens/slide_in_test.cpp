@@ -14,7 +14,7 @@ namespace {
 // Stands in the slide-in's slot: notes, before each of its steps, what its last drawn frame left.
 struct SlideProbe {
     static inline std::vector<int32_t> positions;  // the slide's position at each drawn frame
-    static inline QavRect lastSource, lastDest;     // the panel picture's rectangles at the last one
+    static inline QavRect lastSource, lastDest;    // the panel picture's rectangles at the last one
 
     static uint32_t Run() {
         if (PanelSlide.frames > positions.size()) {
@@ -91,7 +91,8 @@ TEST_F(SlideInTest, ThePanelSlidesInFromEitherSideThenTheTownOpens) {
         ASSERT_EQ(CurrentState, STATE_PANEL_SLIDE_IN);
         cQavImage& panel = ImageTable[PANEL_PICTURE];
         EXPECT_TRUE(Differ(panel, archived_, 87, 11, 100, 22)) << "the date is composed in";
-        EXPECT_TRUE(DigitAt(panel, 2, 38, 493) && DigitAt(panel, 5, 38 + 12, 493) && DigitAt(panel, 0, 38 + 24, 493))
+        EXPECT_TRUE(DigitAt(panel, 2, 38, 493) && DigitAt(panel, 5, 38 + 12, 493) &&
+                    DigitAt(panel, 0, 38 + 24, 493))
             << "points 250 drawn from x 38 as on the panel";
 
         ASSERT_TRUE(runner_.RunUntilState(STATE_TOWN, 5000));
@@ -102,7 +103,8 @@ TEST_F(SlideInTest, ThePanelSlidesInFromEitherSideThenTheTownOpens) {
         EXPECT_EQ(PanelSlide.speed, 11);
         EXPECT_EQ(SlideProbe::lastSource, c.source) << int(c.left);
         EXPECT_EQ(SlideProbe::lastDest, c.dest) << int(c.left);
-        EXPECT_FALSE(Differ(panel, archived_, 0, 0, panel.width, panel.height)) << "the picture is loaded afresh";
+        EXPECT_FALSE(Differ(panel, archived_, 0, 0, panel.width, panel.height))
+            << "the picture is loaded afresh";
         runner_.RunFor(100);
         EXPECT_EQ(CurrentState, STATE_TOWN);
     }

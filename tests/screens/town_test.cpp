@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TownFixture.h"
-#include "screens/common/ScreenIds.h"
 #include "engine/QavMouse.h"
+#include "screens/common/ScreenIds.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
@@ -193,6 +193,45 @@ TEST_F(TownTest, NewsShowsAndAnswersMessagesOldestFirst) {
     EXPECT_EQ(NewsFlags.dialogOpen, 0);
 }
 
+// Each kind shows its own text with the text inserts its parameters name; a kind without a text shows none.
+TEST_F(TownTest, EveryMessageKindShowsItsText) {
+    const int32_t city = TEXT_FIRST_CITY_NAME + 20, other = TEXT_FIRST_CITY_NAME + 21;
+    const struct {
+        MessageRecord message;
+        std::vector<int32_t> texts;
+    } cases[] = {
+        // The game's text has one place for a text: the second insert finds none.
+        {MakeMessage(kMsgMissionCityStruck, 0, 0, city, other), {kMsgMissionCityStruck, city}},
+        {MakeMessage(kMsgMissionFleetStruck, 0, 0, -1, 0), {kMsgMissionFleetStruck}},
+        {MakeMessage(kMsgStoreFull, -1, 0, city, -1), {kMsgStoreFull, city}},
+        {MakeMessage(kMsgUpkeepUnpaid, -1, 0, -1, 0), {kMsgUpkeepUnpaid}},
+        {MakeMessage(kMsgInvestmentPaid, 2150, 0, city, 0), {kMsgInvestmentPaid, city}},
+        {MakeMessage(kMsgLoanPaidOff, 0, 0, city, -1), {kMsgLoanPaidOff, city}},
+        {MakeMessage(kMsgInDebt, 2, 0, 402, 0), {kMsgInDebt}},
+        {MakeMessage(kMsgBankrupt, 1, 0, -1, -1), {kMsgBankrupt}},
+        {MakeMessage(kMsgChurchOffer, 3, 0, -1, 0), {kMsgChurchOffer}},
+        {MakeMessage(kMsgTavernOffer, 3, 0, -1, 0), {kMsgTavernOffer}},
+        {MakeMessage(kMsgCouncilOffer, 3, 0, -1, 0), {kMsgCouncilOffer}},
+        {MakeMessage(kMsgChurchDelivered, 500, 10, -1, -1), {kMsgChurchDelivered}},
+        {MakeMessage(kMsgCouncilDelivered, 500, 10, -1, -1), {kMsgCouncilDelivered}},
+        {MakeMessage(kMsgTavernDelivered, 500, 10, -1, -1), {kMsgTavernDelivered}},
+        {MakeMessage(kMsgChurchFailed, 500, 10, -1, -1), {kMsgChurchFailed}},
+        {MakeMessage(kMsgCouncilFailed, 500, 10, -1, -1), {kMsgCouncilFailed}},
+        {MakeMessage(kMsgTavernFailed, 500, 10, -1, -1), {kMsgTavernFailed}},
+        {MakeMessage(100, 0, 0, city, city), {}},
+    };
+    for (const auto& c : cases) {
+        ClearMessageQueue(0);
+        PostHouseMessage(0, c.message);
+        Enter(STATE_TOWN);
+        OpenNews();
+        ASSERT_EQ(NewsFlags.dialogOpen, 1) << c.message.kind;
+        EXPECT_EQ(LastFrameTrace().texts, c.texts) << c.message.kind;
+        ClickNewsOk();
+        EXPECT_EQ(MessageCounts[0], 0u) << c.message.kind;
+    }
+}
+
 TEST_F(TownTest, TheNewsDialogHoldsTheTown) {
     PostHouseMessage(0, MakeMessage(kMsgChurchOffer, 3, 0, -1, 0));
     Enter(STATE_TOWN);
@@ -296,7 +335,8 @@ TEST_F(TownTest, AmbientSoundsComeAtRandom) {
 TEST_F(TownTest, StrayInputLosesNothing) {
     PostHouseMessage(0, MakeMessage(kMsgTavernOffer, 2, 0, -1, 0));
     Enter(STATE_TOWN);
-    for (const auto& at : {std::pair{5, 5}, std::pair{EmptyX(), kEmptyY}, std::pair{1020, 760}, std::pair{0, 767}})
+    for (const auto& at :
+         {std::pair{5, 5}, std::pair{EmptyX(), kEmptyY}, std::pair{1020, 760}, std::pair{0, 767}})
         ClickAt(at.first, at.second);
     EXPECT_EQ(CurrentState, STATE_TOWN);
     EXPECT_EQ(MessageCounts[0], 1u);

@@ -319,7 +319,7 @@ TEST_F(WorldMapRulesTest, FleetsInPortAreMarkedBesideTheirCitiesFannedOutWhenSev
     house.SetFleet(FleetIn(kHamburg), 1);
     house.SetFleet(FleetIn(kPrag, kWien, 4, 4), 2);     // booked, not begun: in port
     house.SetFleet(FleetIn(kPrag, kWien, 4, 2), 3);     // at sea: not marked
-    MapViewLeft = 0, MapViewRight = 1024;
+    MapViewLeft = 500, MapViewRight = 1524;
     const std::vector<FleetMark> marks = WorldMap_FleetMarks(house);
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0].slot, 0);
@@ -348,8 +348,12 @@ protected:
     void SetUp() override {
         TitleMenuTest::SetUp();
         ASSERT_TRUE(InitTradingHouses());  // house 0 human in Prag with one fleet there
+        // Another test may have left the map scrolling.
+        MapScrollSpeedX = MapScrollSpeedY = 0;
+        MapEdgeFlags = {};
     }
     void Open() {
+        MoveTo(500, 300);
         ASSERT_TRUE(WorldMapImageList.LoadAll(Display, nullptr));
         ASSERT_TRUE(GoToState(STATE_WORLD_MAP));
         runner_.RunFor(50);
@@ -499,7 +503,7 @@ TEST_F(WorldMapScreenTest, OkReturnsThroughTheLoadingScreenToTheTownOfTheSelecte
     EXPECT_EQ(LoadList, &GameImageList);
     EXPECT_EQ(LoadList2, nullptr);
     EXPECT_EQ(SwitchFromList, &WorldMapImageList);
-    EXPECT_EQ(ListFreeMode, 16u);
+    EXPECT_EQ(ListFreeMode, uint32_t(QAV_FREE_NONE));  // the map's pictures stay
     EXPECT_FALSE(SoundPlaying(SOUND_MAP_LOOP));
     EXPECT_EQ(house.currentCity, kHamburg);
     EXPECT_EQ(FleetPicked, 1u);

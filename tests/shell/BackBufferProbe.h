@@ -7,7 +7,9 @@
 // Reading what was drawn into the back buffer (5-6-5 pixels).
 namespace {
 
-[[maybe_unused]] uint32_t Rgb565(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r >> 3) << 11 | uint32_t(g >> 2) << 5 | b >> 3; }
+[[maybe_unused]] uint32_t Rgb565(uint8_t r, uint8_t g, uint8_t b) {
+    return uint32_t(r >> 3) << 11 | uint32_t(g >> 2) << 5 | b >> 3;
+}
 
 [[maybe_unused]] uint32_t PixelAt(int32_t x, int32_t y) {
     uint32_t value = 0xFFFFFFFFu;
@@ -37,7 +39,8 @@ namespace {
 
 // True when the pixels of the source rectangle (w x h at sx, sy) of a picture that are not its colour key
 // stand in the back buffer with the rectangle's corner at (x, y), and at least one such pixel exists.
-[[maybe_unused]] bool PictureShownAt(uint32_t picture, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) {
+[[maybe_unused]] bool PictureShownAt(uint32_t picture, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                                     int32_t x, int32_t y) {
     const cQavImage& image = ImageTable[picture];
     const bool keyed = image.HasFlags(QAV_IMG_SRCKEY);
     int opaque = 0;
@@ -53,10 +56,11 @@ namespace {
 }
 
 // The same for one frame cell, from its row firstRow on (a part drawn over its top is left out).
-[[maybe_unused]] bool CellShownAt(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y, int32_t firstRow = 0) {
+[[maybe_unused]] bool CellShownAt(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y,
+                                  int32_t firstRow = 0) {
     const cQavImage& image = ImageTable[picture];
-    return PictureShownAt(picture, column * image.frameWidth, row * image.frameHeight + firstRow, image.frameWidth,
-                          image.frameHeight - firstRow, x, y + firstRow);
+    return PictureShownAt(picture, column * image.frameWidth, row * image.frameHeight + firstRow,
+                          image.frameWidth, image.frameHeight - firstRow, x, y + firstRow);
 }
 
 }  // namespace

@@ -30,11 +30,13 @@ protected:
     void Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { runner_.Drag(x1, y1, x2, y2); }
     void KeyDown(uint8_t code) { runner_.KeyDown(code); }
     void KeyUp(uint8_t code) { runner_.KeyUp(code); }
-    void Key(uint8_t code) { runner_.KeyDown(code); runner_.RunFor(50); runner_.KeyUp(code); runner_.RunFor(50); }
+    // The tests' key press is a quick one.
+    void Key(uint8_t code) { runner_.Key(code, kKeyHoldMs); }
     void Type(std::string_view text) { runner_.Type(text); }
 
-    static constexpr uint8_t kEscape = platform::input::scan::kEscape, kReturn = platform::input::scan::kReturn,
-                             kUp = platform::input::scan::kUp, kDown = platform::input::scan::kDown,
-                             kF1 = platform::input::scan::kF1;
+    static constexpr uint32_t kKeyHoldMs = 50;
+    static constexpr uint8_t kEscape = platform::input::scan::kEscape,
+                             kReturn = platform::input::scan::kReturn, kUp = platform::input::scan::kUp,
+                             kDown = platform::input::scan::kDown, kF1 = platform::input::scan::kF1;
     static constexpr uint8_t Digit(int n) { return platform::input::scan::Digit(n); }
 };

@@ -23,9 +23,9 @@ const uint32_t kRed = Rgb565(140, 6, 6), kYellow = Rgb565(200, 160, 6), kLightGr
                kGreen = Rgb565(6, 100, 6);
 
 // Pictures the boxes draw.
-constexpr uint32_t kDigits = 5, kFrame = 13, kFleet = 20, kGoods = 50, kBadge = 58, kNewsOk = 81, kLeftArrow = 120,
-                   kRightArrow = 121, kWarehouse = 163, kNoEnterprise = 165, kEnterprises = 166, kProgressBar = 228,
-                   kOpponent = 236;
+constexpr uint32_t kDigits = 5, kFrame = 13, kFleet = 20, kGoods = 50, kBadge = 58, kNewsOk = 81,
+                   kLeftArrow = 120, kRightArrow = 121, kWarehouse = 163, kNoEnterprise = 165,
+                   kEnterprises = 166, kProgressBar = 228, kOpponent = 236;
 
 // The game at its title menu with the in-game and week-summary pictures loaded, the arrow buttons bound and
 // the back buffer black; nothing runs between a drawing and its probes.
@@ -73,10 +73,20 @@ TEST(InfoBoxColours, ScalesChangeAtTheirBandEdges) {
         int32_t percent;
         uint32_t condition, fill;
     } cases[] = {
-        {0, kRed, kGreen},          {10, kRed, kGreen},         {11, kYellow, kGreen},      {25, kYellow, kGreen},
-        {26, kYellow, kLightGreen}, {40, kYellow, kLightGreen}, {41, kLightGreen, kLightGreen},
-        {60, kLightGreen, kLightGreen}, {61, kLightGreen, kYellow}, {70, kLightGreen, kYellow},
-        {71, kGreen, kYellow},      {85, kGreen, kYellow},      {86, kGreen, kRed},         {100, kGreen, kRed},
+        {0, kRed, kGreen},
+        {10, kRed, kGreen},
+        {11, kYellow, kGreen},
+        {25, kYellow, kGreen},
+        {26, kYellow, kLightGreen},
+        {40, kYellow, kLightGreen},
+        {41, kLightGreen, kLightGreen},
+        {60, kLightGreen, kLightGreen},
+        {61, kLightGreen, kYellow},
+        {70, kLightGreen, kYellow},
+        {71, kGreen, kYellow},
+        {85, kGreen, kYellow},
+        {86, kGreen, kRed},
+        {100, kGreen, kRed},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Colour(ConditionColour(c.percent)), c.condition) << c.percent;
@@ -122,8 +132,9 @@ TEST_F(InfoBoxes, PercentagesAreClampedAndAMaximumOfZeroGivesZero) {
         std::vector<int> digits;
         int32_t digitsFrom;
     } cases[] = {
-        {100, 100, 100, {1, 0, 0}, 206}, {150, 100, 100, {1, 0, 0}, 206}, {-5, 100, 0, {0}, 216},
-        {7, 0, 0, {0}, 216},             {9, 100, 9, {9}, 216},
+        {100, 100, 100, {1, 0, 0}, 206}, {150, 100, 100, {1, 0, 0}, 206},
+        {-5, 100, 0, {0}, 216},          {7, 0, 0, {0}, 216},
+        {9, 100, 9, {9}, 216},
     };
     for (const auto& c : cases) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -188,9 +199,7 @@ TEST_F(InfoBoxes, WarehouseAndEnterpriseBoxesShowLevelConditionAndStock) {
     EXPECT_EQ(TextsDrawn(), Texts{116});
 
     // The caption is the type's name; category 5 type 3 has a name of its own.
-    const struct {
-        int32_t category, type, caption;
-    } cases[] = {{0, 1, 258}, {5, 3, 560}};
+    const struct { int32_t category, type, caption; } cases[] = {{0, 1, 258}, {5, 3, 560}};
     for (const auto& c : cases) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         EnterpriseRecord enterprise;
@@ -244,7 +253,7 @@ TEST_F(InfoBoxes, StrengthBarsOfTheSeaFight) {
         int32_t value, length;
         uint32_t colour;
     } cases[] = {
-        {true, 100, 73, kLightGreen}, {true, 10, 7, kRed},    {true, 300, 146, kGreen},
+        {true, 100, 73, kLightGreen}, {true, 10, 7, kRed},      {true, 300, 146, kGreen},
         {false, 10, 36, kYellow},     {false, 40, 146, kGreen}, {false, -4, 0, kRed},
     };
     constexpr int32_t x = 100, y = 300;
@@ -282,12 +291,11 @@ TEST_F(InfoBoxes, EnterpriseLineShowsOutputGoodAndWeight) {
     enterprise.maxWorkers[1] = 20;
     enterprise.workers = 5;
     const int32_t startOutput = 30 * (10 * RuleConstants.EnterpriseStartWorkersPercent / 100) / 10;
-    const struct {
-        int32_t mode, current, full;
-    } cases[] = {{0, 10, 40}, {1, startOutput, 30}};
+    const struct { int32_t mode, current, full; } cases[] = {{0, 10, 40}, {1, startOutput, 30}};
     constexpr int32_t x = 100, y = 200, refX = 500, refY = 600;
     for (const auto& c : cases) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        TextsDrawn();
         EXPECT_TRUE(DrawEnterpriseLine(x, y, c.mode, enterprise));
         EXPECT_EQ(TextsDrawn(), (Texts{118, 256, 119, 101})) << c.mode;
         EXPECT_TRUE(CellShownAt(kGoods, 2, 3, x + 76, y + 23));
@@ -353,7 +361,8 @@ TEST_F(InfoBoxes, HistoryGraphDrawsAPairOfBarsPerWeekPlayed) {
     WeeksPlayed = INT32_MAX;
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     EXPECT_TRUE(DrawHistoryGraph(x, bottom));
-    EXPECT_EQ(Region(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT), std::vector<uint32_t>(SCREEN_WIDTH * SCREEN_HEIGHT, 0u));
+    EXPECT_EQ(Region(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT),
+              std::vector<uint32_t>(SCREEN_WIDTH * SCREEN_HEIGHT, 0u));
     WeeksPlayed = 0;
 }
 
@@ -373,8 +382,9 @@ TEST_F(InfoBoxes, ScrollFrameRepeatsItsMiddleRowsToAnyHeight) {
     EXPECT_EQ(NewsOkButton.X(), 1) << "no button unless asked";
 
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    EXPECT_TRUE(DrawScrollFrame(x, y, 50, true));
+    EXPECT_TRUE(DrawScrollFrame(x, y, 50, false));
     EXPECT_TRUE(PictureShownAt(kFrame, 0, 0, w, 50, x, y)) << "its own height: the picture as it is";
+    EXPECT_TRUE(DrawScrollFrame(x, y, 50, true));
     EXPECT_EQ(NewsOkButton.X(), x + w - 27);
     EXPECT_EQ(NewsOkButton.Y(), y + 1);
     EXPECT_TRUE(CellShownAt(kNewsOk, 0, 0, x + w - 27, y + 1));
@@ -384,9 +394,7 @@ TEST_F(InfoBoxes, ScrollFrameRepeatsItsMiddleRowsToAnyHeight) {
 
 TEST_F(InfoBoxes, ClippedImageDrawsTheFirstColumnsOfTheProgressBar) {
     const int32_t w = ImageTable[kProgressBar].width, h = ImageTable[kProgressBar].height;
-    const struct {
-        int32_t width, drawn;
-    } cases[] = {{50, 50}, {0, 0}, {-3, 0}, {w + 40, w}};
+    const struct { int32_t width, drawn; } cases[] = {{50, 50}, {0, 0}, {-3, 0}, {w + 40, w}};
     for (const auto& c : cases) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         EXPECT_TRUE(DrawClippedImage(200, 300, c.width));

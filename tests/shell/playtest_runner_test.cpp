@@ -33,7 +33,8 @@ TEST_F(PlaytestRunnerTest, ReadsAndSetsWorldValuesAndRefusesIndicesOutOfRange) {
          ""},
         {"expect house.money 0 == 1\n", "line 1: house.money 0 is 3000, not == 1"},
         {"expect house.money 0 >= 3000\nexpect house.money 0 <= 3000\nexpect house.money 0 != 1\n", ""},
-        {"set house.money 0 5000\nexpect house.money 0 == 5000\nset house.money 0 -4\nexpect house.money 0 == 0\n",
+        {"set house.money 0 5000\nexpect house.money 0 == 5000\nset house.money 0 -4\nexpect house.money 0 "
+         "== 0\n",
          ""},
         {"expect house.money 4 == 0\n", "line 1: house.money: house 4 out of range (0 to 3)"},
         {"expect house.money -1 == 0\n", "line 1: house.money: house -1 out of range (0 to 3)"},
@@ -60,8 +61,9 @@ TEST_F(PlaytestRunnerTest, ReadsAndSetsWorldValuesAndRefusesIndicesOutOfRange) {
 }
 
 TEST_F(PlaytestRunnerTest, SoundChecksInARowLookAtTheSoundsSinceTheGameLastRan) {
-    EXPECT_EQ(RunScript(runner_, "key Down\nexpect-sound 1\nexpect-no-sound 4\nexpect-sound 1\n"
-                                 "wait 50\nexpect-no-sound 1\n"),
+    EXPECT_EQ(RunScript(runner_,
+                        "key Down\nexpect-sound 1\nexpect-no-sound 4\nexpect-sound 1\n"
+                        "wait 50\nexpect-no-sound 1\n"),
               "");
     EXPECT_EQ(RunScript(runner_, "key Down\nwait 50\nexpect-sound 1\n"), "");
     EXPECT_EQ(RunScript(runner_, "key Down\nexpect-sound 4\n"), "line 2: sound 4 was not played (played: 1)");
@@ -122,8 +124,9 @@ TEST_F(PlaytestRunnerOnAProbe, ChecksTheLastFramesTooltipsAndTexts) {
 }
 
 TEST_F(PlaytestRunnerOnAProbe, RightClicksRepeatedAndNestedArriveAsRightButtonPresses) {
-    EXPECT_EQ(RunScript(runner_, "repeat 2\n  rclick 600 600\n  repeat 3\n    rclick 600 600\n  end\nend\n"
-                                 "repeat 0\n  rclick 600 600\nend\n"),
+    EXPECT_EQ(RunScript(runner_,
+                        "repeat 2\n  rclick 600 600\n  repeat 3\n    rclick 600 600\n  end\nend\n"
+                        "repeat 0\n  rclick 600 600\nend\n"),
               "");
     EXPECT_EQ(InputProbe::rightPresses, 8);
     EXPECT_TRUE(InputProbe::leftHeldAtX.empty());

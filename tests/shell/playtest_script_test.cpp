@@ -43,7 +43,12 @@ TEST(PlaytestScript, ReadsEveryCommandWithItsArguments) {
         {"expect fleet.cargo 1 3 5 0 != -1", K::Expect, {-1}, "fleet.cargo", {1, 3, 5, 0}, C::NotEqual},
         {"expect date.week < 4", K::Expect, {4}, "date.week", {}, C::Less},
         {"expect message.kind 0 2 == 77", K::Expect, {77}, "message.kind", {0, 2}, C::Equal},
-        {"expect warehouse.stock 0 12 1 2 <= 9", K::Expect, {9}, "warehouse.stock", {0, 12, 1, 2}, C::LessEqual},
+        {"expect warehouse.stock 0 12 1 2 <= 9",
+         K::Expect,
+         {9},
+         "warehouse.stock",
+         {0, 12, 1, 2},
+         C::LessEqual},
         {"expect state > 50", K::Expect, {50}, "state", {}, C::Greater},
         {"set house.money 1 5000", K::Set, {}, "house.money", {1, 5000}},
         {"set panel.left 1", K::Set, {}, "panel.left", {1}},
@@ -58,7 +63,8 @@ TEST(PlaytestScript, ReadsEveryCommandWithItsArguments) {
         const PlaytestCommand& got = commands[0];
         EXPECT_EQ(got.kind, c.kind) << c.line;
         const int32_t numbers[4] = {got.a, got.b, got.c, got.d};
-        for (size_t i = 0; i < c.numbers.size(); ++i) EXPECT_EQ(numbers[i], c.numbers[i]) << c.line << " #" << i;
+        for (size_t i = 0; i < c.numbers.size(); ++i)
+            EXPECT_EQ(numbers[i], c.numbers[i]) << c.line << " #" << i;
         EXPECT_EQ(got.text, c.text) << c.line;
         EXPECT_EQ(got.args, c.args) << c.line;
         EXPECT_EQ(got.compare, c.compare) << c.line;
@@ -68,7 +74,8 @@ TEST(PlaytestScript, ReadsEveryCommandWithItsArguments) {
 TEST(PlaytestScript, NumbersLinesAndSkipsCommentsAndBlankLines) {
     std::vector<PlaytestCommand> commands;
     std::string error;
-    ASSERT_TRUE(ParsePlaytestScript("# a walk\nwait 250\n\n   \nclick 5 6 # the button\r\n", commands, error));
+    ASSERT_TRUE(
+        ParsePlaytestScript("# a walk\nwait 250\n\n   \nclick 5 6 # the button\r\n", commands, error));
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].line, 2);
     EXPECT_EQ(commands[1].line, 5);
@@ -78,7 +85,8 @@ TEST(PlaytestScript, NumbersLinesAndSkipsCommentsAndBlankLines) {
 TEST(PlaytestScript, PairsRepeatsWithTheirEndsAcrossNesting) {
     std::vector<PlaytestCommand> commands;
     std::string error;
-    ASSERT_TRUE(ParsePlaytestScript("repeat 3\n wait 1\n repeat 0\n  wait 2\n end\nend\nwait 3\n", commands, error))
+    ASSERT_TRUE(
+        ParsePlaytestScript("repeat 3\n wait 1\n repeat 0\n  wait 2\n end\nend\nwait 3\n", commands, error))
         << error;
     ASSERT_EQ(commands.size(), 7u);
     EXPECT_EQ(commands[0].a, 3);

@@ -72,8 +72,8 @@ uint32_t Pixel(const cQavImage& image, int32_t x, int32_t y) {
             if (p == strip.sourceKey) continue;
             ++opaque;
             if (Pixel(BackBuffer, x + i, y + j) != p)
-                return ::testing::AssertionFailure() << "picture " << image << " cell " << column << "," << row
-                                                     << " not at " << x << "," << y;
+                return ::testing::AssertionFailure() << "picture " << image << " cell " << column << ","
+                                                     << row << " not at " << x << "," << y;
         }
     if (opaque == 0) return ::testing::AssertionFailure() << "picture " << image << " has an empty cell";
     return ::testing::AssertionSuccess();
@@ -177,7 +177,8 @@ TEST_F(SidePanelTest, BothSidesPlaceThePanelAndTheView) {
         EXPECT_EQ(RingButtons[0].Y(), 276);
         EXPECT_EQ(EndTurnButton.X(), side.panelX + 92);
         EXPECT_EQ(PanelOptionsButton.X(), 480);  // the menu buttons stand in the bottom strip on both sides
-        EXPECT_EQ(ImageTable[PANEL_PICTURE].destRect, (QavRect{side.panelDestX, 37, side.panelDestX + 252, 768}));
+        EXPECT_EQ(ImageTable[PANEL_PICTURE].destRect,
+                  (QavRect{side.panelDestX, 37, side.panelDestX + 252, 768}));
         EXPECT_EQ(ImageTable[PANEL_PICTURE].sourceRect.left, side.panelSourceX);
 
         // The town's view picture fills the main view.
@@ -212,18 +213,12 @@ TEST_F(SidePanelTest, RingPicturesFollowTheScreenGroup) {
         uint32_t images[RING_PLACES];
     };
     const Case cases[] = {
-        {51, true, {79, 78, 77, 76, 75, 74, 72, 73}},
-        {4, true, {92, 93, 91, E, E, E, E, B}},
-        {9, true, {83, 95, 97, 100, E, E, E, B}},
-        {10, true, {82, 90, 88, E, E, E, E, B}},
-        {14, false, {82, 90, E, E, E, E, E, B}},
-        {15, true, {98, 89, 90, 88, E, E, E, B}},
-        {19, false, {98, 89, 90, E, E, E, E, B}},
-        {20, true, {99, 96, 85, E, E, E, E, B}},
-        {25, false, {86, 87, 101, E, E, E, E, B}},
-        {29, true, {86, 87, 101, 88, E, E, E, B}},
-        {37, true, {103, 102, 104, 105, 106, 107, 97, B}},
-        {42, true, {89, 74, E, E, E, E, E, E}},
+        {51, true, {79, 78, 77, 76, 75, 74, 72, 73}},      {4, true, {92, 93, 91, E, E, E, E, B}},
+        {9, true, {83, 95, 97, 100, E, E, E, B}},          {10, true, {82, 90, 88, E, E, E, E, B}},
+        {14, false, {82, 90, E, E, E, E, E, B}},           {15, true, {98, 89, 90, 88, E, E, E, B}},
+        {19, false, {98, 89, 90, E, E, E, E, B}},          {20, true, {99, 96, 85, E, E, E, E, B}},
+        {25, false, {86, 87, 101, E, E, E, E, B}},         {29, true, {86, 87, 101, 88, E, E, E, B}},
+        {37, true, {103, 102, 104, 105, 106, 107, 97, B}}, {42, true, {89, 74, E, E, E, E, E, E}},
     };
     PlayerRecord& house = House();
     for (const Case& c : cases) {
@@ -254,8 +249,20 @@ TEST_F(SidePanelTest, RingPicturesFollowTheScreenGroup) {
 
 TEST_F(SidePanelTest, ViewPictureFollowsTheStateAndStaysBetweenGroups) {
     const std::pair<uint32_t, uint32_t> steps[] = {
-        {30, 182}, {36, 182}, {37, 182}, {0, 179}, {5, 177}, {38, 183}, {41, 183}, {42, 183},
-        {10, 178}, {15, 180}, {20, 181}, {25, 176}, {STATE_CHRONICLE, 176}, {51, 174},
+        {30, 182},
+        {36, 182},
+        {37, 182},
+        {0, 179},
+        {5, 177},
+        {38, 183},
+        {41, 183},
+        {42, 183},
+        {10, 178},
+        {15, 180},
+        {20, 181},
+        {25, 176},
+        {STATE_CHRONICLE, 176},
+        {51, 174},
     };
     for (const auto& [state, picture] : steps) {
         CurrentState = state;
@@ -279,7 +286,8 @@ TEST_F(SidePanelTest, CountersStandWhereTheirDigitCountPutsThem) {
         {true, 9999999, {9, 9, 9, 9, 9, 9, 9}, 153},
     };
     cQavImage expected;
-    ASSERT_EQ(expected.Create(Display, SCREEN_WIDTH, SCREEN_HEIGHT, QAV_IMG_SYSMEM, &Display.Format()), QAV_OK);
+    ASSERT_EQ(expected.Create(Display, SCREEN_WIDTH, SCREEN_HEIGHT, QAV_IMG_SYSMEM, &Display.Format()),
+              QAV_OK);
     cQavImage& strip = ImageTable[70];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -308,7 +316,8 @@ TEST_F(SidePanelTest, EachFleetIconStandsOverItsOwnSlot) {
 
     // Slot 1 empty, slot 2 at sea.
     const FleetRecord none;
-    SetFleets({Existing(Fleet(48, 0, 0, 0)), none, Existing(Fleet(48, 1, 3, 2)), Existing(Fleet(51, 0, 0, 0))});
+    SetFleets(
+        {Existing(Fleet(48, 0, 0, 0)), none, Existing(Fleet(48, 1, 3, 2)), Existing(Fleet(51, 0, 0, 0))});
     DrawSidePanel();
     const int32_t colour = int32_t(House().colour);
     EXPECT_TRUE(CellDrawnAt(45, colour * 6 + 0, 0, PanelXAt(60), 740));
@@ -375,10 +384,8 @@ TEST_F(SidePanelTest, GainsSoundAndAnimateAsTheHouseIsPlayed) {
         bool animated;
     };
     const Case cases[] = {
-        {0, true, STATE_TOWN, {SOUND_MONEY_GAIN}, true},
-        {1, true, STATE_TOWN, {SOUND_MONEY_GAIN}, false},
-        {0, false, STATE_TOWN, {SOUND_POINTS_GAIN}, true},
-        {1, false, STATE_TOWN, {SOUND_POINTS_GAIN}, false},
+        {0, true, STATE_TOWN, {SOUND_MONEY_GAIN}, true},   {1, true, STATE_TOWN, {SOUND_MONEY_GAIN}, false},
+        {0, false, STATE_TOWN, {SOUND_POINTS_GAIN}, true}, {1, false, STATE_TOWN, {SOUND_POINTS_GAIN}, false},
         {0, true, STATE_WEEK_SUMMARY, {}, true},
     };
     for (const Case& c : cases) {

@@ -97,6 +97,7 @@ TEST_F(Tooltips, DynamicNumbersShowTheGoodsWeightAndWhereAFleetLies) {
         DrawTooltip();
         return Region(x, y, w, h);
     };
+    ClearRect(refX, refY + 100, w, h);
     TextFont10.DrawString(refX, refY + 100, 115);
     const std::vector<uint32_t> gameText = Region(refX, refY + 100, w, h);
 
@@ -110,9 +111,12 @@ TEST_F(Tooltips, DynamicNumbersShowTheGoodsWeightAndWhereAFleetLies) {
     fleet.exists = 1;
     fleet.city = 3;
     fleet.status = 1;
-    EXPECT_EQ(drawn(115), reference([] { TextFont10.DrawStringTwoStrings(refX, refY, 25, -1, 115); }));
+    const std::vector<uint32_t> atSea = drawn(115);
+    EXPECT_EQ(atSea, reference([] { TextFont10.DrawStringTwoStrings(refX, refY, 25, -1, 115); }));
     fleet.status = 0;
-    EXPECT_EQ(drawn(115), reference([] { TextFont10.DrawStringTwoStrings(refX, refY, 131, -1, 115); }));
+    const std::vector<uint32_t> inPort = drawn(115);
+    EXPECT_EQ(inPort, reference([] { TextFont10.DrawStringTwoStrings(refX, refY, 131, -1, 115); }));
+    EXPECT_NE(atSea, inPort);
 
     EXPECT_EQ(drawn(118), reference([] { TextFont10.DrawString(refX, refY, 118); }));
 
@@ -135,9 +139,9 @@ TEST_F(Tooltips, GoodsRowsAskForTheirGoodsTooltip) {
         bool onRow;
         uint32_t tooltip;  // 0: none
     } cases[] = {
-        {80, 582, 2, true, 94},  {48, 265, 0, true, 78},  {110, 327 + 360, 5, true, 113},
-        {47, 300, 1, false, 0},  {111, 300, 1, false, 0}, {80, 548, 1, false, 0},
-        {80, 264, 1, false, 0},  {80, 582, 7, true, 0},   {80, 582, -1, true, 0},
+        {80, 582, 2, true, 94}, {48, 265, 0, true, 78},  {110, 327 + 360, 5, true, 113},
+        {47, 300, 1, false, 0}, {111, 300, 1, false, 0}, {80, 548, 1, false, 0},
+        {80, 264, 1, false, 0}, {80, 582, 7, true, 0},   {80, 582, -1, true, 0},
     };
     for (const auto& c : cases) {
         Hide();

@@ -163,7 +163,8 @@ TEST_F(ServicesTest, FullQueueDropsTheOldestPlainMessage) {
 
     // Thirty-two consequences: nothing is dropped and the new message is refused.
     ClearMessageQueue(1);
-    for (int i = 0; i < 32; ++i) PostHouseMessage(1, MakeMessage(i % 2 ? kMsgBankrupt : kMsgTavernDelivered, i, 0, -1, -1));
+    for (int i = 0; i < 32; ++i)
+        PostHouseMessage(1, MakeMessage(i % 2 ? kMsgBankrupt : kMsgTavernDelivered, i, 0, -1, -1));
     MessageRecord before[MESSAGE_SLOTS];
     std::copy(std::begin(MessageQueues[1]), std::end(MessageQueues[1]), before);
     EXPECT_FALSE(PostHouseMessage(1, MakeMessage(kMsgTavernOffer, 2, 0, -1, 0)));

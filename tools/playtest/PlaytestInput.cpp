@@ -108,17 +108,17 @@ void PlaytestRunner::KeyUp(uint8_t code) {
     RunFor(0);
 }
 
-void PlaytestRunner::Key(uint8_t code) {
+void PlaytestRunner::Key(uint8_t code, uint32_t holdMs) {
     KeyDown(code);
-    RunFor(kHoldMs);
+    RunFor(holdMs);
     KeyUp(code);
-    RunFor(kHoldMs);
+    RunFor(holdMs);
 }
 
-bool PlaytestRunner::Key(std::string_view name) {
+bool PlaytestRunner::Key(std::string_view name, uint32_t holdMs) {
     const uint8_t code = PlaytestKeyCode(name);
     if (code == 0) return false;
-    Key(code);
+    Key(code, holdMs);
     return true;
 }
 

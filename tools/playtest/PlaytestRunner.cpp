@@ -117,8 +117,8 @@ bool PlaytestRunner::Check(const PlaytestCommand& c, std::string& problem) {
             if (PlaytestCompareHolds(value, c.compare, c.a)) return true;
             std::string named = c.text;
             for (int32_t arg : c.args) named += " " + std::to_string(arg);
-            problem = named + " is " + std::to_string(value) + ", not " + PlaytestCompareName(c.compare) + " " +
-                      std::to_string(c.a);
+            problem = named + " is " + std::to_string(value) + ", not " + PlaytestCompareName(c.compare) +
+                      " " + std::to_string(c.a);
             return false;
         }
         case K::ExpectSound:
@@ -155,7 +155,8 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
         case K::Wait: RunFor(uint32_t(std::max(c.a, 0))); break;
         case K::WaitState:
             if (!RunUntilState(uint32_t(c.a), uint32_t(std::max(c.b, 0))))
-                problem = "state " + std::to_string(c.a) + " not reached (state " + std::to_string(CurrentState) + ")";
+                problem = "state " + std::to_string(c.a) + " not reached (state " +
+                          std::to_string(CurrentState) + ")";
             break;
         case K::Move: MoveTo(c.a, c.b); break;
         case K::Press: Press(mouseX_, mouseY_); break;

@@ -49,10 +49,10 @@ public:
     // Return, Backspace, Tab and Escape going down also type their control characters, as the window does.
     void KeyDown(uint8_t code);
     void KeyUp(uint8_t code);
-    // Down, kHoldMs, up, kHoldMs.
-    void Key(uint8_t code);
+    // Down, held for the time, up, and the same time again.
+    void Key(uint8_t code, uint32_t holdMs = kHoldMs);
     // The same by the scripts' key name; false, with nothing sent, for a name they do not know.
-    bool Key(std::string_view name);
+    bool Key(std::string_view name, uint32_t holdMs = kHoldMs);
     // Types the characters, as the window's text input delivers them.
     void Type(std::string_view text);
     int32_t PointerX() const { return mouseX_; }
@@ -70,7 +70,8 @@ private:
     void Pass(uint32_t maxSleepMs);
     // One pass without sleeping; true when it handled an event.
     bool Step();
-    void QueueMouse(platform::input::EventType type, int32_t x, int32_t y, platform::input::MouseButton button);
+    void QueueMouse(platform::input::EventType type, int32_t x, int32_t y,
+                    platform::input::MouseButton button);
     void ClickWith(int32_t x, int32_t y, platform::input::MouseButton button);
 
     bool started_ = false;

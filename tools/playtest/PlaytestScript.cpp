@@ -78,8 +78,9 @@ struct CompareName {
     PlaytestCompare compare;
 };
 constexpr CompareName kCompares[] = {
-    {"==", PlaytestCompare::Equal}, {"!=", PlaytestCompare::NotEqual},    {"<", PlaytestCompare::Less},
-    {"<=", PlaytestCompare::LessEqual}, {">", PlaytestCompare::Greater}, {">=", PlaytestCompare::GreaterEqual},
+    {"==", PlaytestCompare::Equal},  {"!=", PlaytestCompare::NotEqual},
+    {"<", PlaytestCompare::Less},    {"<=", PlaytestCompare::LessEqual},
+    {">", PlaytestCompare::Greater}, {">=", PlaytestCompare::GreaterEqual},
 };
 
 constexpr int32_t kMaxRepeatCount = 10000;
@@ -133,8 +134,8 @@ bool ParseWorldValue(const CommandName& known, std::string_view& rest, PlaytestC
                      std::string& problem) {
     command.text = std::string(NextWord(rest));
     if (command.text.empty()) return problem = "needs a value's name", false;
-    const int count = known.form == Form::Set ? SettableValueArguments(command.text)
-                                              : ReadableValueArguments(command.text);
+    const int count =
+        known.form == Form::Set ? SettableValueArguments(command.text) : ReadableValueArguments(command.text);
     if (count < 0) return problem = "unknown value " + command.text, false;
     if (!ReadNumbers(rest, count, command.args, problem)) return false;
     if (known.form == Form::Set) return true;
@@ -177,7 +178,9 @@ bool ParseLine(std::string_view line, PlaytestCommand& command, std::string& pro
     return false;
 }
 
-std::string AtLine(int line, const std::string& problem) { return "line " + std::to_string(line) + ": " + problem; }
+std::string AtLine(int line, const std::string& problem) {
+    return "line " + std::to_string(line) + ": " + problem;
+}
 
 }  // namespace
 
@@ -235,6 +238,7 @@ bool ParsePlaytestScript(std::string_view script, std::vector<PlaytestCommand>& 
         }
         commands.push_back(std::move(command));
     }
-    if (!openRepeats.empty()) return error = AtLine(commands[openRepeats.back()].line, "repeat without end"), false;
+    if (!openRepeats.empty())
+        return error = AtLine(commands[openRepeats.back()].line, "repeat without end"), false;
     return true;
 }

@@ -36,7 +36,7 @@
 // World values for expect (H house 0 to 3, S fleet slot 0 to 3, C city, CAT goods category 0 to 5, G good
 // 0 to 5; an index out of range fails the command):
 //   house.money H, house.points H, house.rank H, house.control H, house.city H (current city),
-//   house.home H, house.colour H, house.active H, house.fleets H (how many),
+//   house.home H, house.colour H, house.active H, house.fleets H (how many), house.attribute H A (0 to 5),
 //   fleet.exists H S, fleet.status H S, fleet.city H S, fleet.destination H S, fleet.load H S,
 //   fleet.cargo H S CAT G, city.stock C CAT G (the market's), warehouse.stock H C CAT G,
 //   date.week, date.year, weeks.played, player (whose turn), state,

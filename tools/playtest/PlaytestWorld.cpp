@@ -1,6 +1,7 @@
 #include "PlaytestWorld.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
@@ -16,6 +17,7 @@ namespace {
 enum class Arg : uint8_t {
     House,
     Fleet,
+    Attribute,
     City,
     Category,
     Good,
@@ -27,37 +29,26 @@ enum class Arg : uint8_t {
 
 constexpr int kMaxArgs = 6;
 
-struct ArgName {
-    Arg arg;
+using Numbers = std::span<const int32_t>;
+
+// Per index kind, in the order of Arg: its name, and one more than the highest value it may take (the
+// script's numbers so far given, for a message's house).
+struct ArgKind {
     const char* name;
+    int64_t (*limit)(Numbers);
 };
-constexpr ArgName kArgNames[] = {
-    {Arg::House, "house"},   {Arg::Fleet, "fleet slot"},      {Arg::City, "city"},
-    {Arg::Category, "goods category"}, {Arg::Good, "good"},  {Arg::ContractKind, "contract kind"},
-    {Arg::Message, "message"}, {Arg::Flag, "switch (0 or 1)"}, {Arg::Number, "number"},
+const ArgKind kArgKinds[] = {
+    {"house", [](Numbers) -> int64_t { return HOUSE_COUNT; }},
+    {"fleet slot", [](Numbers) -> int64_t { return PlayerRecord::kFleetSlots; }},
+    {"attribute", [](Numbers) -> int64_t { return PlayerRecord::kAttributes; }},
+    {"city", [](Numbers) -> int64_t { return std::clamp(CityCount, 0, kCitySlots); }},
+    {"goods category", [](Numbers) -> int64_t { return kGoodsCategories; }},
+    {"good", [](Numbers) -> int64_t { return kGoodsPerCategory; }},
+    {"contract kind", [](Numbers) -> int64_t { return kContractNone; }},
+    {"message", [](Numbers a) -> int64_t { return std::min<int64_t>(MessageCounts[a[0]], MESSAGE_SLOTS); }},
+    {"switch (0 or 1)", [](Numbers) -> int64_t { return 2; }},
 };
-
-// One more than the highest value the index may take.
-int64_t Limit(Arg arg, std::span<const int32_t> args) {
-    switch (arg) {
-        case Arg::House: return HOUSE_COUNT;
-        case Arg::Fleet: return PlayerRecord::kFleetSlots;
-        case Arg::City: return std::clamp(CityCount, 0, kCitySlots);
-        case Arg::Category: return kGoodsCategories;
-        case Arg::Good: return kGoodsPerCategory;
-        case Arg::ContractKind: return kContractNone;
-        case Arg::Message: return std::min<int64_t>(MessageCounts[args[0]], MESSAGE_SLOTS);
-        case Arg::Flag: return 2;
-        case Arg::Number: return 0;
-    }
-    return 0;
-}
-
-const char* NameOf(Arg arg) {
-    for (const ArgName& n : kArgNames)
-        if (n.arg == arg) return n.name;
-    return "index";
-}
+static_assert(std::size(kArgKinds) == size_t(Arg::Number));
 
 using Args = const int32_t*;
 
@@ -82,16 +73,29 @@ const ReadRow kReads[] = {
     {"house.colour", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).colour; }},
     {"house.active", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).active; }},
     {"house.fleets", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).CountFleets(); }},
+    {"house.attribute",
+     2,
+     {Arg::House, Arg::Attribute},
+     [](Args a) -> int64_t { return House(a).GetAttributes()[a[1]]; }},
     {"fleet.exists", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).exists; }},
     {"fleet.status", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).status; }},
     {"fleet.city", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).city; }},
-    {"fleet.destination", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).destination; }},
+    {"fleet.destination",
+     2,
+     {Arg::House, Arg::Fleet},
+     [](Args a) -> int64_t { return Fleet(a).destination; }},
     {"fleet.load", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).load; }},
-    {"fleet.cargo", 4, {Arg::House, Arg::Fleet, Arg::Category, Arg::Good},
+    {"fleet.cargo",
+     4,
+     {Arg::House, Arg::Fleet, Arg::Category, Arg::Good},
      [](Args a) -> int64_t { return Fleet(a).cargo[a[2]][a[3]]; }},
-    {"city.stock", 3, {Arg::City, Arg::Category, Arg::Good},
+    {"city.stock",
+     3,
+     {Arg::City, Arg::Category, Arg::Good},
      [](Args a) -> int64_t { return Cities[a[0]].GetMarketStock(a[1], a[2]); }},
-    {"warehouse.stock", 4, {Arg::House, Arg::City, Arg::Category, Arg::Good},
+    {"warehouse.stock",
+     4,
+     {Arg::House, Arg::City, Arg::Category, Arg::Good},
      [](Args a) -> int64_t { return Cities[a[1]].GetWarehouseStock(HouseByte(a[0]), a[2], a[3]); }},
     {"date.week", 0, {}, [](Args) -> int64_t { return DateBlock.CurrentWeek; }},
     {"date.year", 0, {}, [](Args) -> int64_t { return DateBlock.CurrentYear; }},
@@ -99,8 +103,13 @@ const ReadRow kReads[] = {
     {"player", 0, {}, [](Args) -> int64_t { return CurrentPlayer; }},
     {"state", 0, {}, [](Args) -> int64_t { return CurrentState; }},
     {"messages", 1, {Arg::House}, [](Args a) -> int64_t { return MessageCounts[a[0]]; }},
-    {"message.kind", 2, {Arg::House, Arg::Message}, [](Args a) -> int64_t { return MessageQueues[a[0]][a[1]].kind; }},
-    {"contract.kind", 2, {Arg::House, Arg::ContractKind},
+    {"message.kind",
+     2,
+     {Arg::House, Arg::Message},
+     [](Args a) -> int64_t { return MessageQueues[a[0]][a[1]].kind; }},
+    {"contract.kind",
+     2,
+     {Arg::House, Arg::ContractKind},
      [](Args a) -> int64_t { return House(a).HasContractOfKind(a[1]) ? 1 : 0; }},
 };
 
@@ -131,22 +140,34 @@ struct SetRow {
 const SetRow kSets[] = {
     {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetMoney(a[1]); }},
     {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetPoints(a[1]); }},
-    {"house.rank", 2, {Arg::House, Arg::Number}, [](Args a) { return a[1] >= 0 && House(a).SetRank(uint32_t(a[1])); }},
-    {"house.control", 2, {Arg::House, Arg::Number},
+    {"house.rank",
+     2,
+     {Arg::House, Arg::Number},
+     [](Args a) { return a[1] >= 0 && House(a).SetRank(uint32_t(a[1])); }},
+    {"house.control",
+     2,
+     {Arg::House, Arg::Number},
      [](Args a) { return a[1] >= 0 && House(a).SetControl(uint32_t(a[1])); }},
     {"house.city", 2, {Arg::House, Arg::City}, [](Args a) { return House(a).SetCurrentCity(a[1]); }},
-    {"panel.left", 1, {Arg::Flag},
+    {"panel.left",
+     1,
+     {Arg::Flag},
      [](Args a) {
          SettingsBlock.PanelOnLeft = uint8_t(a[0]);
          ScreenNeedsInit = 1;
          return true;
      }},
-    {"tooltips", 1, {Arg::Flag},
+    {"tooltips",
+     1,
+     {Arg::Flag},
      [](Args a) {
          SettingsBlock.TooltipsOn = uint8_t(a[0]);
          return true;
      }},
-    {"message", 6, {Arg::House, Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number}, PostMessage},
+    {"message",
+     6,
+     {Arg::House, Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number},
+     PostMessage},
     {"contract", 4, {Arg::House, Arg::ContractKind, Arg::Number, Arg::Number}, TakeContract},
 };
 
@@ -161,15 +182,17 @@ const Row* Find(const Row (&rows)[N], std::string_view name) {
 template <typename Row>
 bool CheckArgs(const Row* row, std::string_view name, std::span<const int32_t> args, std::string& problem) {
     if (row == nullptr) return problem = "unknown value " + std::string(name), false;
-    if (int(args.size()) != row->count) return problem = std::string(name) + " takes " + std::to_string(row->count) + " numbers", false;
+    if (int(args.size()) != row->count)
+        return problem = std::string(name) + " takes " + std::to_string(row->count) + " numbers", false;
     for (int i = 0; i < row->count; ++i) {
         const Arg arg = row->args[i];
         if (arg == Arg::Number) continue;
-        const int64_t limit = Limit(arg, args);
+        const ArgKind& kind = kArgKinds[size_t(arg)];
+        const int64_t limit = kind.limit(args);
         if (args[size_t(i)] < 0 || args[size_t(i)] >= limit) {
-            problem = std::string(name) + ": " + NameOf(arg) + " " + std::to_string(args[size_t(i)]) +
-                      " out of range (" + (limit > 0 ? "0 to " + std::to_string(limit - 1) : "there is none") +
-                      ")";
+            problem = std::string(name) + ": " + kind.name + " " + std::to_string(args[size_t(i)]) +
+                      " out of range (" +
+                      (limit > 0 ? "0 to " + std::to_string(limit - 1) : "there is none") + ")";
             return false;
         }
     }
@@ -188,7 +211,8 @@ int SettableValueArguments(std::string_view name) {
     return row != nullptr ? row->count : -1;
 }
 
-bool ReadWorldValue(std::string_view name, std::span<const int32_t> args, int64_t& value, std::string& problem) {
+bool ReadWorldValue(std::string_view name, std::span<const int32_t> args, int64_t& value,
+                    std::string& problem) {
     const ReadRow* row = Find(kReads, name);
     if (!CheckArgs(row, name, args, problem)) return false;
     value = row->read(args.data());

@@ -14,7 +14,8 @@ int SettableValueArguments(std::string_view name);
 
 // Reads the value; false, with the problem named and nothing read, for an unknown name, a wrong number of
 // indices or an index out of range.
-bool ReadWorldValue(std::string_view name, std::span<const int32_t> args, int64_t& value, std::string& problem);
+bool ReadWorldValue(std::string_view name, std::span<const int32_t> args, int64_t& value,
+                    std::string& problem);
 // Sets the value through the world's operations; false, with the problem named, as above or when the
 // operation refuses it.
 bool SetWorldValue(std::string_view name, std::span<const int32_t> args, std::string& problem);

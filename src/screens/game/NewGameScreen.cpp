@@ -66,13 +66,16 @@ void OnRelease(int32_t argument) {
 }
 
 void Start(int32_t) {
-    if (HasHumanHouse() &&
-        StartLoadingTransition({STATE_NEW_GAME, STATE_PANEL_SLIDE_IN, &GameImageList, nullptr, &TitleImageList,
-                                ListFreeMode})) {
+    const bool starts = HasHumanHouse() && StartLoadingTransition({STATE_NEW_GAME, STATE_PANEL_SLIDE_IN,
+                                                                   &GameImageList, nullptr, &TitleImageList,
+                                                                   ListFreeMode});
+    if (starts) {
         ApplyNewGameSetup();
         PlaySound(SOUND_MENU_LAUNCH, 0);
     }
     ResetGameHistory();
+    // The first week's turns: the computer houses ahead of the first human house act now.
+    if (starts) StartWeekTurns();
 }
 void Back(int32_t) { GoToState(ReturnState); }
 void House(int32_t direction) { StepCurrentHouse(direction); }
@@ -96,10 +99,13 @@ struct ControlPlace {
 constexpr int32_t kAttributeButtonY[PlayerRecord::kAttributes] = {159, 203, 248, 293, 338, 383};
 constexpr int32_t kAttributeValueY[PlayerRecord::kAttributes] = {165, 210, 255, 300, 345, 390};
 
+// Where the parts of the table begin: OK and cancel, the house's controls, the attributes, the game mode.
+constexpr size_t kHouseControlsAt = 2, kAttributesAt = 12, kModeAt = 24, kControlCount = 25;
+
 // The controls in the order Update tests them: OK, cancel, house, home city, picture, colour, control,
 // per attribute plus then minus, game mode.
 constexpr auto kPlaces = [] {
-    std::array<ControlPlace, 25> places = {{
+    std::array<ControlPlace, kControlCount> places = {{
         {734, 608, kStartPicture, OnRelease<Start>, 0, kStartTooltip, Answers::Always},
         {734, 532, kBackPicture, OnRelease<Back>, 0, kBackTooltip, Answers::Always},
         {235, 162, PICTURE_MINUS, OnRelease<House>, -1, NO_TOOLTIP, Answers::Always},
@@ -115,10 +121,12 @@ constexpr auto kPlaces = [] {
     }};
     for (int32_t a = 0; a < PlayerRecord::kAttributes; ++a) {
         const int32_t y = kAttributeButtonY[a];
-        places[12 + 2 * a] = {737, y, PICTURE_PLUS, OnRelease<Plus>, a, NO_TOOLTIP, Answers::Human};
-        places[13 + 2 * a] = {662, y, PICTURE_MINUS, OnRelease<Minus>, a, NO_TOOLTIP, Answers::Human};
+        places[kAttributesAt + 2 * a] = {737, y,          PICTURE_PLUS,  OnRelease<Plus>,
+                                         a,   NO_TOOLTIP, Answers::Human};
+        places[kAttributesAt + 2 * a + 1] = {662, y,          PICTURE_MINUS, OnRelease<Minus>,
+                                             a,   NO_TOOLTIP, Answers::Human};
     }
-    places[24] = {674, 475, PICTURE_PLUS, OnRelease<Mode>, 0, NO_TOOLTIP, Answers::Always};
+    places[kModeAt] = {674, 475, PICTURE_PLUS, OnRelease<Mode>, 0, NO_TOOLTIP, Answers::Always};
     return places;
 }();
 
@@ -132,10 +140,12 @@ const auto kRows = [] {
 }();
 
 // The table's parts in the order Draw draws them.
-const std::span<const ButtonRow> kStartAndBack = std::span(kRows).first(2);
-const std::span<const ButtonRow> kHouseRows = std::span(kRows).subspan(2, 10);
-const std::span<const ButtonRow> kAttributeRows = std::span(kRows).subspan(12, 12);
-const std::span<const ButtonRow> kModeRow = std::span(kRows).subspan(24, 1);
+const std::span<const ButtonRow> kStartAndBack = std::span(kRows).first(kHouseControlsAt);
+const std::span<const ButtonRow> kHouseRows =
+    std::span(kRows).subspan(kHouseControlsAt, kAttributesAt - kHouseControlsAt);
+const std::span<const ButtonRow> kAttributeRows =
+    std::span(kRows).subspan(kAttributesAt, kModeAt - kAttributesAt);
+const std::span<const ButtonRow> kModeRow = std::span(kRows).subspan(kModeAt);
 
 void RefreshControls() {
     const uint32_t control = ShownHouse().GetControl();
@@ -201,7 +211,8 @@ bool NewGameScreen_Init() {
     cQavImage& dialog = ImageTable[kDialogPicture];
     dialog.SetPosition((1024 - dialog.width) / 2, (768 - dialog.height) / 2);
     LoadHouseNameBuffers();
-    for (size_t i = 0; i < kPlaces.size(); ++i) InitButton(Buttons[i], kPlaces[i].x, kPlaces[i].y, kPlaces[i].picture);
+    for (size_t i = 0; i < kPlaces.size(); ++i)
+        InitButton(Buttons[i], kPlaces[i].x, kPlaces[i].y, kPlaces[i].picture);
     BeginNewGameEditing();
     RefreshControls();
     DrawCursor();

@@ -20,9 +20,11 @@ constexpr uint32_t kControls = 3;  // human, computer, none
 constexpr int32_t kColours = 5;
 constexpr int32_t kPictures = 6;
 
-int32_t Wrap(int32_t value, int32_t direction, int32_t count) { return ((value + direction) % count + count) % count; }
+int32_t Wrap(int32_t value, int32_t direction, int32_t count) {
+    return ((value + direction) % count + count) % count;
+}
 
-// Whether an active house other than `except` has that home city or colour.
+// Whether an active house other than `except` has that home city, or that colour.
 bool HomeHeld(int32_t city, int except = -1) {
     for (int h = 0; h < HOUSE_COUNT; ++h)
         if (h != except && Houses[h].active && Houses[h].homeCity == city) return true;
@@ -59,7 +61,9 @@ void BeginNewGameEditing() {
     }
 }
 
-void StepCurrentHouse(int32_t direction) { CurrentPlayer = uint8_t(Wrap(CurrentPlayer, direction, HOUSE_COUNT)); }
+void StepCurrentHouse(int32_t direction) {
+    CurrentPlayer = uint8_t(Wrap(CurrentPlayer, direction, HOUSE_COUNT));
+}
 
 void StepControl(uint8_t house, int32_t direction) {
     PlayerRecord& record = Houses[house];

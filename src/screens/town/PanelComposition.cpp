@@ -74,7 +74,8 @@ void DrawCounter(int32_t value, PicturePoint oneDigitAt) {
     } while (rest > 0);
     for (int32_t i = 0; i < count / 2; ++i) std::swap(digits[i], digits[count - 1 - i]);
     const int32_t step = ImageTable[PICTURE_PANEL_DIGITS].frameWidth;
-    DrawDigits(PICTURE_PANEL_DIGITS, digits, count, {oneDigitAt.x - kDigitShift * (count - 1), oneDigitAt.y}, step);
+    DrawDigits(PICTURE_PANEL_DIGITS, digits, count, {oneDigitAt.x - kDigitShift * (count - 1), oneDigitAt.y},
+               step);
 }
 
 void DrawDate() {

@@ -45,7 +45,8 @@ bool newsOkWaitsForRelease = false;
 void GoToRingTarget(int32_t state) { GoToState(uint32_t(state)); }
 
 void GoToWorldMap(int32_t) {
-    StartLoadingTransition({STATE_TOWN, STATE_WORLD_MAP, &WorldMapImageList, nullptr, nullptr, QAV_FREE_VIDEOMEM});
+    StartLoadingTransition(
+        {STATE_TOWN, STATE_WORLD_MAP, &WorldMapImageList, nullptr, nullptr, QAV_FREE_VIDEOMEM});
 }
 
 void AnswerNews(int32_t) {
@@ -146,7 +147,8 @@ bool TownScreen_Draw() {
         DrawMessageText(ContentXAt(kNewsTextX), kNewsTextY);
     }
     for (uint32_t i = 0; i < kAmbientSounds; ++i)
-        if (GameRandom.RandomRange(0, kAmbientRange) == kAmbientHit) PlaySound(SOUND_CITY_AMBIENT_FIRST + i, 0);
+        if (GameRandom.RandomRange(0, kAmbientRange) == kAmbientHit)
+            PlaySound(SOUND_CITY_AMBIENT_FIRST + i, 0);
     EndFrame();
     return true;
 }

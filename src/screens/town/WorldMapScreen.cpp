@@ -80,7 +80,8 @@ PlayerRecord& House() { return Houses[CurrentPlayer]; }
 FleetRecord* Selected() { return SelectedFleet < 0 ? nullptr : House().GetFleet(uint32_t(SelectedFleet)); }
 
 void ReturnToTown(int32_t) {
-    const LoadingTransition back{STATE_WORLD_MAP, STATE_TOWN, &GameImageList, nullptr, &WorldMapImageList, 16};
+    const LoadingTransition back{STATE_WORLD_MAP, STATE_TOWN, &GameImageList, nullptr, &WorldMapImageList,
+                                  QAV_FREE_NONE};
     if (!StartLoadingTransition(back)) return;
     StopSound(SOUND_MAP_LOOP);
     // A fleet in port opens its town, and the town keeps it as the selected fleet.
@@ -251,7 +252,10 @@ bool WorldMapScreen_Init() {
 bool WorldMapScreen_Update() {
     const int32_t hit = UpdateButtons(ShownButtons());
     if (hit == 0 && OkButton.State() == QAV_BUTTON::kHover) ShowTooltip(TOOLTIP_OK, kOkTooltipX, kOkTooltipY);
-    if (hit >= 0) return true;
+    if (hit >= 0) {
+        hoveredTown = -1;  // the pointer has left the map for a button
+        return true;
+    }
 
     if (hoverTick++ % kLookupEvery == 0) {
         hoveredTown = WorldMap_TownAt(MouseState.MouseX, MouseState.MouseY);
