@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScreenTestSupport.h"
 #include "engine/QavMouse.h"
 #include "shell/GameImages.h"

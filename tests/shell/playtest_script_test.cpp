@@ -122,6 +122,8 @@ TEST(PlaytestScript, NamesTheLineOfAnError) {
         {"repeat 2\nwait 1\nrepeat 1\nend\n", "line 1: repeat without end"},
         {"repeat -1\nend\n", "line 1: repeat takes 0 to 10000 times"},
         {"repeat 10001\nend\n", "line 1: repeat takes 0 to 10000 times"},
+        {"repeat 1000\nrepeat 100\nrepeat 2\nend\nend\nend\n",
+         "line 3: repeats inside each other run more than 100000 times"},
         {"repeat 1\nrepeat 1\nrepeat 1\nrepeat 1\nrepeat 1\nrepeat 1\nrepeat 1\nrepeat 1\nrepeat 1\n",
          "line 9: repeats nested deeper than 8"},
     };

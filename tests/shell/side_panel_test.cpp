@@ -17,6 +17,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
+#include "shell/TurnFlow.h"
 #include "world/CityRecord.h"
 #include "world/HouseServices.h"
 #include "world/PanelPosition.h"
@@ -450,9 +451,13 @@ TEST_F(SidePanelTest, EndOfTurnAnswersOnEveryScreen) {
         const uint32_t state = CurrentState;
         EXPECT_EQ(HoverTooltip(CentreX(EndTurnButton), CentreY(EndTurnButton)), 23u);
         EXPECT_EQ(EndTurnButton.State(), QAV_BUTTON::kHover);
-        EXPECT_EQ(Click(CentreX(EndTurnButton), CentreY(EndTurnButton)),
-                  std::vector<uint32_t>{SOUND_BUTTON_PRESS});
-        EXPECT_EQ(CurrentState, state);
+        const uint32_t computerTurns = HouseTurnCounts[1];
+        const std::vector<uint32_t> sounds = Click(CentreX(EndTurnButton), CentreY(EndTurnButton));
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_EQ(sounds.front(), SOUND_BUTTON_PRESS);
+        // The turn ends: the computer house after the human one plays, and the week summary follows.
+        EXPECT_EQ(HouseTurnCounts[1], computerTurns + 1);
+        EXPECT_EQ(CurrentState, StateHasScreen(STATE_WEEK_SUMMARY) ? uint32_t(STATE_WEEK_SUMMARY) : state);
     }
 }
 

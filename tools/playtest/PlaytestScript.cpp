@@ -85,6 +85,8 @@ constexpr CompareName kCompares[] = {
 
 constexpr int32_t kMaxRepeatCount = 10000;
 constexpr size_t kMaxRepeatDepth = 8;
+// Repeats inside each other multiply: the body of the innermost runs at most this often.
+constexpr int64_t kMaxRepeatPasses = 100000;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -229,6 +231,11 @@ bool ParsePlaytestScript(std::string_view script, std::vector<PlaytestCommand>& 
         if (command.kind == K::Repeat) {
             if (openRepeats.size() == kMaxRepeatDepth)
                 return error = AtLine(lineNumber, "repeats nested deeper than 8"), false;
+            int64_t passes = command.a;
+            for (size_t outer : openRepeats) passes *= commands[outer].a;
+            if (passes > kMaxRepeatPasses)
+                return error = AtLine(lineNumber, "repeats inside each other run more than 100000 times"),
+                       false;
             openRepeats.push_back(commands.size());
         } else if (command.kind == K::End) {
             if (openRepeats.empty()) return error = AtLine(lineNumber, "end without repeat"), false;

@@ -19,7 +19,8 @@
 //   keydown NAME / keyup NAME
 //   type TEXT                types the characters of TEXT
 //   screenshot FILE          the back buffer as a picture (.png or .tga)
-//   repeat N ... end         the commands in between, N times (0 to 10000); repeats nest up to 8 deep
+//   repeat N ... end         the commands in between, N times (0 to 10000); repeats nest up to 8 deep, and
+//                            the innermost body runs at most 100000 times in all
 //   set NAME ARGS VALUE      a fixture on the world (names below)
 //   expect NAME ARGS OP VALUE  fails unless the world value compares so; OP is == != < <= > or >=
 //   expect-state N           fails unless the state is N
