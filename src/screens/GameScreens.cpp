@@ -1,21 +1,66 @@
 #include "screens/GameScreens.h"
 
+#include "screens/enterprises/EnterpriseCategoryScreen.h"
+#include "screens/enterprises/EnterpriseSettingsScreen.h"
+#include "screens/enterprises/EnterprisesScreen.h"
 #include "screens/game/NewGameScreen.h"
 #include "screens/game/NextPlayerScreen.h"
+#include "screens/institutions/BankInvestScreen.h"
+#include "screens/institutions/BankLoanScreen.h"
+#include "screens/institutions/BankRepayScreen.h"
+#include "screens/institutions/BankScreen.h"
+#include "screens/institutions/HubScreens.h"
+#include "screens/sea/SeaEncounterScreen.h"
+#include "screens/sea/SeaFightScreen.h"
+#include "screens/sea/SeaOutcomeScreens.h"
+#include "screens/summary/ChronicleScreen.h"
+#include "screens/summary/PromotionScreen.h"
+#include "screens/summary/StatisticsScreen.h"
 #include "screens/summary/WeekSummaryScreen.h"
 #include "screens/town/PanelSlideInScreen.h"
 #include "screens/town/TownScreen.h"
 #include "screens/town/WorldMapScreen.h"
+#include "screens/trade/GoodsTransferScreen.h"
+#include "screens/trade/MarketScreen.h"
+#include "screens/trade/MarketTradeScreen.h"
+#include "screens/trade/WarehouseScreen.h"
 
 namespace {
 
 constexpr StateRow kGameScreens[] = {
+    {STATE_BANK, BankScreen_Run},
+    {STATE_BANK_LOAN, BankLoanScreen_Run},
+    {STATE_BANK_REPAY, BankRepayScreen_Run},
+    {STATE_BANK_INVEST, BankInvestScreen_Run},
+    {STATE_CHURCH, ChurchScreen_Run},
+    {STATE_COUNCIL, CouncilScreen_Run},
+    {STATE_TAVERN, TavernScreen_Run},
     {STATE_NEW_GAME, NewGameScreen_Run},
     {STATE_NEXT_PLAYER, NextPlayerScreen_Run},
     {STATE_WEEK_SUMMARY, WeekSummaryScreen_Run},
     {STATE_PANEL_SLIDE_IN, PanelSlideInScreen_Run},
     {STATE_TOWN, TownScreen_Run},
     {STATE_WORLD_MAP, WorldMapScreen_Run},
+    {STATE_PROMOTION, PromotionScreen_Run},
+    {STATE_STATISTICS, StatisticsScreen_Run},
+    {STATE_CHRONICLE, ChronicleScreen_Run},
+    {STATE_SEA_ENCOUNTER, SeaEncounterScreen_Run},
+    {STATE_SEA_VICTORY, SeaVictoryScreen_Run},
+    {STATE_SEA_DEFEAT, SeaDefeatScreen_Run},
+    {STATE_SEA_FIGHT, SeaFightScreen_Run},
+    {STATE_SEA_EVADE, SeaEvadeScreen_Run},
+    {STATE_MARKET, MarketScreen_Run},
+    {STATE_MARKET_TRADE, MarketTradeScreen_Run},
+    {STATE_WAREHOUSE, WarehouseScreen_Run},
+    {STATE_GOODS_TRANSFER, GoodsTransferScreen_Run},
+    {STATE_ENTERPRISES, EnterprisesScreen_Run},
+    {STATE_ENTERPRISE_0, EnterpriseScreen_Run<0>},
+    {STATE_ENTERPRISE_0 + 1, EnterpriseScreen_Run<1>},
+    {STATE_ENTERPRISE_0 + 2, EnterpriseScreen_Run<2>},
+    {STATE_ENTERPRISE_0 + 3, EnterpriseScreen_Run<3>},
+    {STATE_ENTERPRISE_0 + 4, EnterpriseScreen_Run<4>},
+    {STATE_ENTERPRISE_5, EnterpriseScreen_Run<5>},
+    {STATE_ENTERPRISE_SETTINGS, EnterpriseSettingsScreen_Run},
 };
 
 }  // namespace

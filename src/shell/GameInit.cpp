@@ -62,6 +62,7 @@ void SetStartValues() {
     std::fill(std::begin(MessageCounts), std::end(MessageCounts), 0u);
     for (int h = 0; h < HOUSE_COUNT; ++h) {
         HouseDates[h] = DateBlock;
+        EncounterChance[h] = 8;
         TavernMissionKind[h] = TavernMissionTarget[h] = TavernMissionCountdown[h] = 0;
         ChurchDonationTotal[h] = CouncilDonationTotal[h] = 0;
         std::fill(std::begin(HistoryPoints[h]), std::end(HistoryPoints[h]), 0u);

@@ -17,6 +17,8 @@
 uint8_t WaitingHumanHouse = 0;
 uint8_t PromotionPending = 0;
 uint32_t GameMode = 0;
+uint8_t WinnerHouse = NO_HOUSE;
+uint8_t LoserHouse = NO_HOUSE;
 uint32_t HouseTurnCounts[HOUSE_COUNT];
 
 namespace {

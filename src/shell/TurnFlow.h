@@ -14,6 +14,9 @@ inline constexpr uint8_t NO_HOUSE = 255;
 extern uint8_t WaitingHumanHouse;  // the human house the turn goes to next (named by the hand-over)
 extern uint8_t PromotionPending;   // the house that last received the turn rose in rank with it
 extern uint32_t GameMode;          // 0: the game ends after 2600 weeks; 1: when a human house reaches rank 6
+// The results of the week summary's end checks (NO_HOUSE for none), for the game-end screens.
+extern uint8_t WinnerHouse;
+extern uint8_t LoserHouse;
 // Turns each house has had: a computer house's turn run, or a human house given the turn. Only counted.
 extern uint32_t HouseTurnCounts[HOUSE_COUNT];
 

@@ -1,9 +1,9 @@
 #include "world/ComputerFinance.h"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/QavRandom.h"
+#include "world/BankRules.h"
 #include "world/CityRecord.h"
 #include "world/ComputerCommon.h"
 #include "engine/FactorMath.h"
@@ -13,13 +13,6 @@
 #include "world/WorldTables.h"
 
 namespace {
-
-// The term of a loan in years by its sum: up to each bound the years of its row, above the last 5.
-struct LoanTier {
-    int32_t upTo, years;
-};
-constexpr LoanTier kLoanTiers[] = {{1000, 1}, {5000, 2}, {10000, 3}, {25000, 4}};
-constexpr int32_t kLongestLoanYears = 5;
 
 // How much attribute 2 raises the sum and lowers the rate of a loan, per level.
 constexpr float kLoanAttributeStep = 0.02f;
@@ -37,12 +30,6 @@ constexpr uint32_t kMissionMinRank = 2;
 constexpr int32_t kMissionFeeScorePercent = 80;
 constexpr int32_t kMissionReserve = 2500;
 constexpr uint32_t kMissionWeeks = 6;
-
-int32_t LoanYears(int32_t sum) {
-    for (const LoanTier& tier : kLoanTiers)
-        if (sum <= tier.upTo) return tier.years;
-    return kLongestLoanYears;
-}
 
 bool HasWarehouseAnywhere(uint8_t house) {
     for (const CityRecord& city : Cities)
@@ -68,12 +55,12 @@ bool AiTakeLoan(uint8_t house) {
     const uint32_t a2 = h.attributes[2];
     const int32_t sum = MulTrunc(h.GetNetWorth(), 0.5 + double(kLoanAttributeStep) * a2);
     const float rate = float(double(Cities[port].GetRate1()) + 1.0 - 0.02 * a2);
-    const int32_t years = LoanYears(sum);
-    const int32_t total = MulTrunc(sum, std::pow(1.0 + double(rate) * 0.01, years));
-    const int32_t instalment = total / (years * 12);
+    const int32_t years = LoanTermYears(sum);
+    const int32_t total = GrowByRate(sum, rate, years);
+    const int32_t instalment = LoanInstalment(total, years);
 
     ChangeMoney(h, total);
-    ChangePoints(h, TruncToInt(double(total) * double(RuleConstants.LoanPointsFactor) / 100.0));
+    ChangePoints(h, LoanPoints(total));
     LoanRecord loan;
     loan.city = port;
     loan.offeredTotal = loan.rest = total;

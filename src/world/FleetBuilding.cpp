@@ -1,5 +1,7 @@
 #include "world/FleetBuilding.h"
 
+#include <algorithm>
+
 #include "world/FleetCargo.h"
 #include "world/WorldTables.h"
 
@@ -62,4 +64,36 @@ bool RecalcFleet(FleetRecord& fleet) {
     if (fleet.capacity < 1) return false;
     fleet.loadPercent = Saturate32(int64_t(fleet.load) * 100 / fleet.capacity);
     return true;
+}
+
+bool BuyShip(uint8_t house, uint32_t fleetSlot, int32_t type, ShipPurchase& purchase) {
+    if (house >= HOUSE_COUNT) return false;
+    PlayerRecord& owner = Houses[house];
+    const FleetRecord* current = owner.GetFleet(fleetSlot);
+    ShipRecord ship;
+    if (current == nullptr || !MakeShip(ship, type)) return false;
+    FleetRecord fleet = *current;
+    const int32_t shipSlot = AddShipToFleet(fleet, ship);
+    if (shipSlot < 0) return false;
+    int32_t& highest = FleetShipTypes[house][fleetSlot][shipSlot];
+    const int32_t before = std::max(highest, -1);  // a damaged entry counts as never used
+    purchase = {shipSlot, ship.price, before < type ? type - before : 0};
+    if (before < type) highest = type;
+    RecalcFleet(fleet);
+    owner.SetFleet(fleet, fleetSlot);
+    return true;
+}
+
+int32_t FoundFleet(uint8_t house) {
+    if (house >= HOUSE_COUNT) return -1;
+    PlayerRecord& owner = Houses[house];
+    FleetRecord fleet;
+    ShipRecord ship;
+    MakeShip(ship, kNewFleetShipType);
+    AddShipToFleet(fleet, ship);
+    fleet.city = fleet.origin = owner.currentCity;
+    RecalcFleet(fleet);
+    if (!owner.AddFleet(fleet)) return -1;
+    FleetShipTypes[house][owner.selectedFleet][0] = kNewFleetShipType;
+    return owner.selectedFleet;
 }

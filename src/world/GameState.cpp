@@ -11,3 +11,7 @@ uint8_t ChronicleNewFlag = 0;
 int32_t ChurchDonationTotal[HOUSE_COUNT];
 int32_t CouncilDonationTotal[HOUSE_COUNT];
 uint32_t FreeAttributePoints[HOUSE_COUNT];
+uint8_t ChurchCollectionPending[HOUSE_COUNT];
+int32_t ChurchCollectionSum[HOUSE_COUNT];
+int32_t ChurchCollectionCount[HOUSE_COUNT];
+int32_t EncounterChance[HOUSE_COUNT];

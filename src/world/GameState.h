@@ -25,3 +25,10 @@ extern uint8_t ChronicleNewFlag;
 extern int32_t ChurchDonationTotal[HOUSE_COUNT];
 extern int32_t CouncilDonationTotal[HOUSE_COUNT];
 extern uint32_t FreeAttributePoints[HOUSE_COUNT];
+// The church collection that sea encounters run up for each house: a collection waits, its sum, and the
+// encounters since the house last paid. Not part of a save game; a new game clears them.
+extern uint8_t ChurchCollectionPending[HOUSE_COUNT];
+extern int32_t ChurchCollectionSum[HOUSE_COUNT];
+extern int32_t ChurchCollectionCount[HOUSE_COUNT];
+// Percent chance of a sea encounter per house at each week summary; 8 from the game's start values.
+extern int32_t EncounterChance[HOUSE_COUNT];

@@ -86,14 +86,17 @@ void RunHouseWeek(uint8_t house) {
 }
 
 // The week's points and money of every house (0 for one that takes no part), then the debts of the
-// active ones. The histories end after their last week; later weeks are not recorded.
+// active ones. Week w of the game is history index w - 1: a new game holds its start in index 0 with
+// WeeksPlayed 1, so the week just begun is index WeeksPlayed - 1. The histories end after their last
+// week; later weeks are not recorded.
 void CloseHouseWeeks() {
-    const bool recorded = WeeksPlayed >= 0 && WeeksPlayed < HISTORY_WEEKS;
+    const int32_t week = WeeksPlayed - 1;
+    const bool recorded = week >= 0 && week < HISTORY_WEEKS;
     for (uint8_t house = 0; house < HOUSE_COUNT; ++house) {
         PlayerRecord& h = Houses[house];
         if (recorded) {
-            HistoryPoints[house][WeeksPlayed] = h.active ? uint32_t(h.points) : 0;
-            HistoryMoney[house][WeeksPlayed] = h.active ? uint32_t(h.money) : 0;
+            HistoryPoints[house][week] = h.active ? uint32_t(h.points) : 0;
+            HistoryMoney[house][week] = h.active ? uint32_t(h.money) : 0;
         }
         if (!h.active) continue;
         h.UpdateDebtWeeks();

@@ -231,14 +231,20 @@ TEST_F(TurnFlowHandOver, ARankDueRisesWithTheTurn) {
     EXPECT_EQ(Houses[2].GetRank(), 1u);
     EXPECT_EQ(KnownCities(2), 12);
     EXPECT_EQ(PromotionPending, 1);
-    EXPECT_EQ(CurrentState, uint32_t(STATE_TOWN));  // no promotion screen: the town
+    // The promotion screen, or the town while there is none.
+    EXPECT_EQ(CurrentState, StateHasScreen(STATE_PROMOTION) ? uint32_t(STATE_PROMOTION) : uint32_t(STATE_TOWN));
 
-    // Once the promotion screen exists the turn opens it.
-    StateTable[STATE_PROMOTION] = StayingScreen;
+    // Without the promotion screen the turn opens the town; with it, the promotion.
+    StateTable[STATE_PROMOTION] = nullptr;
     Houses[2].SetPoints(int32_t(Houses[2].GetRankThreshold(1)));
     WaitingHumanHouse = 2;
     EXPECT_TRUE(NextHouseTurn());
-    EXPECT_EQ(Houses[2].GetRank(), 2u);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_TOWN));
+    StateTable[STATE_PROMOTION] = StayingScreen;
+    Houses[2].SetPoints(int32_t(Houses[2].GetRankThreshold(2)));
+    WaitingHumanHouse = 2;
+    EXPECT_TRUE(NextHouseTurn());
+    EXPECT_EQ(Houses[2].GetRank(), 3u);
     EXPECT_EQ(CurrentState, uint32_t(STATE_PROMOTION));
 
     // No rank due: no promotion.

@@ -425,7 +425,8 @@ TEST_F(SidePanelTest, StatisticsAndChronicleAnswerOnlyWhereEnabled) {
               std::vector<uint32_t>{SOUND_BUTTON_PRESS});
     EXPECT_EQ(CurrentState, uint32_t(STATE_STATISTICS));
 
-    // The chronicle has no screen yet: its button presses, clicks and shows its tooltip only.
+    // A chronicle without a screen: its button presses, clicks and shows its tooltip only.
+    StateTable[STATE_CHRONICLE] = nullptr;
     Enter(STATE_TOWN);
     EXPECT_EQ(HoverTooltip(CentreX(PanelChronicleButton), CentreY(PanelChronicleButton)), 22u);
     EXPECT_EQ(Click(CentreX(PanelChronicleButton), CentreY(PanelChronicleButton)),
@@ -475,7 +476,8 @@ TEST_F(SidePanelTest, MenuButtonsLeaveForTheSystemScreens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tooltip);
-        // Not built yet: the button presses, clicks and shows its tooltip 46 pixels left of the pointer.
+        // Without its screen the button presses, clicks and shows its tooltip 46 pixels left of the pointer.
+        StateTable[c.state] = nullptr;
         Enter(STATE_TOWN);
         const int32_t x = CentreX(*c.button), y = CentreY(*c.button);
         EXPECT_EQ(HoverTooltip(x, y), c.tooltip);

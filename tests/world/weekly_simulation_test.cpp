@@ -247,18 +247,31 @@ TEST_F(WeekTest, ChronicleUnlocksByDate) {
     EXPECT_EQ(ChronicleNewFlag, 1);
 }
 
-TEST_F(WeekTest, HistoriesStopAfterTheirLastWeek) {
-    SetUpHouse(0, kControlHuman, 700).SetPoints(30);
-    HistoryMoney[1][5199] = 77;
-    WeeksPlayed = 5198;
+TEST_F(WeekTest, EachWeekIsRecordedAtItsOwnIndexUntilTheHistoriesEnd) {
+    // A new game: week 1 is index 0, holding the start. The first weekly run closes week 1 and records
+    // the start of week 2 at index 1, the latest index the graph shows.
+    PlayerRecord& h = SetUpHouse(0, kControlHuman, 700);
+    h.SetPoints(30);
+    HistoryMoney[0][0] = 500;
+    HistoryMoney[1][1] = 77;
+    HistoryMoney[0][2] = 0;
+    WeeksPlayed = 1;
+    AdvanceWeek();
+    EXPECT_EQ(WeeksPlayed, 2);
+    EXPECT_EQ(HistoryMoney[0][0], 500u) << "the start stays";
+    EXPECT_EQ(HistoryMoney[0][1], 700u);
+    EXPECT_EQ(HistoryPoints[0][1], 30u);
+    EXPECT_EQ(HistoryMoney[1][1], 0u) << "an inactive house records 0";
+    EXPECT_EQ(HistoryMoney[0][2], 0u) << "nothing ahead of the week";
+
+    // The last index is 5199, written as week 5200 begins; later weeks are not recorded.
+    WeeksPlayed = 5199;
     AdvanceWeek();
     EXPECT_EQ(HistoryMoney[0][5199], 700u);
-    EXPECT_EQ(HistoryPoints[0][5199], 30u);
-    EXPECT_EQ(HistoryMoney[1][5199], 0u) << "an inactive house records 0";
-    Houses[0].SetMoney(900);
+    h.SetMoney(900);
     AdvanceWeek();
-    EXPECT_EQ(WeeksPlayed, 5200);
-    EXPECT_EQ(HistoryMoney[0][5199], 700u) << "week 5200 is not recorded";
+    EXPECT_EQ(WeeksPlayed, 5201);
+    EXPECT_EQ(HistoryMoney[0][5199], 700u) << "week 5201 is not recorded";
 }
 
 TEST_F(WeekTest, DebtsArePaidAndWarnedOf) {

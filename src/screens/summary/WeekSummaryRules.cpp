@@ -18,9 +18,6 @@ uint8_t SummaryIdleCheckPending = 0;
 uint8_t SummaryBoxShown = 0;
 uint32_t SummaryBoxFrames = 0;
 
-int32_t EncounterChance[HOUSE_COUNT] = {8, 8, 8, 8};
-uint8_t WinnerHouse = NO_HOUSE;
-uint8_t LoserHouse = NO_HOUSE;
 
 uint32_t FirstActiveHouse() {
     for (uint32_t house = 0; house < HOUSE_COUNT; ++house)
@@ -29,10 +26,11 @@ uint32_t FirstActiveHouse() {
 }
 
 void StartWeekSummary() {
-    SummaryIdleCheckPending = 1;
-    SummaryBoxShown = 0;
-    SummaryBarWidth = 0.0f;
     SummaryCursor = FirstActiveHouse();
+    SummaryBarWidth = 0.0f;
+    SummaryWeekPending = SummaryCheckPending = SummaryOkTextShown = SummaryBoxShown = 0;
+    SummaryIdleCheckPending = 1;
+    SummaryBoxFrames = 0;
 }
 
 SummaryFrame StepSummaryPass(int32_t fullWidth) {

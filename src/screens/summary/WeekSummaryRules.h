@@ -14,7 +14,7 @@
 // next pass starts at once, so that weeks pass without input until a human fleet waits.
 
 // The screen's state.
-extern uint32_t SummaryCursor;           // the house being shown; 4 once every house of the pass has been
+extern uint32_t SummaryCursor;           // the house being shown; 4 once the pass has shown every house
 extern float SummaryBarWidth;            // the shown house's bar in pixels
 extern uint8_t SummaryShownHouse;        // the house whose bar filled last, shown once the pass is over
 extern uint8_t SummaryWeekPending;       // a bar has filled since the week last advanced
@@ -24,11 +24,6 @@ extern uint8_t SummaryIdleCheckPending;  // the new week's turns are still to be
 extern uint8_t SummaryBoxShown;          // the box naming the next house is shown
 extern uint32_t SummaryBoxFrames;        // frames the box has been drawn
 
-// Percent chance of a sea encounter per house at each week summary: 8 each; nothing changes it.
-extern int32_t EncounterChance[HOUSE_COUNT];
-// The results of the end checks of the OK button (NO_HOUSE for none), for the game-end screens.
-extern uint8_t WinnerHouse;
-extern uint8_t LoserHouse;
 
 inline constexpr float SUMMARY_BAR_STEP = 1.45f;  // pixels per drawn frame
 inline constexpr uint32_t SUMMARY_BOX_FRAMES = 50;
@@ -39,8 +34,8 @@ inline constexpr int32_t ENCOUNTER_FLEET_PERCENT = 50;
 // The lowest index of an active house; HOUSE_COUNT when none is active.
 uint32_t FirstActiveHouse();
 
-// The start of a visit: the first pass from the first active house with an empty bar, no box, and the new
-// week's turns to be started after the pass.
+// The start of a visit: the first pass from the first active house with an empty bar, nothing pending but
+// the new week's turns after the pass, no OK caption and no box.
 void StartWeekSummary();
 
 // What one drawn frame of the pass shows.

@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+// State 24: the harbour's information page, one text beside the harbour picture; OK and cancel return to
+// the harbour.
+uint32_t HarbourInfoScreen_Run();
+bool HarbourInfoScreen_Init();
+bool HarbourInfoScreen_Update();
+bool HarbourInfoScreen_Draw();

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+// State 1: taking a loan from the bank of the house's current town. The page decides at its Init whether
+// the bank lends (no loan here yet, fewer than three, enough net worth) and fixes the rate and the ranges;
+// the sum and the term then follow the two sliders, and OK books the loan. Without an offer it shows the
+// refusal and OK only.
+uint32_t BankLoanScreen_Run();
+bool BankLoanScreen_Init();
+bool BankLoanScreen_Update();
+bool BankLoanScreen_Draw();

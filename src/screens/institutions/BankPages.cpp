@@ -1,0 +1,118 @@
+#include "screens/institutions/BankPages.h"
+
+#include "engine/QavCursor.h"
+#include "engine/QavMouse.h"
+#include "screens/common/ScreenIds.h"
+#include "shell/ButtonHandling.h"
+#include "shell/GameImages.h"
+#include "shell/ProgramState.h"
+#include "shell/ScreenProtocol.h"
+#include "shell/ScreenState.h"
+#include "shell/SidePanel.h"
+#include "shell/Tooltips.h"
+#include "shell/Transitions.h"
+#include "world/CityRecord.h"
+#include "world/GameFonts.h"
+#include "world/PlayerRecord.h"
+
+int32_t BankCity = 0;
+QAV_BUTTON BankOkButton;
+QAV_BUTTON BankCancelButton;
+QAV_SLIDER SumSlider;
+QAV_SLIDER TermSlider;
+
+namespace {
+
+constexpr uint32_t kOfferPage = 217;
+constexpr uint32_t kRefusalPage = 216;
+constexpr uint32_t kBankerPicture = 32;
+constexpr uint32_t kCardPlaces = 51;  // frames 0 to 2, 80 pixels wide
+constexpr int32_t kCardX[] = {144, 224, 304};
+constexpr int32_t kCardStep = 80;
+
+uint32_t pageBackground = kOfferPage;
+
+// The panel's buttons that a page button sets back to normal.
+constexpr ButtonRow kTurnButtons[] = {{&EndTurnButton}, {&PanelStatisticsButton}, {&PanelChronicleButton}};
+
+}  // namespace
+
+uint8_t BankHouse() { return CurrentPlayer % HOUSE_COUNT; }
+
+int32_t ByLanguage(int32_t german, int32_t english) { return TextLanguage == 1 ? english : german; }
+
+void OpenBankPage(uint32_t state, bool offer, PagePoint banker) {
+    BeginScreenInit();
+    ApplyPanelLayout();
+    SetupSidePanel(state);
+    BankCity = Houses[BankHouse()].currentCity;
+    pageBackground = offer ? kOfferPage : kRefusalPage;
+    CenterImageInView(pageBackground);
+    ImageTable[kBankerPicture].SetPosition(ContentXAt(banker.x), banker.y);
+}
+
+void PlacePageButton(QAV_BUTTON& button, PagePoint at, uint32_t picture) {
+    InitButton(button, ContentXAt(at.x), at.y, picture);
+}
+
+void PlaceSlider(QAV_SLIDER& slider, int32_t min, int32_t max, int32_t value, int32_t from, int32_t to,
+                 int32_t y) {
+    slider.Init(&Display, nullptr, nullptr, &ImageTable[PICTURE_SLIDER_KNOB]);
+    slider.SetScale(1);
+    slider.SetRange(min, max);
+    slider.SetTrack(ContentXAt(from), ContentXAt(to), y);
+    slider.SetValue(value);
+}
+
+void FollowSlider(QAV_SLIDER& slider) {
+    if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
+    slider.Draw(BackBuffer);
+}
+
+void DrawPageFrame() {
+    DrawSidePanel();
+    ImageTable[pageBackground].Blit(BackBuffer, -1, -1);
+    ImageTable[kBankerPicture].Blit(BackBuffer, -1, -1);
+}
+
+void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at) {
+    cQavImage& image = ImageTable[picture];
+    image.SetFrame(column, row);
+    image.SetPosition(ContentXAt(at.x), at.y);
+    image.Blit(BackBuffer, -1, -1);
+}
+
+void DrawPageText(int32_t text, PagePoint at) { MainFont.DrawString(ContentXAt(at.x), at.y, text); }
+
+void DrawAmount(int32_t value, PagePoint at, int32_t unitText) {
+    MainFont.DrawNumberRight(ContentXAt(at.x), at.y, value);
+    MainFont.DrawString(ContentXAt(at.x + 10), at.y, unitText);
+}
+
+void DrawCardRow(CardKind kind, int32_t framesY, int32_t armsY, int32_t firstArms) {
+    for (int32_t k = 0; k < 3; ++k) DrawPicture(kCardPlaces, k, 0, {kCardX[k], framesY});
+    PlayerRecord& house = Houses[BankHouse()];
+    int32_t x = firstArms;
+    for (uint32_t slot = 0; slot < 3; ++slot) {
+        const bool loans = kind == CardKind::Loans;
+        const bool used = loans ? house.GetLoan(slot)->used : house.GetInvestment(slot)->used;
+        const int32_t city = loans ? house.GetLoan(slot)->city : house.GetInvestment(slot)->city;
+        if (!used || city < 0 || city >= kCitySlots) continue;
+        DrawPicture(PICTURE_CITY_PORTRAITS, city % 14, city / 14, {x, armsY});
+        x += kCardStep;
+    }
+}
+
+void ReturnToBank(int32_t) { GoToState(STATE_BANK); }
+
+bool UpdateBankPage(std::span<const ButtonRow> buttons, CardTips cards) {
+    if (UpdateButtons(buttons) >= 0) {
+        ResetButtons(kTurnButtons);
+        return true;
+    }
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+    // The cards and the fleet slots lie apart: both are asked.
+    if (cards != CardTips::None) ShowCardTooltips(cards == CardTips::Lower);
+    SidePanel_FleetButtons();
+    return true;
+}

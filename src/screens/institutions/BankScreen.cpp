@@ -1,0 +1,22 @@
+#include "screens/institutions/BankScreen.h"
+
+#include "screens/institutions/HubFamily.h"
+#include "shell/ScreenProtocol.h"
+#include "shell/StateNumbers.h"
+
+namespace {
+
+constexpr HubPlace kPlaces[] = {
+    {1, 37, STATE_BANK_LOAN},
+    {2, 38, STATE_BANK_REPAY},
+    {3, 39, STATE_BANK_INVEST},
+    {8, 20, STATE_TOWN},
+};
+constexpr HubFamily kBank = {.state = STATE_BANK, .places = kPlaces, .updateAtDrawRate = true};
+
+}  // namespace
+
+uint32_t BankScreen_Run() { return RunStandardScreen({BankScreen_Init, BankScreen_Update, BankScreen_Draw}); }
+bool BankScreen_Init() { return HubInit(kBank); }
+bool BankScreen_Update() { return HubUpdate(kBank); }
+bool BankScreen_Draw() { return HubDraw(); }

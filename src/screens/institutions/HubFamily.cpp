@@ -1,0 +1,71 @@
+#include "screens/institutions/HubFamily.h"
+
+#include "engine/QavCursor.h"
+#include "engine/QavMouse.h"
+#include "shell/ButtonTable.h"
+#include "shell/GameAudio.h"
+#include "shell/GameMusic.h"
+#include "shell/ScreenProtocol.h"
+#include "shell/ScreenState.h"
+#include "shell/SidePanel.h"
+#include "shell/Transitions.h"
+#include "world/PlayerRecord.h"
+
+namespace {
+
+void GoToPlaceTarget(int32_t state) { GoToState(uint32_t(state)); }
+
+// The panel's buttons that a ring place sets back to normal.
+constexpr ButtonRow kTurnButtons[] = {{&EndTurnButton}, {&PanelStatisticsButton}, {&PanelChronicleButton}};
+
+bool AtHome() {
+    const PlayerRecord& house = Houses[CurrentPlayer % HOUSE_COUNT];
+    return house.currentCity == house.homeCity;
+}
+
+bool BackFromOwnPage(const HubFamily& hub) {
+    return ReturnState >= hub.firstPage && ReturnState <= hub.lastPage;
+}
+
+}  // namespace
+
+bool HubInit(const HubFamily& hub) {
+    BeginScreenInit();
+    if (hub.updateAtDrawRate) UpdateTimer.SetRate(DrawRate);
+    // A loop still playing (a fleet picked on the panel sets the hub up again) goes on as it is.
+    if (hub.entrySound != 0 && !BackFromOwnPage(hub) && !(hub.loop && SoundPlaying(hub.entrySound)))
+        PlaySound(hub.entrySound, hub.loop);
+    ApplyPanelLayout();
+    SetupSidePanel(hub.state);
+    DrawCursor();
+    if (!QuitDialogOpen) MusicKeepAlive();
+    return true;
+}
+
+bool HubUpdate(const HubFamily& hub) {
+    if (MouseState.RightDown && MouseState.RightReleased) {
+        MouseState.RightReleased = 0;
+        GoToState(STATE_TOWN);
+        return true;
+    }
+    ButtonRow ring[RING_PLACES];
+    size_t count = 0;
+    const bool atHome = AtHome();
+    for (const HubPlace& p : hub.places)
+        if ((!p.homeOnly || atHome) && count < RING_PLACES)
+            ring[count++] = {&RingButtons[p.place - 1], GoToPlaceTarget, int32_t(p.state), p.tooltip};
+    if (UpdateButtons({ring, count}) >= 0) {
+        ResetButtons(kTurnButtons);
+        return true;
+    }
+    if (UpdateTurnButtons(true) || UpdateMenuButtons()) return true;
+    SidePanel_FleetButtons();
+    return true;
+}
+
+bool HubDraw() {
+    if (!DrawTimer.Due()) return true;
+    DrawSidePanel();
+    EndFrame();
+    return true;
+}

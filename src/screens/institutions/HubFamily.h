@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+// The four institution hubs (bank, church, council, tavern) are one family: each is its institution's view
+// with the side panel, whose ring leads to the institution's pages and back to the town. They differ only
+// in their state, the ring places they answer, their entry sound and their update rate.
+
+// A ring place a hub answers: the place (1 to 8), its tooltip, the state it leads to, and whether it
+// answers only in the house's home city (the contract pages; elsewhere the place shows the empty picture).
+struct HubPlace {
+    int32_t place;
+    uint32_t tooltip;
+    uint32_t state;
+    bool homeOnly = false;
+};
+
+struct HubFamily {
+    uint32_t state;
+    std::span<const HubPlace> places;  // in the order they are tested
+    // The entry sound (0 for none) and whether it loops. It is not played again when the hub is entered
+    // back from one of its own pages, states firstPage to lastPage.
+    uint32_t entrySound = 0;
+    uint8_t loop = 0;
+    uint32_t firstPage = 0;
+    uint32_t lastPage = 0;
+    bool updateAtDrawRate = false;  // the bank's hub updates 30 times a second
+};
+
+// Init: the entry sound, the side panel for the hub's state, the timers, and the music kept going unless
+// the quit dialog is open.
+bool HubInit(const HubFamily& hub);
+// Update: a right click goes to the town; else the ring places; else the side panel's turn, menu and fleet
+// buttons (statistics and chronicle enabled).
+bool HubUpdate(const HubFamily& hub);
+// Draw: the side panel with the institution's view, nothing of its own.
+bool HubDraw();

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+// State 38: a fleet of the current house meets an opponent at sea during the week summary. The encounter's
+// music starts; the side panel's first two ring places offer giving way (state 42) or fighting (state 41).
+// Nothing else on the panel answers.
+uint32_t SeaEncounterScreen_Run();
+bool SeaEncounterScreen_Init();
+bool SeaEncounterScreen_Update();
+bool SeaEncounterScreen_Draw();
