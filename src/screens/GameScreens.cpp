@@ -5,6 +5,11 @@
 #include "screens/enterprises/EnterprisesScreen.h"
 #include "screens/game/NewGameScreen.h"
 #include "screens/game/NextPlayerScreen.h"
+#include "screens/harbour/FleetListScreen.h"
+#include "screens/harbour/FleetRepairScreen.h"
+#include "screens/harbour/HarbourInfoScreen.h"
+#include "screens/harbour/HarbourScreen.h"
+#include "screens/harbour/ShipyardScreen.h"
 #include "screens/institutions/BankInvestScreen.h"
 #include "screens/institutions/BankLoanScreen.h"
 #include "screens/institutions/BankRepayScreen.h"
@@ -23,6 +28,7 @@
 #include "screens/trade/GoodsTransferScreen.h"
 #include "screens/trade/MarketScreen.h"
 #include "screens/trade/MarketTradeScreen.h"
+#include "screens/trade/StockScreen.h"
 #include "screens/trade/WarehouseScreen.h"
 
 namespace {
@@ -51,6 +57,12 @@ constexpr StateRow kGameScreens[] = {
     {STATE_SEA_EVADE, SeaEvadeScreen_Run},
     {STATE_MARKET, MarketScreen_Run},
     {STATE_MARKET_TRADE, MarketTradeScreen_Run},
+    {STATE_STOCK, StockScreen_Run},
+    {STATE_HARBOUR, HarbourScreen_Run},
+    {STATE_SHIPYARD, ShipyardScreen_Run},
+    {STATE_FLEET_REPAIR, FleetRepairScreen_Run},
+    {STATE_FLEET_LIST, FleetListScreen_Run},
+    {STATE_HARBOUR_INFO, HarbourInfoScreen_Run},
     {STATE_WAREHOUSE, WarehouseScreen_Run},
     {STATE_GOODS_TRANSFER, GoodsTransferScreen_Run},
     {STATE_ENTERPRISES, EnterprisesScreen_Run},

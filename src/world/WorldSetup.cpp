@@ -86,6 +86,8 @@ void ClearGameRecords() {
         TavernMissionCountdown[h] = 0;
         ChurchDonationTotal[h] = 0;
         CouncilDonationTotal[h] = 0;
+        ChurchCollectionPending[h] = 0;
+        ChurchCollectionSum[h] = ChurchCollectionCount[h] = 0;
         EncounterRecords[h] = EncounterRecord{};
         ContractOfferIndex[h] = -1;
         CouncilOfferOpen[h] = ChurchOfferOpen[h] = TavernOfferOpen[h] = 0;

@@ -136,11 +136,9 @@ TEST_F(MarketBookingTest, TotalsAddTheTaxToAPurchaseAndTheExtraToBothSides) {
         float tax, factor;
         int32_t total, extra;
     } cases[] = {
-        {true, 12.5f, 0.7f, 1125, 7},  // the buyer pays 1,132
+        {true, 12.5f, 0.7f, 1125, 7},   // the buyer pays 1,132
         {false, 12.5f, 0.7f, 1000, 5},  // the seller receives 1,005
-        {true, 0.0f, 0.0f, 1000, 0},
-        {true, 10.0f, 2.5f, 1100, 27},
-        {false, 10.0f, 2.5f, 1000, 20},
+        {true, 0.0f, 0.0f, 1000, 0},   {true, 10.0f, 2.5f, 1100, 27}, {false, 10.0f, 2.5f, 1000, 20},
     };
     Pick({0, 1}, 4, 100);
     Pick({3, 5}, 6, 100);
@@ -684,7 +682,8 @@ TEST_F(MarketScreenTest, NoMoneyAFullHoldStrayClicksAndHeldKeysChangeNothing) {
     }
 
     // Clicks where nothing answers, on the page and beside it.
-    const std::pair<int32_t, int32_t> stray[] = {{ContentXAt(300), 150}, {ContentXAt(20), 700}, {ContentXAt(680), 740}};
+    const std::pair<int32_t, int32_t> stray[] = {
+        {ContentXAt(300), 150}, {ContentXAt(20), 700}, {ContentXAt(680), 740}};
     for (const auto& [x, y] : stray) {
         Click(x, y);
         EXPECT_EQ(CurrentState, uint32_t(STATE_MARKET_TRADE));
@@ -710,7 +709,8 @@ TEST_F(MarketScreenTest, TheButtonsShowTheTooltipsOfTheMode) {
     ClickOn(BuySellButton);
     EXPECT_TRUE(Holds(TooltipsOver(ActionButton.X() + 12, ActionButton.Y() + 12), 36u));
     EXPECT_TRUE(Holds(TooltipsOver(BuySellButton.X() + 12, BuySellButton.Y() + 12), 34u));
-    EXPECT_TRUE(Holds(TooltipsOver(ContentXAt(60), 280), uint32_t(TOOLTIP_FIRST_GOOD))) << "the first good's icon";
+    EXPECT_TRUE(Holds(TooltipsOver(ContentXAt(60), 280), uint32_t(TOOLTIP_FIRST_GOOD)))
+        << "the first good's icon";
     ClickOn(OkButton);
     EXPECT_EQ(CurrentState, uint32_t(STATE_MARKET));
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "InGameFixture.h"
-#include "engine/QavMouse.h"
 #include "engine/QavRandom.h"
 #include "screens/sea/SeaFightRules.h"
 #include "screens/sea/SeaOutcomeRules.h"
@@ -420,7 +419,7 @@ TEST_F(SeaScreensTest, EachOutcomeBooksItsPrizeGoodsDamageAndCollectionAndReturn
         SCOPED_TRACE(c.name);
         Prepare(c.fleet, c.cargo, c.prizeA, c.prizeB);
         EncounterFleet = c.encounterSlot;
-        const FleetRecord before = homeFleet_.exists && c.fleet ? *Houses[0].GetFleet(0) : FleetRecord{};
+        const FleetRecord before = c.fleet ? *Houses[0].GetFleet(0) : FleetRecord{};
         const int32_t countBefore = ChurchCollectionCount[0], sumBefore = ChurchCollectionSum[0];
         TakeSoundTrace();
 

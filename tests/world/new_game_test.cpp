@@ -228,6 +228,8 @@ TEST_F(NewGameTest, NewGameWorldSetupStartsTheWorldAfresh) {
     Cities[7].SetMarketStock(0, 0, stock + 500);
     TavernMissionKind[2] = kMissionFleet;
     CouncilDonationTotal[1] = 40;
+    ChurchCollectionCount[3] = 2;
+    ChurchCollectionSum[3] = 700;
     EncounterRecords[0].rolled = 1;
     ChronicleNewFlag = 1;
     HistoryEvents[3].unlocked = 1;
@@ -243,6 +245,8 @@ TEST_F(NewGameTest, NewGameWorldSetupStartsTheWorldAfresh) {
     EXPECT_NE(Cities[7].GetMarketStock(0, 0), stock + 500);
     EXPECT_EQ(TavernMissionKind[2], uint32_t(kMissionNone));
     EXPECT_EQ(CouncilDonationTotal[1], 0);
+    EXPECT_EQ(ChurchCollectionCount[3], 0);
+    EXPECT_EQ(ChurchCollectionSum[3], 0);
     EXPECT_EQ(EncounterRecords[0].rolled, 0);
     EXPECT_EQ(ChronicleNewFlag, 0);
     EXPECT_EQ(HistoryEvents[3].unlocked, 0);

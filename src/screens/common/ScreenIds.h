@@ -26,12 +26,12 @@ inline constexpr uint32_t TOOLTIP_CANCEL = 119;
 inline constexpr int32_t TEXT_FIRST_CITY_NAME = 385;
 
 // The trade screens' pages and widgets.
-inline constexpr uint32_t PICTURE_WIDE_PAGE = 221;  // the trade, transfer and stock pages, centred in the view
+inline constexpr uint32_t PICTURE_WIDE_PAGE = 221;   // the trade, transfer and stock pages, centred
 inline constexpr uint32_t PICTURE_SMALL_ICONS = 48;  // cell 0 the money sum, cell 1 the weight
 inline constexpr uint32_t PICTURE_GOODS_ICONS = 50;  // cell good, row category
 inline constexpr uint32_t PICTURE_SLIDER_TRACK = 59;
 inline constexpr uint32_t PICTURE_SLIDER_KNOB = 60;
-inline constexpr uint32_t PICTURE_ARROW_LEFT = 120;   // the store boxes' arrows
+inline constexpr uint32_t PICTURE_ARROW_LEFT = 120;  // the store boxes' arrows
 inline constexpr uint32_t PICTURE_ARROW_RIGHT = 121;
 inline constexpr uint32_t PICTURE_ACTION = 124;
 inline constexpr uint32_t PICTURE_FIRST_CATEGORY = 133;  // + goods category 0..5

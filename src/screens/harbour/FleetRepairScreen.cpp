@@ -6,6 +6,7 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/harbour/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
+#include "screens/enterprises/PageWidgets.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "screens/trade/TradeState.h"
 #include "screens/trade/TradeWidgets.h"
@@ -19,8 +20,6 @@
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
 #include "world/GameFonts.h"
-
-QAV_BUTTON FleetRepairButton;
 
 namespace {
 
@@ -59,7 +58,7 @@ void StepFleet(int32_t direction) { Trade.fleet = StepFleetInPort(Trade, House()
 
 constexpr ButtonRow kButtons[] = {
     {&OkButton, ReturnToHarbour, 0, TOOLTIP_OK},
-    {&FleetRepairButton, Repair},
+    {&RepairButton, Repair},
     {&PrevButton, StepFleet, -1},
     {&NextButton, StepFleet, 1},
 };
@@ -109,14 +108,14 @@ bool FleetRepairScreen_Init() {
     Trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
     Trade.fleet = FirstFleetInPort(house, int32_t(Trade.shownCity));
 
-    InitButton(FleetRepairButton, ContentXAt(kRepairX), kRepairY, kRepairPicture);
+    InitButton(RepairButton, ContentXAt(kRepairX), kRepairY, kRepairPicture);
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     InitButton(PrevButton, ContentXAt(kBoxX + kPrevArrowDx), kBoxY + kArrowDy, PICTURE_ARROW_LEFT);
     InitButton(NextButton, ContentXAt(kBoxX + kNextArrowDx), kBoxY + kArrowDy, PICTURE_ARROW_RIGHT);
     const bool severalInPort = Houses[house].CountFleetsInCity(int32_t(Trade.shownCity)) >= 2;
     SetButtonEnabled(PrevButton, severalInPort);
     SetButtonEnabled(NextButton, severalInPort);
-    SetButtonEnabled(FleetRepairButton, MayRepairFleet(house, ShownFleet()));
+    SetButtonEnabled(RepairButton, MayRepairFleet(house, ShownFleet()));
     DrawCursor();
     return true;
 }
@@ -145,8 +144,8 @@ bool FleetRepairScreen_Draw() {
     MainFont.DrawString(ContentXAt(kDamageTextX), kDamageY, kDamageText);
     MainFont.DrawNumberRight(ContentXAt(kFigureX), kDamageY, FleetDamagePercent(fleet));
     MainFont.DrawGlyph(ContentXAt(kUnitX), kDamageY, QAV_GLYPH_PERCENT);
-    SetButtonEnabled(FleetRepairButton, MayRepairFleet(House(), fleet));
-    FleetRepairButton.Draw(BackBuffer);
+    SetButtonEnabled(RepairButton, MayRepairFleet(House(), fleet));
+    RepairButton.Draw(BackBuffer);
     MainFont.DrawString(ContentXAt(kRepairTextX), kRepairTextY, kRepairText);
     MainFont.DrawString(ContentXAt(kLoadTextX), kLoadTextY, kLoadText);
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/QavButton.h"
-
 // State 22: the fleet repair. It shows one of the house's fleets lying in port in the town with its damage,
 // the price of the whole repair, its free and total capacity and its four largest goods, and repairs the
 // damage, or as much of it as the money pays for. The arrows step through the fleets in port; OK returns to
@@ -11,5 +9,3 @@ uint32_t FleetRepairScreen_Run();
 bool FleetRepairScreen_Init();
 bool FleetRepairScreen_Update();
 bool FleetRepairScreen_Draw();
-
-extern QAV_BUTTON FleetRepairButton;

@@ -5,6 +5,7 @@
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/harbour/HarbourRules.h"
+#include "screens/enterprises/PageWidgets.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "screens/harbour/ShipyardRules.h"
 #include "screens/trade/TradeState.h"

@@ -68,7 +68,7 @@ void Finish(int32_t) {
     if (!StateHasScreen(STATE_WEEK_SUMMARY)) return;
     BookSeaOutcome(shownOutcome, CurrentPlayer, EncounterFleet);
     StopSound(SOUND_STORM_LOOP);
-    CurrentState = STATE_WEEK_SUMMARY; ScreenNeedsInit = 1;
+    CurrentState = STATE_WEEK_SUMMARY;
     MusicCrossfade(MUSIC_SEA_ENCOUNTER, MUSIC_WEEK_SUMMARY);
 }
 

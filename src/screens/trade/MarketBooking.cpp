@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kSaleExtraShare = 80.0 / 100.0;
 
-void AddTurnover(CityRecord& city, int64_t booked) { city.turnover = ClampToI32(int64_t(city.turnover) + booked); }
+void AddTurnover(CityRecord& city, int64_t booked) {
+    city.turnover = ClampToI32(int64_t(city.turnover) + booked);
+}
 
 // Calls book(category, good, amount, value) for every good picked; gives the sum of the values booked.
 template <typename Book>
@@ -102,7 +104,8 @@ void UpdateTradeTotals(TradeScreenState& trade, uint8_t house) {
 bool MarketTradeAllowed(const TradeScreenState& trade, uint8_t house) {
     if (house >= HOUSE_COUNT || !StoreExists(trade, house)) return false;
     if (!trade.buyMode) return true;
-    return int64_t(trade.total) + trade.extra <= Houses[house].money && trade.weight <= StoreFree(trade, house);
+    return int64_t(trade.total) + trade.extra <= Houses[house].money &&
+           trade.weight <= StoreFree(trade, house);
 }
 
 bool MarketBuyToWarehouse(TradeScreenState& trade, uint8_t house) {

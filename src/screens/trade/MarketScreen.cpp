@@ -23,7 +23,7 @@ struct RandomSound {
     uint32_t sound;
 };
 constexpr RandomSound kRandomSounds[] = {
-    {375, SOUND_MARKET_FIRST}, {470, SOUND_MARKET_FIRST + 1}, {180, SOUND_MARKET_FIRST + 2},
+    {375, SOUND_MARKET_FIRST},     {470, SOUND_MARKET_FIRST + 1}, {180, SOUND_MARKET_FIRST + 2},
     {190, SOUND_MARKET_FIRST + 3}, {190, SOUND_MARKET_FIRST + 4},
 };
 constexpr int32_t kRandomHit = 50;

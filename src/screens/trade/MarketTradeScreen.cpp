@@ -46,7 +46,7 @@ constexpr int32_t kIconX = 549, kIconY = 94;
 constexpr int32_t kTitleX = 182, kTitleY = 96;
 constexpr int32_t kTaxTextX = 529, kTaxX = 608, kTaxY = 180;
 constexpr int32_t kCategoryX[kGoodsCategories] = {21, 122, 223, 326, 428, 529};  // from the page's left
-constexpr int32_t kCategoryDy = 160;                                           // from the page's top
+constexpr int32_t kCategoryDy = 160;                                             // from the page's top
 // The goods rows, one every 72 pixels.
 constexpr int32_t kRowStep = 72;
 constexpr int32_t kGoodsIconX = 47, kGoodsIconY = 264;
@@ -119,7 +119,8 @@ int32_t FirstFleetInPort() {
 }
 
 void PlaceModeSwitch() {
-    InitButton(BuySellButton, ContentXAt(kModeSwitchX), kButtonsY, Trade.buyMode ? kBuyModePicture : kSellModePicture);
+    InitButton(BuySellButton, ContentXAt(kModeSwitchX), kButtonsY,
+               Trade.buyMode ? kBuyModePicture : kSellModePicture);
 }
 
 // --- Actions -------------------------------------------------------------------------------------------
@@ -134,7 +135,8 @@ void Step(int32_t direction) {
     StepStore(Trade, House(), direction, selling);
     // Buying, the sliders stay on the market and the selection stays; selling, they take the new store.
     if (!selling) return;
-    if (const EnterpriseRecord* e = Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, House()) : nullptr)
+    if (const EnterpriseRecord* e =
+            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, House()) : nullptr)
         Trade.category = uint32_t(e->category);
     ClearTradeSelection(Trade);
     MarketSelectCategory(int32_t(Trade.category));
@@ -171,12 +173,14 @@ std::array<ButtonRow, 5 + kGoodsCategories> Buttons() {
         {&ActionButton, Act, 0, kActionTooltip[Mode()]},
         {&BuySellButton, SwitchMode, 0, kModeSwitchTooltip[Mode()]},
     }};
-    for (int32_t k = 0; k < kGoodsCategories; ++k) rows[size_t(5 + k)] = {&CategoryButtons[k], SelectCategory, k};
+    for (int32_t k = 0; k < kGoodsCategories; ++k)
+        rows[size_t(5 + k)] = {&CategoryButtons[k], SelectCategory, k};
     return rows;
 }
 // The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},    {&PanelStatisticsButton}, {&PanelChronicleButton},
-                                       {&PanelOptionsButton}, {&PanelLoadButton},     {&PanelSaveButton}};
+constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
+                                       {&PanelChronicleButton}, {&PanelOptionsButton},
+                                       {&PanelLoadButton},      {&PanelSaveButton}};
 
 // --- Drawing -------------------------------------------------------------------------------------------
 
@@ -306,7 +310,8 @@ bool MarketTradeScreen_Update() {
         ResetButtons(kPanelButtons);
         return true;
     }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons() || ShowColumnTooltips(int32_t(Trade.category))) return true;
+    if (UpdateTurnButtons(false) || UpdateMenuButtons() || ShowColumnTooltips(int32_t(Trade.category)))
+        return true;
     // A fleet picked on the panel sets the screen up again for its city.
     SidePanel_FleetButtons();
     return true;

@@ -63,8 +63,8 @@ bool StepStore(TradeScreenState& trade, uint8_t house, int32_t direction, bool w
     int after = 0;
     while (after < cycle.count && cycle.places[after] <= current) ++after;
     const bool inCycle = after > 0 && cycle.places[after - 1] == current;
-    const int next = direction > 0 ? after % cycle.count
-                                   : ((inCycle ? after - 2 : after - 1) + cycle.count) % cycle.count;
+    const int next =
+        direction > 0 ? after % cycle.count : ((inCycle ? after - 2 : after - 1) + cycle.count) % cycle.count;
     if (inCycle && cycle.places[next] == current) return false;
     Select(trade, cycle.places[next]);
     return true;

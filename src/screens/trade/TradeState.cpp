@@ -46,8 +46,9 @@ int32_t StoreStock(const TradeScreenState& trade, uint8_t house, int32_t categor
 }
 
 int32_t StoreFree(const TradeScreenState& trade, uint8_t house) {
+    const CityRecord& city = TradeCity(trade);
     if (trade.selection == STORE_WAREHOUSE)
-        return TradeCity(trade).HasWarehouse(house) ? std::max(TradeCity(trade).GetWarehouseFree(house), 0) : 0;
+        return city.HasWarehouse(house) ? std::max(city.GetWarehouseFree(house), 0) : 0;
     if (trade.selection != STORE_FLEET) return 0;
     const FleetRecord* fleet = StoreFleet(trade, house);
     return fleet != nullptr ? std::max(ClampToI32(int64_t(fleet->capacity) - fleet->load), 0) : 0;
