@@ -19,6 +19,8 @@
 #include "screens/sea/SeaFightScreen.h"
 #include "screens/sea/SeaOutcomeScreens.h"
 #include "screens/summary/ChronicleScreen.h"
+#include "screens/summary/GameEndScreen.h"
+#include "screens/summary/HighScoreScreen.h"
 #include "screens/summary/PromotionScreen.h"
 #include "screens/summary/StatisticsScreen.h"
 #include "screens/summary/WeekSummaryScreen.h"
@@ -50,6 +52,9 @@ constexpr StateRow kGameScreens[] = {
     {STATE_PROMOTION, PromotionScreen_Run},
     {STATE_STATISTICS, StatisticsScreen_Run},
     {STATE_CHRONICLE, ChronicleScreen_Run},
+    {STATE_HIGH_SCORES, HighScoreScreen_Run},
+    {STATE_VICTORY, VictoryScreen_Run},
+    {STATE_DEFEAT, DefeatScreen_Run},
     {STATE_SEA_ENCOUNTER, SeaEncounterScreen_Run},
     {STATE_SEA_VICTORY, SeaVictoryScreen_Run},
     {STATE_SEA_DEFEAT, SeaDefeatScreen_Run},

@@ -88,6 +88,9 @@ bool InitGame() {
     SetDefaultSettings();
     FillStateTable();
     LoadSettings();
+    // The saved gamma and scroll speed are in force from the start.
+    ApplyDisplayGamma();
+    ApplyScrollLimits(SettingsBlock.FastScroll);
 
     cQavImage& title = ImageTable[TITLE_PICTURE];
     if (ResourceArchive.LoadImage(Display, title, TITLE_PICTURE) != QAV_OK)

@@ -2,11 +2,17 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 #include "engine/QavFile.h"
 #include "engine/QavLittleEndian.h"
+#include "shell/SyncedFile.h"
+#include "world/GamePictures.h"
 
 SettingsHeaderRecord SettingsHeader;
 SettingsBlockRecord SettingsBlock;
+uint32_t MapScrollMaxSpeed = 0;
+uint32_t MapScrollStepFrames = 0;
 
 namespace {
 
@@ -62,6 +68,14 @@ void Unpack(const uint8_t (&image)[SETTINGS_FILE_SIZE], SettingsHeaderRecord& he
     block.Gamma = QavReadU32(image + kGammaAt);
 }
 
+void ClampSettings(SettingsBlockRecord& block) {
+    for (uint8_t* flag : {&block.PanelOnLeft, &block.TooltipsOn, &block.FastScroll, &block.SoundOn, &block.MusicOn})
+        *flag = *flag != 0 ? 1 : 0;
+    block.SoundVolume = std::min(block.SoundVolume, SETTINGS_MAX_VOLUME);
+    block.MusicVolume = std::min(block.MusicVolume, SETTINGS_MAX_VOLUME);
+    block.Gamma = std::clamp(block.Gamma, SETTINGS_MIN_GAMMA, SETTINGS_MAX_GAMMA);
+}
+
 }  // namespace
 
 uint32_t SettingsCheckValue(const uint8_t (&image)[SETTINGS_FILE_SIZE]) {
@@ -93,6 +107,7 @@ bool LoadSettings() {
     if (QavReadU32(image + kSizeAt) != SETTINGS_FILE_SIZE) return false;
     if (QavReadU32(image + kCheckOffset) != SettingsCheckValue(image)) return false;
     Unpack(image, SettingsHeader, SettingsBlock);
+    ClampSettings(SettingsBlock);
     return true;
 }
 
@@ -105,10 +120,16 @@ bool SaveSettings() {
     Pack(SettingsHeader, SettingsBlock, image);
     SettingsHeader.check = SettingsCheckValue(image);
     PutU32(image + kCheckOffset, SettingsHeader.check);
-    QAV_FILE file;
-    if (file.Open(SETTINGS_FILE_NAME, 2)) {
-        file.WriteAt(0, SETTINGS_FILE_SIZE, image);
-        file.Close();
-    }
+    ReplaceFileSynced(SETTINGS_FILE_NAME, image);
     return true;
+}
+
+void ApplyScrollLimits(uint8_t fastScroll) {
+    MapScrollMaxSpeed = fastScroll ? 12 : 4;
+    MapScrollStepFrames = fastScroll ? 4 : 10;
+}
+
+void ApplyDisplayGamma() {
+    const float gamma = float(SettingsBlock.Gamma) / 16.0f;
+    Display.SetGamma(gamma, gamma, gamma);
 }

@@ -63,7 +63,8 @@ protected:
     void SetUp() override {
         std::copy(&EnterpriseTypeTables[0][0], &EnterpriseTypeTables[0][0] + std::size(saved_), saved_);
         for (int32_t k = 0; k < kEnterpriseKinds; ++k)
-            for (int32_t n = 0; n < kEnterpriseTypesPerKind; ++n) EnterpriseTypeTables[k][n] = MakeType(k, n, 5000, 12345, 10000);
+            for (int32_t n = 0; n < kEnterpriseTypesPerKind; ++n)
+                EnterpriseTypeTables[k][n] = MakeType(k, n, 5000, 12345, 10000);
         savedRules_ = RuleConstants;
         SetBuiltInRuleConstants();
         savedFeedback_ = GainFeedback;
@@ -145,8 +146,8 @@ TEST_F(EnterpriseRulesTest, AnUpgradeEarnsThePriceTimesTheFactorInDoublePrecisio
     ASSERT_TRUE(UpgradeEnterprise(kHouse, City(), 0, slot));
     EXPECT_EQ(At(slot).level, 1);
     EXPECT_EQ(At(slot).condition, 120);  // raised by 150 - 100
-    EXPECT_EQ(House().money, 40);         // the discounted 12,305
-    EXPECT_EQ(House().points, 987);       // 12,345 x 0.08
+    EXPECT_EQ(House().money, 40);        // the discounted 12,305
+    EXPECT_EQ(House().points, 987);      // 12,345 x 0.08
 
     House().SetMoney(9999);
     EXPECT_FALSE(UpgradeEnterprise(kHouse, City(), 0, slot)) << "below the undiscounted 10,000";
@@ -168,7 +169,8 @@ TEST_F(EnterpriseRulesTest, AnUpgradeEarnsThePriceTimesTheFactorInDoublePrecisio
     for (const auto& a : access) {
         City() = CityRecord();
         House().SetRank(a.rank);
-        EXPECT_EQ(MayUpgradeEnterprise(kHouse, City(), a.kind, Own(a.kind)), a.allowed) << a.rank << " " << a.kind;
+        EXPECT_EQ(MayUpgradeEnterprise(kHouse, City(), a.kind, Own(a.kind)), a.allowed)
+            << a.rank << " " << a.kind;
     }
 }
 
@@ -177,7 +179,10 @@ TEST_F(EnterpriseRulesTest, TheArrowsRunRoundTheTypesAndTheEnterprisesOfTheCateg
         int32_t kind, direction;
         std::vector<int32_t> types;
     } typeRuns[] = {
-        {0, 1, {1, 2, 3, 0}}, {0, -1, {3, 2, 1, 0}}, {4, 1, {1, 0, 1}}, {4, -1, {1, 0}},
+        {0, 1, {1, 2, 3, 0}},
+        {0, -1, {3, 2, 1, 0}},
+        {4, 1, {1, 0, 1}},
+        {4, -1, {1, 0}},
     };
     for (const auto& run : typeRuns) {
         int32_t type = 0;
@@ -200,16 +205,15 @@ TEST_F(EnterpriseRulesTest, TheArrowsRunRoundTheTypesAndTheEnterprisesOfTheCateg
         for (size_t i = 0; i < run.slots.size(); ++i) {
             slot = StepEnterpriseOfKind(kHouse, City(), 1, slot, run.direction);
             EXPECT_EQ(slot, run.slots[i]) << run.direction << " step " << i;
-            EXPECT_EQ(EnterprisePosition(kHouse, City(), 1, slot), run.positions[i]) << run.direction << " step " << i;
+            EXPECT_EQ(EnterprisePosition(kHouse, City(), 1, slot), run.positions[i])
+                << run.direction << " step " << i;
         }
     }
     EXPECT_EQ(StepEnterpriseOfKind(kHouse, City(), 3, -1, 1), -1) << "none of category 3";
 }
 
 TEST_F(EnterpriseRulesTest, ClosingPaysTheSaleValueAndARepairIsPaidOrRefusedWhole) {
-    const struct {
-        int32_t condition, paid;
-    } sales[] = {{100, 3750}, {50, 1875}};
+    const struct { int32_t condition, paid; } sales[] = {{100, 3750}, {50, 1875}};
     for (const auto& s : sales) {
         const int32_t slot = Own(0);
         At(slot).condition = s.condition;
@@ -376,7 +380,10 @@ TEST_F(EnterpriseScreenTest, TheArrowsMoveTheMarkerOverTheEnterprisesAndTheTypes
     const struct {
         const QAV_BUTTON* arrow;
         int32_t slot, marker;
-    } steps[] = {{&NextButton, 1, 1}, {&NextButton, 3, 2}, {&NextButton, 0, 0}, {&PrevButton, 3, 2},
+    } steps[] = {{&NextButton, 1, 1},
+                 {&NextButton, 3, 2},
+                 {&NextButton, 0, 0},
+                 {&PrevButton, 3, 2},
                  {&PrevButton, 1, 1}};
     for (const auto& s : steps) {
         ClickOn(*s.arrow);
@@ -515,32 +522,31 @@ TEST_F(EnterpriseScreenTest, TheSettingsArrowsAndOkStoreTheSlidersAndNothingElse
     runner_.RunFor(100);
     EXPECT_TRUE(Holds(LastFrameTrace().texts, 39));
     EXPECT_TRUE(Holds(LastFrameTrace().texts, 40));
-    ClickOn(PrevButton);
-    EXPECT_EQ(At(first).minSellPrice, 74) << "the left arrow at the first stores and stays";
-    EXPECT_EQ(At(first).sellThresholdPercent, 25);
-    EXPECT_EQ(Trade.enterprise, first);
-
     ClickOn(NextButton);
+    EXPECT_EQ(At(first).minSellPrice, 74) << "the right arrow stores the first's";
+    EXPECT_EQ(At(first).sellThresholdPercent, 25);
     EXPECT_EQ(Trade.enterprise, second);
     ClickOn(NextButton);
     EXPECT_EQ(Trade.enterprise, second) << "no wrap";
     EXPECT_EQ(At(second).minSellPrice, 100000) << "an untouched slider stores back what was there";
     EXPECT_EQ(At(second).sellThresholdPercent, 40);
 
+    ClickOn(PrevButton);
+    ASSERT_EQ(Trade.enterprise, first);
     DragTo(trackX + 2, trackX + 141, 547);
     FleetPicked = 0;
     Press(PanelXAt(60 + 5), 745);  // the panel's first fleet slot sets the screen up again
     Release(PanelXAt(60 + 5), 745);
     runner_.RunFor(100);
-    EXPECT_EQ(At(second).sellThresholdPercent, 40) << "the side panel stores nothing";
-    EXPECT_EQ(Trade.enterprise, first);
+    EXPECT_EQ(At(first).sellThresholdPercent, 25) << "the side panel stores nothing";
 
     ClickOn(NextButton);
     DragTo(trackX + 2, trackX + 141, 547);
     ClickOn(OkButton);
     EXPECT_EQ(CurrentState, uint32_t(STATE_ENTERPRISES));
-    EXPECT_EQ(At(second).sellThresholdPercent, 100);
+    EXPECT_EQ(At(second).sellThresholdPercent, 100) << "OK stores the second's";
     EXPECT_EQ(At(second).minSellPrice, 100000);
+    EXPECT_EQ(At(first).sellThresholdPercent, 25) << "the set-up again dropped the dragged 100";
 }
 
 TEST_F(EnterpriseScreenTest, TheSettingsOfOneEnterpriseOrNoneOfferNoArrows) {

@@ -136,10 +136,8 @@ TEST_F(HarbourHubTest, TheRingLeadsToThePagesAndEachPageBack) {
         uint32_t state;
         QAV_BUTTON* back;
     } cases[] = {
-        {0, 65, STATE_SHIPYARD, &OkButton},
-        {1, 66, STATE_FLEET_REPAIR, &OkButton},
-        {2, 67, STATE_FLEET_LIST, &OkButton},
-        {3, 68, STATE_HARBOUR_INFO, &OkButton},
+        {0, 65, STATE_SHIPYARD, &OkButton},   {1, 66, STATE_FLEET_REPAIR, &OkButton},
+        {2, 67, STATE_FLEET_LIST, &OkButton}, {3, 68, STATE_HARBOUR_INFO, &OkButton},
         {3, 68, STATE_HARBOUR_INFO, nullptr},  // the information page's cancel
     };
     for (const auto& c : cases) {
@@ -190,10 +188,10 @@ TEST_F(HarbourHubTest, TheFleetListTellsWhereEachFleetLiesOrSails) {
     House().ClearFleet(House().fleets[3]);
     House().fleets[1].unitsMark = 1;
     Show(STATE_FLEET_LIST);
-    EXPECT_TRUE(DrawnInOrder({TEXT_FLEET_LIES_IN, CityName(home), TEXT_WEIGHT_UNIT,                // slot 0
+    EXPECT_TRUE(DrawnInOrder({TEXT_FLEET_LIES_IN, CityName(home), TEXT_WEIGHT_UNIT,  // slot 0
                               TEXT_FLEET_VOYAGE, CityName(home), CityName(other), TEXT_WEIGHT_UNIT, 14,  // 1
                               TEXT_FLEET_VOYAGE, CityName(other), CityName(home), TEXT_WEIGHT_UNIT,      // 2
-                              TEXT_NO_FLEET}));                                                        // 3
+                              TEXT_NO_FLEET}));                                                          // 3
     EXPECT_EQ(std::count(Texts().begin(), Texts().end(), 14), 1) << "only slot 1 carries units";
     EXPECT_FALSE(PrevButton.IsEnabled()) << "the boxes' arrows do nothing here";
 
@@ -209,9 +207,7 @@ TEST_F(HarbourHubTest, TheFleetListTellsWhereEachFleetLiesOrSails) {
 using ShipyardTest = HarbourTest;
 
 TEST_F(ShipyardTest, AShipEarnsTheTypesAboveTheHighestItsSlotHeld) {
-    const struct {
-        int32_t highest, type, points;
-    } cases[] = {{-1, 0, 1}, {-1, 5, 6}, {1, 3, 2}};
+    const struct { int32_t highest, type, points; } cases[] = {{-1, 0, 1}, {-1, 5, 6}, {1, 3, 2}};
     for (const auto& c : cases) {
         SetFleets({{{3}, home}});
         FleetShipTypes[0][0][1] = c.highest;
@@ -401,7 +397,8 @@ TEST_F(RepairTest, RepairsAsMuchAsTheMoneyPaysFor) {
         EXPECT_EQ(House().money, c.moneyAfter) << c.money;
         EXPECT_EQ(fleet.capacity, int64_t(ShipTemplates[5].capacity) * fleet.hull / maxHull) << c.money;
     }
-    EXPECT_EQ(House().fleets[0].capacity, ShipTemplates[5].capacity) << "the full repair restores the capacity";
+    EXPECT_EQ(House().fleets[0].capacity, ShipTemplates[5].capacity)
+        << "the full repair restores the capacity";
     EXPECT_EQ(Trade.repairDamage, 0);
     EXPECT_FALSE(RepairButton.IsEnabled());
 }

@@ -54,7 +54,8 @@ protected:
     }
     static void AddWarehouse(int32_t city, const Goods& stock) {
         Cities[city].FoundWarehouse(0);
-        for (const auto& [good, amount] : stock) Cities[city].AddWarehouseGoods(0, good / 6, good % 6, amount, 0);
+        for (const auto& [good, amount] : stock)
+            Cities[city].AddWarehouseGoods(0, good / 6, good % 6, amount, 0);
     }
     // An enterprise of kind 3 with the amount stored; its own good as category x 6 + good.
     static int32_t AddEnterprise(int32_t city, int32_t stored) {
@@ -69,7 +70,8 @@ protected:
         Goods shown;
         for (int32_t c = 0; c < kGoodsCategories; ++c)
             for (int32_t g = 0; g < kGoodsPerCategory; ++g)
-                if (const int32_t amount = ShownStock(Trade, 0, c, g); amount != 0) shown.push_back({c * 6 + g, amount});
+                if (const int32_t amount = ShownStock(Trade, 0, c, g); amount != 0)
+                    shown.push_back({c * 6 + g, amount});
         return shown;
     }
     static Goods Sorted(Goods goods) {
@@ -139,7 +141,8 @@ TEST_F(StockTest, TheViewsShowTheCityTheHouseAndOneStore) {
     PressOn(StockSelectionRadio);
     ReleaseOn(StockSelectionRadio);
     const std::vector<uint32_t> sounds = TakeSoundTrace();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SOUND_BUTTON_PRESS), 0) << "the radio buttons make no sound";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SOUND_BUTTON_PRESS), 0)
+        << "the radio buttons make no sound";
     ASSERT_EQ(ShownStockView(Trade), StockView::Selection);
     EXPECT_TRUE(NextButton.IsEnabled());
     EXPECT_EQ(Shown(), Sorted({{grain, 10}}));

@@ -184,7 +184,8 @@ TEST_F(TransferRulesTest, EveryPairMovesThePickedGoodsAndBringsLoadsAndRankingsU
         EXPECT_EQ(LoadOf(p.target), moved * kWeight) << p.what;
         EXPECT_EQ(TopOf(p.target), fromEnterprise ? 7 : 8) << p.what;
         if (p.target.kind == STORE_WAREHOUSE) {
-            EXPECT_EQ(City().warehouses[kHouse].unitValue[first.category][first.good], 0.0) << p.what << ": paid 0";
+            EXPECT_EQ(City().warehouses[kHouse].unitValue[first.category][first.good], 0.0)
+                << p.what << ": paid 0";
         }
         EXPECT_EQ(trade_.amounts[first.category][first.good], 0) << p.what;
         EXPECT_EQ(trade_.weight, 0) << p.what;
@@ -274,7 +275,8 @@ TEST_F(TransferRulesTest, AMissingStoreTakesPartInNoMove) {
 
 TEST_F(TransferRulesTest, TheArrowsRunThroughTheTargetsAndTheSources) {
     To(kWarehouse);
-    const std::vector<Store> forward = {Fleet(0), Fleet(1), kWarehouse}, backward = {Fleet(1), Fleet(0), kWarehouse};
+    const std::vector<Store> forward = {Fleet(0), Fleet(1), kWarehouse},
+                             backward = {Fleet(1), Fleet(0), kWarehouse};
     for (const Store& s : forward) {
         EXPECT_TRUE(StepTransferTarget(trade_, kHouse, 1));
         EXPECT_EQ(TargetOf(trade_), s);
@@ -425,7 +427,8 @@ TEST_F(TransferScreenTest, WithoutAWarehouseOrAFleetInPortNothingMoves) {
     FleetAt(0).weeksLeft = 2;
     Show();
     EXPECT_FALSE(ActionButton.IsEnabled());
-    for (const QAV_BUTTON* b : {&ActionButton, &PrevButton, &NextButton, &TargetPrevButton, &TargetNextButton})
+    for (const QAV_BUTTON* b :
+         {&ActionButton, &PrevButton, &NextButton, &TargetPrevButton, &TargetNextButton})
         ClickOn(*b);
     SlideToEnd(0);
     EXPECT_EQ(Trade.amounts[0][0], 0);

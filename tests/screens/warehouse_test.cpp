@@ -144,8 +144,8 @@ TEST_F(WarehouseRulesTest, ARepairTakesAsManyPointsAsTheMoneyPays) {
     } cases[] = {
         {20, 50, 12},  // 50 points x 3 x 8 %
         {12, 50, 12},
-        {6, 29, 6},    // 29 x 24 / 100 = 6; 30 points would cost 7
-        {0, 4, 0},     // up to 4 points cost nothing
+        {6, 29, 6},  // 29 x 24 / 100 = 6; 30 points would cost 7
+        {0, 4, 0},   // up to 4 points cost nothing
     };
     for (const auto& c : cases) {
         City() = CityRecord();
@@ -215,7 +215,8 @@ TEST_F(WarehouseScreenTest, FoundingShowsTheOwnedViewWithTheNextLevelAtOnce) {
     EXPECT_EQ(House().money, 0);
     EXPECT_EQ(House().points, points + 8);
     EXPECT_EQ(Trade.level, 0);
-    for (int32_t text : {231, 255, 13, 235, 236, 237}) EXPECT_TRUE(Holds(LastFrameTrace().texts, text)) << text;
+    for (int32_t text : {231, 255, 13, 235, 236, 237})
+        EXPECT_TRUE(Holds(LastFrameTrace().texts, text)) << text;
     EXPECT_FALSE(Holds(LastFrameTrace().texts, 230));
     EXPECT_FALSE(UpgradeButton.IsEnabled()) << "no money, rank 0";
     EXPECT_FALSE(RepairButton.IsEnabled()) << "undamaged";
@@ -256,7 +257,8 @@ TEST_F(WarehouseScreenTest, UpgradeAndRepairAnswerTheirButtonsUpToTheTopLevel) {
 TEST_F(WarehouseScreenTest, OkGoesBackToTheMarketAndStrayClicksChangeNothing) {
     StartOnScreen(0);
     TakeSoundTrace();
-    for (const QAV_BUTTON* b : {&ActionButton, &UpgradeButton, &RepairButton, &PrevButton, &NextButton}) ClickOn(*b);
+    for (const QAV_BUTTON* b : {&ActionButton, &UpgradeButton, &RepairButton, &PrevButton, &NextButton})
+        ClickOn(*b);
     EXPECT_FALSE(Holds(TakeSoundTrace(), uint32_t(SOUND_BUTTON_PRESS)));
     EXPECT_FALSE(City().HasWarehouse(kHouse));
     EXPECT_EQ(CurrentState, uint32_t(STATE_WAREHOUSE));

@@ -9,55 +9,80 @@ namespace art {
 
 namespace {
 
+// What lies round the glyphs inside their cells.
+enum class Edge {
+    None,    // the glyph alone, its soft edge mixed with the parchment it is drawn on
+    Halo,    // a one-pixel outline in the edge colour all round
+    Shadow,  // the outline, one row deeper below: text that is drawn over any picture
+};
+
 struct GlyphStyle {
     Face face;
     int size;
     Rgb colour;
-    bool halo;
-    Rgb haloColour;
+    Edge edge;
+    Rgb edgeColour;
 };
 
+// The game measures a glyph by its rightmost drawn column and moves on by that width plus one, so the
+// faces are condensed and the texts on parchment have no outline: the spacing is the glyph's own ink and
+// one or two empty columns, narrow enough for the fields and columns the screens draw into.
 const GlyphStyle* FindGlyphStyle(const std::string& name) {
+    constexpr Rgb kCream{250, 242, 222};
+    constexpr Rgb kDark{20, 14, 8};
     static const std::map<std::string, GlyphStyle> kStyles = {
-        {"small-red", {Face::SansCondensedBold, 11, {176, 24, 20}, true, {250, 242, 222}}},
-        {"small-blue", {Face::SansCondensedBold, 11, {24, 46, 150}, true, {250, 242, 222}}},
-        {"small-black", {Face::SansCondensedBold, 11, {24, 18, 10}, true, {250, 242, 222}}},
-        {"small-white", {Face::SansCondensedBold, 11, {255, 250, 230}, true, {24, 18, 10}}},
-        {"main", {Face::Sans, 13, {48, 28, 12}, true, {246, 234, 204}}},
-        {"green", {Face::SansBold, 13, {24, 104, 30}, true, {246, 234, 204}}},
-        {"light", {Face::SansBold, 12, {255, 244, 196}, true, {20, 14, 8}}},
-        {"title", {Face::SerifBold, 18, {126, 22, 16}, true, {246, 234, 204}}},
-        {"chronicle", {Face::Serif, 15, {28, 30, 92}, true, {246, 234, 204}}},
-        {"date", {Face::SerifBold, 17, {60, 34, 12}, true, {244, 226, 176}}},
-        {"panel", {Face::SansBold, 13, {48, 28, 12}, true, {246, 234, 204}}},
-        {"tiny", {Face::SansCondensedBold, 9, {30, 20, 10}, false, {}}},
+        {"small-red", {Face::SansCondensedBold, 11, {176, 24, 20}, Edge::Halo, kCream}},
+        {"small-blue", {Face::SansCondensedBold, 11, {24, 46, 150}, Edge::Halo, kCream}},
+        {"small-black", {Face::SansCondensedBold, 11, {24, 18, 10}, Edge::Halo, kCream}},
+        {"small-white", {Face::SansCondensedBold, 11, {255, 250, 230}, Edge::Halo, kDark}},
+        {"main", {Face::SansCondensed, 13, {48, 28, 12}, Edge::None, {}}},
+        {"green", {Face::SansCondensedBold, 13, {24, 104, 30}, Edge::None, {}}},
+        {"light", {Face::SansCondensedBold, 12, {255, 248, 214}, Edge::Shadow, kDark}},
+        {"title", {Face::SerifCondensedBold, 15, {126, 22, 16}, Edge::None, {}}},
+        {"chronicle", {Face::SerifCondensed, 15, {28, 30, 92}, Edge::None, {}}},
+        {"date", {Face::SerifBold, 17, {60, 34, 12}, Edge::Halo, {244, 226, 176}}},
+        {"panel", {Face::SansBold, 13, {48, 28, 12}, Edge::Halo, {246, 234, 204}}},
+        {"tiny", {Face::SansCondensedBold, 9, {30, 20, 10}, Edge::None, {}}},
     };
     auto it = kStyles.find(name);
     return it == kStyles.end() ? nullptr : &it->second;
 }
 
-// Draws a character into cell (cx, 0) of the strip: its bitmap from one column inside the cell's left edge
-// (so numbers, which advance by the glyph width alone, keep a gap) on the strip's baseline, clipped to the cell.
+// Coverage from which a glyph pixel gets an edge round it.
+constexpr int kEdgeCoverage = 48;
+// A glyph without an edge lies on the colour key: its soft pixels from this coverage on are mixed with the
+// parchment of the pages, the fainter ones left out.
+constexpr int kSoftCoverage = 64;
+constexpr Rgb kPaper{234, 216, 172};
+
+// Draws a character into the cell at cellX of the strip, on the strip's baseline and clipped to the cell. Its
+// bitmap starts one column in, so that an outline fits to its left; a digit starts one column further when it
+// has an outline, since numbers advance by the glyph width alone and their digits must not touch.
 void DrawCell(Canvas& c, TextRenderer& t, const GlyphStyle& s, char32_t ch, int cellX, int cellW, int cellH) {
     if (ch == 0) return;
+    const bool edged = s.edge != Edge::None;
+    const bool digit = ch >= U'0' && ch <= U'9';
     GlyphBitmap g = t.Render(s.face, s.size, ch);
-    int pad = s.halo ? 2 : 1;
-    int baseline = std::min(t.Ascender(s.face, s.size) + (s.halo ? 1 : 0), cellH - 3);
+    int pad = (edged ? 1 : 0) + (digit ? 1 : 0);
+    int baseline = std::min(t.Ascender(s.face, s.size) + (edged ? 1 : 0), cellH - (s.edge == Edge::Shadow ? 4 : 3));
     int x0 = cellX + pad, y0 = baseline - g.top;
     auto inCell = [&](int x, int y) { return x >= cellX && x < cellX + cellW && y >= 0 && y < cellH; };
-    if (s.halo) {
+    if (edged) {
+        const int below = s.edge == Edge::Shadow ? 2 : 1;
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x) {
-                if (g.coverage[static_cast<size_t>(y) * g.width + x] < 60) continue;
-                for (int oy = -1; oy <= 1; ++oy)
+                if (g.coverage[static_cast<size_t>(y) * g.width + x] < kEdgeCoverage) continue;
+                for (int oy = -1; oy <= below; ++oy)
                     for (int ox = -1; ox <= 1; ++ox)
-                        if (inCell(x0 + x + ox, y0 + y + oy)) c.Set(x0 + x + ox, y0 + y + oy, s.haloColour);
+                        if (inCell(x0 + x + ox, y0 + y + oy)) c.Set(x0 + x + ox, y0 + y + oy, s.edgeColour);
             }
     }
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             int cov = g.coverage[static_cast<size_t>(y) * g.width + x];
-            if (cov && inCell(x0 + x, y0 + y)) c.Blend(x0 + x, y0 + y, s.colour, cov + (cov >> 7));
+            if (!cov || !inCell(x0 + x, y0 + y)) continue;
+            if (edged) c.Blend(x0 + x, y0 + y, s.colour, cov + (cov >> 7));
+            else if (cov >= kSoftCoverage) c.Set(x0 + x, y0 + y, Mix(kPaper, s.colour, cov + (cov >> 7)));
         }
 }
 

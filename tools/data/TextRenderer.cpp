@@ -10,14 +10,15 @@
 namespace art {
 
 namespace {
-constexpr std::array<const char*, 8> kFaceFiles = {
+constexpr std::array<const char*, 10> kFaceFiles = {
     "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf",
-    "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-BoldItalic.ttf"};
+    "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-BoldItalic.ttf",
+    "DejaVuSerifCondensed.ttf", "DejaVuSerifCondensed-Bold.ttf"};
 }
 
 struct TextRenderer::Impl {
     FT_Library library = nullptr;
-    std::array<FT_Face, 8> faces{};
+    std::array<FT_Face, kFaceFiles.size()> faces{};
 
     FT_Face Use(Face face, int size) {
         FT_Face f = faces[static_cast<size_t>(face)];

@@ -9,7 +9,10 @@
 // Text drawn with FreeType from the Debian DejaVu fonts: labels on pictures and the cells of the glyph strips.
 namespace art {
 
-enum class Face { Sans, SansBold, SansCondensed, SansCondensedBold, Serif, SerifBold, SerifItalic, SerifBoldItalic };
+enum class Face {
+    Sans, SansBold, SansCondensed, SansCondensedBold, Serif, SerifBold, SerifItalic, SerifBoldItalic, SerifCondensed,
+    SerifCondensedBold,
+};
 
 enum class Align { Left, Centre, Right };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/QavRandom.h"
+#include "shell/GameHash.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
 #include "world/CityKnowledge.h"
@@ -168,13 +169,6 @@ std::string CheckCity(int c) {
     return CheckStores(c, city);
 }
 
-void HashBytes(uint64_t& hash, const uint8_t* data, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        hash ^= data[i];
-        hash *= 1099511628211ull;
-    }
-}
-
 }  // namespace
 
 bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
@@ -224,20 +218,6 @@ std::string FindBrokenInvariant() {
         if (!broken.empty()) return broken;
     }
     return {};
-}
-
-uint64_t HashWorld() {
-    uint64_t hash = 14695981039346656037ull;
-    std::vector<uint8_t> buffer(std::max(PlayerRecord::kPackedSize, CityRecord::kPackedSize));
-    for (const PlayerRecord& h : Houses) {
-        h.Pack({buffer.data(), PlayerRecord::kPackedSize});
-        HashBytes(hash, buffer.data(), PlayerRecord::kPackedSize);
-    }
-    for (const CityRecord& c : Cities) {
-        c.Pack({buffer.data(), CityRecord::kPackedSize});
-        HashBytes(hash, buffer.data(), CityRecord::kPackedSize);
-    }
-    return hash;
 }
 
 RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks) {

@@ -20,9 +20,6 @@ void RunWeek(SoakWatch* watch = nullptr, int32_t week = 0);
 // The first invariant the world breaks, with what breaks it; empty while all hold.
 std::string FindBrokenInvariant();
 
-// FNV-1a over the packed houses and the packed hundred city slots.
-uint64_t HashWorld();
-
 struct RunResult {
     bool setUp = false;
     std::string error;       // set-up failure or the invariant broken

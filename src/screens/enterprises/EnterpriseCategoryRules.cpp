@@ -49,11 +49,13 @@ int32_t StepEnterpriseType(int32_t kind, int32_t type, int32_t direction) {
 }
 
 int32_t StartWorkers(const EnterpriseRecord& type, int32_t level) {
-    return ClampToI32(int64_t(LevelValue(type.maxWorkers, level)) * RuleConstants.EnterpriseStartWorkersPercent / 100);
+    return ClampToI32(int64_t(LevelValue(type.maxWorkers, level)) *
+                      RuleConstants.EnterpriseStartWorkersPercent / 100);
 }
 
 int32_t TypeValueUpkeep(const EnterpriseRecord& type, int32_t level) {
-    return TruncToInt(double(LevelValue(type.value, level)) * double(RuleConstants.EnterpriseValueUpkeepPercent) / 100.0);
+    return TruncToInt(double(LevelValue(type.value, level)) *
+                      double(RuleConstants.EnterpriseValueUpkeepPercent) / 100.0);
 }
 
 bool MayBuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
@@ -78,11 +80,15 @@ EnterpriseRecord* OwnedEnterprise(uint8_t house, CityRecord& city, int32_t kind,
     return e != nullptr && e->kind == kind && slot / kSlotsPerKind == kind ? e : nullptr;
 }
 
-int32_t StepEnterpriseOfKind(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot, int32_t direction) {
+int32_t StepEnterpriseOfKind(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot,
+                             int32_t direction) {
     const bool inKind = ValidKind(kind) && slot / kSlotsPerKind == kind && slot >= 0;
     int32_t s = -1;
-    if (inKind) s = direction < 0 ? city.PrevEnterpriseOfKind(house, kind, slot) : city.NextEnterpriseOfKind(house, kind, slot);
-    if (s < 0) s = direction < 0 ? city.LastEnterpriseOfKind(house, kind) : city.FirstEnterpriseOfKind(house, kind);
+    if (inKind)
+        s = direction < 0 ? city.PrevEnterpriseOfKind(house, kind, slot)
+                          : city.NextEnterpriseOfKind(house, kind, slot);
+    if (s < 0)
+        s = direction < 0 ? city.LastEnterpriseOfKind(house, kind) : city.FirstEnterpriseOfKind(house, kind);
     return s;
 }
 
@@ -135,8 +141,8 @@ int32_t EnterpriseDamage(const EnterpriseRecord& enterprise) {
 }
 
 int32_t EnterpriseRepairCost(uint8_t house, const EnterpriseRecord& enterprise) {
-    return ApplyAttributeBonus(
-        house, ClampToI32(int64_t(EnterpriseDamage(enterprise)) * RuleConstants.EnterpriseRepairPricePerPoint));
+    return ApplyAttributeBonus(house, ClampToI32(int64_t(EnterpriseDamage(enterprise)) *
+                                                 RuleConstants.EnterpriseRepairPricePerPoint));
 }
 
 bool RepairHouseEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {

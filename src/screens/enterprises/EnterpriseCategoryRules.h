@@ -39,7 +39,8 @@ bool BuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type
 EnterpriseRecord* OwnedEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot);
 // The enterprise one on or one back in slot order, round the house's enterprises of the category; -1
 // when it has none there. A slot holding none of them steps to the first or the last.
-int32_t StepEnterpriseOfKind(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot, int32_t direction);
+int32_t StepEnterpriseOfKind(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot,
+                             int32_t direction);
 // How many of the house's enterprises of the category lie before the slot: where its marker stands.
 int32_t EnterprisePosition(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot);
 // Closes the enterprise: the house receives its sale value (its stored goods go with it). No points.

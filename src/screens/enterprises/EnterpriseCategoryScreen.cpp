@@ -89,13 +89,16 @@ uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
 CityRecord& City() { return TradeCity(Trade); }
 int32_t CurrentTab() { return Trade.selection < uint32_t(kTabs) ? int32_t(Trade.selection) : kBuildTab; }
 EnterpriseRecord* Selected() { return OwnedEnterprise(House(), City(), Kind, Trade.enterprise); }
-int32_t Discounted(int32_t price) { return ClampToI32(ApplyAttributeDiscount(House(), price > 0 ? uint32_t(price) : 0)); }
+int32_t Discounted(int32_t price) {
+    return ClampToI32(ApplyAttributeDiscount(House(), price > 0 ? uint32_t(price) : 0));
+}
 
 // The buttons only some views show.
 constexpr ButtonRow kViewButtons[] = {{&ActionButton}, {&RepairButton}, {&PrevButton}, {&NextButton}};
 // The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},    {&PanelStatisticsButton}, {&PanelChronicleButton},
-                                       {&PanelOptionsButton}, {&PanelLoadButton},     {&PanelSaveButton}};
+constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
+                                       {&PanelChronicleButton}, {&PanelOptionsButton},
+                                       {&PanelLoadButton},      {&PanelSaveButton}};
 
 // --- Actions -------------------------------------------------------------------------------------------
 
@@ -163,7 +166,8 @@ void DrawRows(const RowPlaces& places, std::span<const ValueRow> rows) {
         const int32_t y = places.firstY + places.stepY * int32_t(i);
         MainFont.DrawString(ContentXAt(places.labelX), y, rows[i].label);
         if (rows[i].pair)
-            MainFont.DrawStringTwoNumbers(ContentXAt(kPairX), y, rows[i].value, rows[i].second, kTwoNumbersText);
+            MainFont.DrawStringTwoNumbers(ContentXAt(kPairX), y, rows[i].value, rows[i].second,
+                                          kTwoNumbersText);
         else
             MainFont.DrawNumberRight(ContentXAt(places.numberEndX), y, rows[i].value);
         MainFont.DrawString(ContentXAt(places.unitX), y, rows[i].unit);
@@ -176,13 +180,15 @@ void DrawIconRow(bool marker) {
     DrawPictureCell(kIconRowPicture, 0, 0, ContentXAt(kIconRowX), kIconRowY);
     const CityRecord& city = City();
     int32_t i = 0;
-    for (int32_t s = city.FirstEnterpriseOfKind(House(), Kind); s >= 0; s = city.NextEnterpriseOfKind(House(), Kind, s)) {
+    for (int32_t s = city.FirstEnterpriseOfKind(House(), Kind); s >= 0;
+         s = city.NextEnterpriseOfKind(House(), Kind, s)) {
         const EnterpriseRecord& e = city.enterprises[House()][s];
         DrawPictureCellScaled(kFirstEnterprisePicture + uint32_t(Kind), e.level, e.typeRow,
                               ContentXAt(kIconX + kIconStep * i), kIconY, kIconWidth, kIconHeight);
         ++i;
     }
-    if (marker) DrawPictureCell(kMarkerPicture, 0, 0, ContentXAt(kMarkerX + kIconStep * SelectedIndex), kMarkerY);
+    if (marker)
+        DrawPictureCell(kMarkerPicture, 0, 0, ContentXAt(kMarkerX + kIconStep * SelectedIndex), kMarkerY);
 }
 
 void DrawActionButton(bool enabled, int32_t label, int32_t labelX) {

@@ -52,8 +52,10 @@ struct SliderPlace {
     int32_t lowX, lowUnitX, highEndX, highUnitX, endsY;
     bool percent;  // the ends carry the percent sign, else the money unit
 };
-constexpr SliderPlace kMinPricePlace{420, 425, kMinPriceText, 150, 370, 180, 376, 130, 140, 410, 420, 430, false};
-constexpr SliderPlace kThresholdPlace{530, 535, kThresholdText, 150, 480, 180, 486, 132, 142, 412, 422, 540, true};
+constexpr SliderPlace kMinPricePlace{420, 425, kMinPriceText, 150, 370, 180,  376,
+                                     130, 140, 410,           420, 430, false};
+constexpr SliderPlace kThresholdPlace{530, 535, kThresholdText, 150, 480, 180, 486, 132, 142, 412, 422,
+                                      540, true};
 
 QAV_SLIDER MinPriceSlider;
 QAV_SLIDER SellThresholdSlider;
@@ -84,7 +86,8 @@ void SetUpSlider(QAV_SLIDER& slider, const SliderPlace& place) {
 
 void Confirm(int32_t) {
     if (Shown() != nullptr)
-        StoreSaleLimits(House(), City(), Trade.enterprise, MinPriceSlider.Value(), SellThresholdSlider.Value());
+        StoreSaleLimits(House(), City(), Trade.enterprise, MinPriceSlider.Value(),
+                        SellThresholdSlider.Value());
     GoToState(STATE_ENTERPRISES);
 }
 
@@ -103,8 +106,9 @@ std::span<const ButtonRow> Buttons(std::array<ButtonRow, 3>& rows) {
 }
 
 // The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},    {&PanelStatisticsButton}, {&PanelChronicleButton},
-                                       {&PanelOptionsButton}, {&PanelLoadButton},     {&PanelSaveButton}};
+constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
+                                       {&PanelChronicleButton}, {&PanelOptionsButton},
+                                       {&PanelLoadButton},      {&PanelSaveButton}};
 
 // --- Drawing -------------------------------------------------------------------------------------------
 

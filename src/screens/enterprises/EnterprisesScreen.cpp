@@ -14,8 +14,12 @@
 namespace {
 
 // The loop plays while the state is the hub or one of its screens.
-bool InEnterprisesGroup(uint32_t state) { return state >= STATE_ENTERPRISES && state <= STATE_ENTERPRISE_SETTINGS; }
-bool IsEnterprisesScreen(uint32_t state) { return state > STATE_ENTERPRISES && state <= STATE_ENTERPRISE_SETTINGS; }
+bool InEnterprisesGroup(uint32_t state) {
+    return state >= STATE_ENTERPRISES && state <= STATE_ENTERPRISE_SETTINGS;
+}
+bool IsEnterprisesScreen(uint32_t state) {
+    return state > STATE_ENTERPRISES && state <= STATE_ENTERPRISE_SETTINGS;
+}
 
 // Each random sound plays at a drawn frame when a draw of 0..range gives the hit.
 struct RandomSound {
@@ -23,7 +27,9 @@ struct RandomSound {
     uint32_t sound;
 };
 constexpr RandomSound kRandomSounds[] = {
-    {305, SOUND_WORKSHOP_FIRST}, {388, SOUND_WORKSHOP_FIRST + 1}, {180, SOUND_WORKSHOP_FIRST + 2},
+    {305, SOUND_WORKSHOP_FIRST},
+    {388, SOUND_WORKSHOP_FIRST + 1},
+    {180, SOUND_WORKSHOP_FIRST + 2},
     {190, SOUND_WORKSHOP_FIRST + 3},
 };
 constexpr int32_t kRandomHit = 50;

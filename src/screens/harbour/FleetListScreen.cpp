@@ -2,8 +2,8 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/harbour/HarbourRules.h"
 #include "screens/enterprises/PageWidgets.h"
+#include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"

@@ -28,7 +28,7 @@ int32_t RepairFleetFor(uint8_t house, const FleetRecord* fleet) {
     if (!MayRepairFleet(house, fleet)) return 0;
     const int64_t perPoint = std::max(RuleConstants.HullRepairPricePerPoint, 1);
     const int64_t affordable = Houses[house].money / perPoint;
-    const int32_t points = MissingHull(fleet);
+    const int32_t points = int32_t(std::min<int64_t>(MissingHull(fleet), affordable));
     if (points < 1 || !Houses[house].RepairFleet(uint32_t(fleet->slot), points)) return 0;
     AddMoney(house, -Saturate32(points * perPoint));
     return points;

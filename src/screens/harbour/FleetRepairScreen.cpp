@@ -4,9 +4,9 @@
 #include "engine/QavCursor.h"
 #include "engine/QavGlyphCodes.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/enterprises/PageWidgets.h"
 #include "screens/harbour/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
-#include "screens/enterprises/PageWidgets.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "screens/trade/TradeState.h"
 #include "screens/trade/TradeWidgets.h"
@@ -150,7 +150,8 @@ bool FleetRepairScreen_Draw() {
     MainFont.DrawString(ContentXAt(kLoadTextX), kLoadTextY, kLoadText);
 
     const int32_t capacity = fleet != nullptr ? fleet->capacity : 0;
-    DrawCapacity(kFreeIconY, kFreeY, kFreeText, fleet != nullptr ? ClampToI32(int64_t(capacity) - fleet->load) : 0);
+    DrawCapacity(kFreeIconY, kFreeY, kFreeText,
+                 fleet != nullptr ? ClampToI32(int64_t(capacity) - fleet->load) : 0);
     DrawCapacity(kTotalIconY, kTotalY, kTotalText, capacity);
     DrawTopCargo(fleet);
     OkButton.Draw(BackBuffer);

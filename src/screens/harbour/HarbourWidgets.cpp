@@ -4,7 +4,7 @@
 #include "shell/SidePanel.h"
 
 void ResetPanelButtons() {
-    static constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},      {&PanelStatisticsButton},
+    static constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
                                                   {&PanelChronicleButton}, {&PanelOptionsButton},
                                                   {&PanelLoadButton},      {&PanelSaveButton}};
     ResetButtons(kPanelButtons);

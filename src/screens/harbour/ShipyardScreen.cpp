@@ -4,8 +4,8 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/harbour/HarbourRules.h"
 #include "screens/enterprises/PageWidgets.h"
+#include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "screens/harbour/ShipyardRules.h"
 #include "screens/trade/TradeState.h"
@@ -46,12 +46,14 @@ constexpr uint8_t kSlashGlyph = 93;  // between the load and the capacity
 // Places: x from the main view's left edge, y absolute.
 // The cards: three a row, 196 apart, rows at 90 and 280; their lines 20 apart from 126 below the card's top.
 constexpr int32_t kCardX = 54, kCardStep = 196, kCardRowY[2] = {90, 280};
-constexpr int32_t kCardTextDx = 6, kCardNumberDx = 140, kCardUnitDx = 150, kCardLineDy = 126, kCardLineStep = 20;
+constexpr int32_t kCardTextDx = 6, kCardNumberDx = 140, kCardUnitDx = 150, kCardLineDy = 126,
+                  kCardLineStep = 20;
 constexpr int32_t kDockX = 296, kDockY = 482;
 constexpr int32_t kShipX = 302, kShipStep = 120, kShipRowY[2] = {490, 568};
 constexpr int32_t kBoxX = 50, kBoxY = 478;
 constexpr int32_t kArrowDy = 11, kPrevArrowDx = 69, kNextArrowDx = 130;
-constexpr int32_t kLoadTextX = 80, kLoadX = 180, kSlashX = 188, kCapacityX = 200, kLoadUnitX = 232, kLoadY = 675;
+constexpr int32_t kLoadTextX = 80, kLoadX = 180, kSlashX = 188, kCapacityX = 200, kLoadUnitX = 232,
+                  kLoadY = 675;
 constexpr int32_t kOkX = 562, kOkY = 645;
 constexpr int32_t kNewFleetX = 298, kNewFleetY = 641;
 constexpr int32_t kCostTextX = 450, kCostTextY = 650, kCostX = 470, kCostUnitX = 480, kCostY = 670;
@@ -92,10 +94,12 @@ std::array<ButtonRow, kFixedRows + kShipTypes + FleetRecord::kShipSlots> Buttons
         {&NextButton, StepFleet, 1},
     }};
     const FleetRecord* fleet = ShownFleet();
-    for (int32_t t = 0; t < kShipTypes; ++t) rows[kFixedRows + size_t(t)] = {&ShipBuyButtons[t], BuyShipOfType, t, kBuyTooltip};
+    for (int32_t t = 0; t < kShipTypes; ++t)
+        rows[kFixedRows + size_t(t)] = {&ShipBuyButtons[t], BuyShipOfType, t, kBuyTooltip};
     for (int32_t s = 0; s < FleetRecord::kShipSlots; ++s) {
         const bool ship = fleet != nullptr && fleet->ships[s].used;
-        rows[kFixedRows + kShipTypes + size_t(s)] = {&ShipSellButtons[s], SellShipInSlot, s, ship ? kSellTooltip : NO_TOOLTIP};
+        rows[kFixedRows + kShipTypes + size_t(s)] = {&ShipSellButtons[s], SellShipInSlot, s,
+                                                     ship ? kSellTooltip : NO_TOOLTIP};
     }
     return rows;
 }
@@ -122,8 +126,8 @@ void DrawFleet(const FleetRecord* fleet) {
     if (fleet != nullptr)
         for (int32_t s = 0; s < FleetRecord::kShipSlots; ++s)
             if (fleet->ships[s].used)
-                DrawPictureCell(kShipsPicture, fleet->ships[s].type, 0, ContentXAt(kShipX + kShipStep * (s % 3)),
-                                kShipRowY[s / 3]);
+                DrawPictureCell(kShipsPicture, fleet->ships[s].type, 0,
+                                ContentXAt(kShipX + kShipStep * (s % 3)), kShipRowY[s / 3]);
     DrawFleetBox(ContentXAt(kBoxX), kBoxY, fleet);
     MainFont.DrawString(ContentXAt(kLoadTextX), kLoadY, kLoadText);
     MainFont.DrawNumberRight(ContentXAt(kLoadX), kLoadY, fleet != nullptr ? fleet->load : 0);

@@ -15,8 +15,6 @@ int32_t MapScrollSpeedX = 0;
 int32_t MapScrollSpeedY = 0;
 uint32_t MapScrollCountX = 0;
 uint32_t MapScrollCountY = 0;
-uint32_t MapScrollMaxSpeed = 6;
-uint32_t MapScrollStepFrames = 6;
 MapEdgeFlagSet MapEdgeFlags;
 
 namespace {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/Settings.h"
 #include "world/PlayerRecord.h"
 
 // The world map's rules that do not draw: the 1024 x 768 view into the 2048 x 1536 sea map and its
@@ -27,10 +28,8 @@ extern int32_t MapScrollSpeedY;
 // Update ticks each axis has had a direction held; they pace the speed steps and are never reset.
 extern uint32_t MapScrollCountX;
 extern uint32_t MapScrollCountY;
-// The largest speed and the update ticks between two speed steps: 6 and 6 until the options screen sets
-// them (12 and 4 with fast scrolling, else 4 and 10).
-extern uint32_t MapScrollMaxSpeed;
-extern uint32_t MapScrollStepFrames;
+// The largest speed and the update ticks between two speed steps are the settings' MapScrollMaxSpeed and
+// MapScrollStepFrames (shell/Settings.h).
 
 // The directions the pointer at the screen's border asks for. The arrow keys' directions are the
 // keyboard's MapScrollLeft, MapScrollRight, MapScrollUp and MapScrollDown.

@@ -67,7 +67,8 @@ void TransferSelectCategory(int32_t category) {
 // A new source, or one whose stock changed: an empty selection, and an enterprise's own category shown.
 void ShowSource() {
     ClearTradeSelection(Trade);
-    if (const EnterpriseRecord* e = Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, House()) : nullptr)
+    if (const EnterpriseRecord* e =
+            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, House()) : nullptr)
         Trade.category = uint32_t(e->category);
     TransferSelectCategory(int32_t(Trade.category));
 }
@@ -105,12 +106,14 @@ std::array<ButtonRow, 6 + kGoodsCategories> Buttons() {
         {&TargetPrevButton, StepTarget, -1},
         {&TargetNextButton, StepTarget, 1},
     }};
-    for (int32_t k = 0; k < kGoodsCategories; ++k) rows[size_t(6 + k)] = {&CategoryButtons[k], SelectCategory, k};
+    for (int32_t k = 0; k < kGoodsCategories; ++k)
+        rows[size_t(6 + k)] = {&CategoryButtons[k], SelectCategory, k};
     return rows;
 }
 // The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},    {&PanelStatisticsButton}, {&PanelChronicleButton},
-                                       {&PanelOptionsButton}, {&PanelLoadButton},     {&PanelSaveButton}};
+constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
+                                       {&PanelChronicleButton}, {&PanelOptionsButton},
+                                       {&PanelLoadButton},      {&PanelSaveButton}};
 
 // --- Drawing -------------------------------------------------------------------------------------------
 
@@ -158,7 +161,8 @@ void DrawGoodsRows() {
     const uint32_t category = Trade.category;
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         const int32_t dy = kRowStep * good;
-        DrawPictureCell(PICTURE_GOODS_ICONS, good, int32_t(category), ContentXAt(kGoodsIconX), kGoodsIconY + dy);
+        DrawPictureCell(PICTURE_GOODS_ICONS, good, int32_t(category), ContentXAt(kGoodsIconX),
+                        kGoodsIconY + dy);
         DrawPictureCell(PICTURE_SLIDER_TRACK, 0, 0, ContentXAt(kTrackX), kTrackY + dy);
         QAV_SLIDER& slider = GoodsSliders[good];
         if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
@@ -195,7 +199,8 @@ int32_t FirstFleetInPort() {
 }  // namespace
 
 uint32_t GoodsTransferScreen_Run() {
-    return RunStandardScreen({GoodsTransferScreen_Init, GoodsTransferScreen_Update, GoodsTransferScreen_Draw});
+    return RunStandardScreen(
+        {GoodsTransferScreen_Init, GoodsTransferScreen_Update, GoodsTransferScreen_Draw});
 }
 
 bool GoodsTransferScreen_Init() {
@@ -225,11 +230,13 @@ bool GoodsTransferScreen_Init() {
     TransferSelectCategory(0);
 
     for (int32_t k = 0; k < kGoodsCategories; ++k)
-        InitButton(CategoryButtons[k], ContentXAt(kCategoryX[k]), kCategoryY[k], PICTURE_FIRST_CATEGORY + uint32_t(k));
+        InitButton(CategoryButtons[k], ContentXAt(kCategoryX[k]), kCategoryY[k],
+                   PICTURE_FIRST_CATEGORY + uint32_t(k));
     InitButton(ActionButton, ContentXAt(kMoveX), kMoveY, kMovePicture);
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     // At the places where the boxes draw them.
-    const int32_t source = ContentXAt(kSourceBoxX), target = ContentXAt(kTargetBoxX), arrowY = kBoxY + kBoxArrowDy;
+    const int32_t source = ContentXAt(kSourceBoxX), target = ContentXAt(kTargetBoxX),
+                  arrowY = kBoxY + kBoxArrowDy;
     InitButton(PrevButton, source + kBoxPrevDx, arrowY, PICTURE_ARROW_LEFT);
     InitButton(NextButton, source + kBoxNextDx, arrowY, PICTURE_ARROW_RIGHT);
     InitButton(TargetPrevButton, target + kBoxPrevDx, arrowY, PICTURE_ARROW_LEFT);

@@ -18,7 +18,8 @@ void Clear(Totals& totals) {
 
 void AddWarehouse(Totals& totals, uint8_t house, const CityRecord& city) {
     for (int32_t c = 0; c < kGoodsCategories; ++c)
-        for (int32_t g = 0; g < kGoodsPerCategory; ++g) Add(totals, c, g, city.GetWarehouseStock(house, c, g));
+        for (int32_t g = 0; g < kGoodsPerCategory; ++g)
+            Add(totals, c, g, city.GetWarehouseStock(house, c, g));
 }
 
 void AddCargo(Totals& totals, const FleetRecord& fleet) {
@@ -43,7 +44,8 @@ void SumGlobalStock(uint8_t house, Totals& totals) {
         AddWarehouse(totals, house, city);
         for (int32_t e = city.FirstEnterprise(house); e >= 0; e = city.NextEnterprise(house, e)) {
             const EnterpriseRecord* enterprise = city.GetEnterpriseSlot(house, e);
-            if (enterprise != nullptr) Add(totals, enterprise->category, enterprise->good, enterprise->storedAmount);
+            if (enterprise != nullptr)
+                Add(totals, enterprise->category, enterprise->good, enterprise->storedAmount);
         }
     }
     for (const FleetRecord& fleet : Houses[house].fleets)
@@ -54,7 +56,8 @@ void StartStockOverview(TradeScreenState& trade, uint8_t house, int32_t city) {
     trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
     ChooseStockView(trade, StockView::Local);
     CityRecord& shown = TradeCity(trade);
-    FleetRecord* fleet = house < HOUSE_COUNT ? Houses[house].FindFleetInCity(int32_t(trade.shownCity)) : nullptr;
+    FleetRecord* fleet =
+        house < HOUSE_COUNT ? Houses[house].FindFleetInCity(int32_t(trade.shownCity)) : nullptr;
     trade.warehouseOwned = shown.HasWarehouse(house);
     trade.selection = trade.warehouseOwned ? STORE_WAREHOUSE : STORE_FLEET;
     trade.fleet = fleet != nullptr ? fleet->slot : -1;

@@ -74,7 +74,8 @@ void SetArrowsEnabled(bool enabled) {
 // selection view only.
 void Choose(StockView view) {
     ChooseStockView(Trade, view);
-    for (const Radio& radio : kRadios) radio.button->SetState(radio.view == view ? QAV_BUTTON::kPressed : QAV_BUTTON::kNormal);
+    for (const Radio& radio : kRadios)
+        radio.button->SetState(radio.view == view ? QAV_BUTTON::kPressed : QAV_BUTTON::kNormal);
     SetArrowsEnabled(view == StockView::Selection);
 }
 
@@ -86,7 +87,8 @@ bool UpdateRadios() {
     for (const Radio& radio : kRadios)
         if (hit == nullptr && radio.button->HitTest(MouseState.MouseX, MouseState.MouseY)) hit = &radio;
     for (const Radio& radio : kRadios)
-        if (&radio != hit) radio.button->SetState(radio.view == shown ? QAV_BUTTON::kPressed : QAV_BUTTON::kNormal);
+        if (&radio != hit)
+            radio.button->SetState(radio.view == shown ? QAV_BUTTON::kPressed : QAV_BUTTON::kNormal);
     if (hit == nullptr) return false;
     if (hit->view == shown) return true;
     if (MouseState.LeftDown && MouseState.LeftReleased) {
@@ -110,7 +112,8 @@ constexpr ButtonRow kButtons[] = {
 void DrawGrid() {
     for (int32_t c = 0; c < kGoodsCategories; ++c)
         for (int32_t g = 0; g < kGoodsPerCategory; ++g) {
-            DrawPictureCell(PICTURE_GOODS_ICONS, g, c, ContentXAt(kIconX + kColumnStep * c), kIconY + kIconDy * g);
+            DrawPictureCell(PICTURE_GOODS_ICONS, g, c, ContentXAt(kIconX + kColumnStep * c),
+                            kIconY + kIconDy * g);
             const int32_t amount = ShownStock(Trade, House(), c, g);
             QAV_FONT& font = amount < 1 ? SmallFont0 : SmallFont2;
             font.DrawNumberRight(ContentXAt(kAmountX + kColumnStep * c), kAmountY + kAmountDy * g, amount);
@@ -142,7 +145,9 @@ void DrawStore() {
 
 }  // namespace
 
-uint32_t StockScreen_Run() { return RunStandardScreen({StockScreen_Init, StockScreen_Update, StockScreen_Draw}); }
+uint32_t StockScreen_Run() {
+    return RunStandardScreen({StockScreen_Init, StockScreen_Update, StockScreen_Draw});
+}
 
 bool StockScreen_Init() {
     BeginScreenInit();
@@ -163,7 +168,7 @@ bool StockScreen_Init() {
 
 bool StockScreen_Update() {
     if (UpdateButtons(kButtons) >= 0 || UpdateRadios()) {
-        static constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},      {&PanelStatisticsButton},
+        static constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
                                                       {&PanelChronicleButton}, {&PanelOptionsButton},
                                                       {&PanelLoadButton},      {&PanelSaveButton}};
         ResetButtons(kPanelButtons);
@@ -182,7 +187,8 @@ bool StockScreen_Draw() {
     DrawStore();
     DrawPictureCell(PICTURE_SMALL_ICONS, kWeightIconCell, 0, ContentXAt(kStockIconX), kStockIconY);
     const uint32_t language = TextLanguage == 1 ? 1 : 0;
-    for (const Caption& caption : kCaptions) MainFont.DrawText(ContentXAt(kCaptionX), caption.y, caption.text[language]);
+    for (const Caption& caption : kCaptions)
+        MainFont.DrawText(ContentXAt(kCaptionX), caption.y, caption.text[language]);
     for (const Radio& radio : kRadios) radio.button->Draw(BackBuffer);
     OkButton.Draw(BackBuffer);
     EndFrame();

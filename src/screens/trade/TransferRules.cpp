@@ -108,7 +108,8 @@ FleetRecord* TransferTargetFleet(const TradeScreenState& trade, uint8_t house) {
 
 int32_t TransferTargetFree(const TradeScreenState& trade, uint8_t house) {
     if (!TargetExists(trade, house)) return 0;
-    if (trade.transferTargetKind == STORE_WAREHOUSE) return std::max(TradeCity(trade).GetWarehouseFree(house), 0);
+    if (trade.transferTargetKind == STORE_WAREHOUSE)
+        return std::max(TradeCity(trade).GetWarehouseFree(house), 0);
     const FleetRecord& fleet = *TransferTargetFleet(trade, house);
     return std::max(ClampToI32(int64_t(fleet.capacity) - fleet.load), 0);
 }

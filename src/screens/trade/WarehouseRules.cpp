@@ -66,7 +66,8 @@ bool UpgradeHouseWarehouse(uint8_t house, CityRecord& city) {
 
 int32_t WarehouseDamage(uint8_t house, const CityRecord& city) {
     if (!city.HasWarehouse(house) || city.GetWarehouseMaxCondition(house) < 1) return 0;
-    return std::max(ClampToI32(int64_t(city.GetWarehouseMaxCondition(house)) - city.GetWarehouseCondition(house)), 0);
+    return std::max(
+        ClampToI32(int64_t(city.GetWarehouseMaxCondition(house)) - city.GetWarehouseCondition(house)), 0);
 }
 
 int32_t WarehouseWearPercent(uint8_t house, const CityRecord& city) {
@@ -76,7 +77,8 @@ int32_t WarehouseWearPercent(uint8_t house, const CityRecord& city) {
 }
 
 int32_t WarehouseRepairCost(uint8_t house, int32_t points) {
-    return ApplyAttributeBonus(house, ClampToI32(int64_t(points) * RuleConstants.WarehouseRepairPricePerPoint));
+    return ApplyAttributeBonus(house,
+                               ClampToI32(int64_t(points) * RuleConstants.WarehouseRepairPricePerPoint));
 }
 
 bool RepairHouseWarehouse(uint8_t house, CityRecord& city) {

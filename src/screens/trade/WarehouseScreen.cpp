@@ -85,8 +85,9 @@ std::span<const ButtonRow> Buttons(std::array<ButtonRow, 3>& rows) {
 }
 
 // The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},    {&PanelStatisticsButton}, {&PanelChronicleButton},
-                                       {&PanelOptionsButton}, {&PanelLoadButton},     {&PanelSaveButton}};
+constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
+                                       {&PanelChronicleButton}, {&PanelOptionsButton},
+                                       {&PanelLoadButton},      {&PanelSaveButton}};
 
 // --- Drawing -------------------------------------------------------------------------------------------
 

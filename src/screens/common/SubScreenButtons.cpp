@@ -1,0 +1,3 @@
+#include "screens/common/SubScreenButtons.h"
+
+QAV_BUTTON CancelButton;

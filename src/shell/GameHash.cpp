@@ -1,0 +1,64 @@
+#include "shell/GameHash.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "shell/SaveGame.h"
+#include "world/PlayerRecord.h"
+
+namespace {
+
+constexpr uint64_t kOffsetBasis = 14695981039346656037ull;
+constexpr uint64_t kPrime = 1099511628211ull;
+
+void HashBytes(uint64_t& hash, const uint8_t* data, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        hash ^= data[i];
+        hash *= kPrime;
+    }
+}
+
+template <typename T>
+void HashWords(uint64_t& hash, const T& values) {
+    for (uint32_t value : values) {
+        const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+        HashBytes(hash, bytes, 4);
+    }
+}
+
+uint64_t HashRecords() {
+    uint64_t hash = kOffsetBasis;
+    uint8_t buffer[std::max(PlayerRecord::kPackedSize, CityRecord::kPackedSize)];
+    for (const PlayerRecord& h : Houses) {
+        h.Pack({buffer, PlayerRecord::kPackedSize});
+        HashBytes(hash, buffer, PlayerRecord::kPackedSize);
+    }
+    for (const CityRecord& c : Cities) {
+        c.Pack({buffer, CityRecord::kPackedSize});
+        HashBytes(hash, buffer, CityRecord::kPackedSize);
+    }
+    return hash;
+}
+
+}  // namespace
+
+uint64_t HashWorld() { return HashRecords(); }
+
+uint64_t HashGameState() {
+    uint64_t hash = HashRecords();
+    HashBytes(hash, &CurrentPlayer, 1);
+    for (const auto& house : HistoryPoints) HashWords(hash, house);
+    for (const auto& house : HistoryMoney) HashWords(hash, house);
+    for (const auto& queue : MessageQueues)
+        for (const MessageRecord& m : queue) {
+            const uint32_t words[] = {m.used, m.spare, m.kind, uint32_t(m.params[0]), uint32_t(m.params[1]),
+                                      uint32_t(m.params[2]), uint32_t(m.params[3])};
+            HashWords(hash, words);
+        }
+    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[SAVE_BLOCK_SIZE]());
+    if (block == nullptr) return hash;
+    WriteBlockRows({block.get(), SAVE_BLOCK_SIZE}, {}, {SaveRowKind::Game, SaveRowKind::Extra});
+    HashBytes(hash, block.get(), SAVE_BLOCK_SIZE);
+    return hash;
+}

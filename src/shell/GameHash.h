@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+// Hashes of the game's state (64-bit FNV-1a), to compare two runs of the game: equal hashes, equal games.
+
+// Over the four packed houses and the hundred packed city slots.
+uint64_t HashWorld();
+// HashWorld's bytes, then the current house, the weekly histories, the message queues and the bytes of
+// the save block's game rows (not the kept fields, the loading and music globals, the slot table nor the
+// screens' working values).
+uint64_t HashGameState();
