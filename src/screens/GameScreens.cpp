@@ -14,7 +14,15 @@
 #include "screens/institutions/BankLoanScreen.h"
 #include "screens/institutions/BankRepayScreen.h"
 #include "screens/institutions/BankScreen.h"
+#include "screens/institutions/ChurchCollectionScreen.h"
+#include "screens/institutions/ContractScreens.h"
+#include "screens/institutions/CouncilVoteScreen.h"
+#include "screens/institutions/DonationScreens.h"
+#include "screens/institutions/FleetUnitsScreen.h"
 #include "screens/institutions/HubScreens.h"
+#include "screens/institutions/TavernMissionScreen.h"
+#include "screens/institutions/TavernTipScreen.h"
+#include "screens/institutions/TavernWorkersScreen.h"
 #include "screens/sea/SeaEncounterScreen.h"
 #include "screens/sea/SeaFightScreen.h"
 #include "screens/sea/SeaOutcomeScreens.h"
@@ -24,6 +32,8 @@
 #include "screens/summary/PromotionScreen.h"
 #include "screens/summary/StatisticsScreen.h"
 #include "screens/summary/WeekSummaryScreen.h"
+#include "screens/system/OptionsScreen.h"
+#include "screens/system/SaveSlotScreens.h"
 #include "screens/town/PanelSlideInScreen.h"
 #include "screens/town/TownScreen.h"
 #include "screens/town/WorldMapScreen.h"
@@ -41,8 +51,19 @@ constexpr StateRow kGameScreens[] = {
     {STATE_BANK_REPAY, BankRepayScreen_Run},
     {STATE_BANK_INVEST, BankInvestScreen_Run},
     {STATE_CHURCH, ChurchScreen_Run},
+    {STATE_CHURCH_COLLECTION, ChurchCollectionScreen_Run},
+    {STATE_CHURCH_DONATION, ChurchDonationScreen_Run},
+    {STATE_CHURCH_CONTRACT, ChurchContractScreen_Run},
     {STATE_COUNCIL, CouncilScreen_Run},
+    {STATE_COUNCIL_VOTE, CouncilVoteScreen_Run},
+    {STATE_FLEET_UNITS, FleetUnitsScreen_Run},
+    {STATE_COUNCIL_DONATION, CouncilDonationScreen_Run},
+    {STATE_COUNCIL_CONTRACT, CouncilContractScreen_Run},
     {STATE_TAVERN, TavernScreen_Run},
+    {STATE_TAVERN_TIP, TavernTipScreen_Run},
+    {STATE_TAVERN_MISSION, TavernMissionScreen_Run},
+    {STATE_TAVERN_WORKERS, TavernWorkersScreen_Run},
+    {STATE_TAVERN_CONTRACT, TavernContractScreen_Run},
     {STATE_NEW_GAME, NewGameScreen_Run},
     {STATE_NEXT_PLAYER, NextPlayerScreen_Run},
     {STATE_WEEK_SUMMARY, WeekSummaryScreen_Run},
@@ -78,6 +99,10 @@ constexpr StateRow kGameScreens[] = {
     {STATE_ENTERPRISE_0 + 4, EnterpriseScreen_Run<4>},
     {STATE_ENTERPRISE_5, EnterpriseScreen_Run<5>},
     {STATE_ENTERPRISE_SETTINGS, EnterpriseSettingsScreen_Run},
+    {STATE_OPTIONS, OptionsScreen_Run},
+    {STATE_LOAD_MENU, LoadMenuScreen_Run},
+    {STATE_SAVE, SaveScreen_Run},
+    {STATE_LOAD, LoadScreen_Run},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/SidePanel.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
+#include "world/Chronicle.h"
 #include "world/ContractOffers.h"
 #include "world/FleetBuilding.h"
 #include "world/HouseServices.h"

@@ -154,6 +154,17 @@ TEST_F(BuiltTextArchives, CityNamesMatchTheBuiltInCityTable) {
     for (uint32_t slot = 0; slot < 98; ++slot) EXPECT_EQ((*texts)[385 + slot], (*tips)[128 + slot]) << slot;
 }
 
+TEST_F(BuiltTextArchives, UnitsDrawnAfterANumberStartWithABlank) {
+    const auto texts = ReadArchive(gameBytes_);
+    ASSERT_TRUE(texts.has_value());
+    for (uint32_t n : {100, 101, 102, 103, 104, 105, 106, 112, 113}) {
+        const Glyphs& text = (*texts)[n];
+        ASSERT_GE(text.size(), 2u) << "text " << n;
+        EXPECT_EQ(text[0], glyphs::kBlank) << "text " << n;
+        EXPECT_NE(text[1], glyphs::kBlank) << "text " << n;
+    }
+}
+
 TEST(TextArchiveLayout, HeaderEntriesAndTrailingTable) {
     const std::vector<Glyphs> texts = {{1, 2, 3, 4, 5}, {}, {70}};
     const std::vector<uint8_t> file = textdata::LayOutTextArchive(texts);
@@ -183,6 +194,7 @@ TEST(GlyphText, EncodesCharactersAndMarks) {
         {"äöüÄÖÜ", {62, 63, 64, 65, 66, 67}},
         {".?!,:()-<>%&*", {70, 71, 72, 73, 75, 76, 77, 83, 85, 86, 91, 92, 97}},
         {"{s}{n}{br}{tab}", {203, 204, 200, 202}},
+        {"{sp}Last", {201, 21, 36, 54, 55}},
         {"", {}},
     };
     for (const auto& c : cases) {

@@ -5,14 +5,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "TownFixture.h"
 #include "screens/summary/WeekSummaryRules.h"
 #include "shell/GameAudio.h"
 #include "shell/HighScores.h"
-#include "shell/QuitDialog.h"
 #include "shell/TurnFlow.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
@@ -148,12 +146,12 @@ TEST_F(GameEndFromSummary, TheEndOfTheGameShowsItsPageAndOkLeadsToTheHighScores)
         EXPECT_TRUE(Has(LastFrameTrace().tooltips, 126u));
         PressAt(kPageOkX, kPageOkY);
         ASSERT_TRUE(RunUntilState(STATE_HIGH_SCORES, 2000));
-        // The house's result stands in the table, in the built-in table's place for its score.
+        // The house's result heads the built-in table.
         const auto entered =
             std::find_if(HighScoreTable.begin(), HighScoreTable.end(), [&](const HighScoreEntry& e) {
                 return std::equal(std::begin(e.name), std::end(e.name), Houses[0].GetName());
             });
-        ASSERT_NE(entered, HighScoreTable.end());
+        ASSERT_EQ(entered, HighScoreTable.begin());
         EXPECT_EQ(entered->score, score);
         EXPECT_EQ(entered->date, DateBlock);
         runner_.RunFor(2 * kFrameMs);
@@ -216,8 +214,8 @@ TEST_F(HighScoreScreenTest, TheFileIsReadOnOpeningAndARefusedOneIsReplacedWhenTh
         if (!c.file.empty()) WriteFile(c.file);
         ASSERT_TRUE(GameEndImageList.LoadAll(Display, nullptr));
         Open(0, NO_HOUSE, 0);
-        EXPECT_EQ(std::vector<uint8_t>(ReadHighScoreFile()), c.file);  // nothing written on opening
-        EXPECT_EQ(HighScoreTable[9].score, c.lastScore);               // the tenth dropped for house 0
+        EXPECT_EQ(ReadHighScoreFile(), c.file);           // nothing written on opening
+        EXPECT_EQ(HighScoreTable[9].score, c.lastScore);  // the tenth dropped for house 0
         PressAt(kMenuX, kButtonY);
         ASSERT_TRUE(RunUntilState(STATE_MAIN_MENU));
         const std::vector<uint8_t> written = ReadHighScoreFile();
@@ -256,7 +254,7 @@ TEST_F(HighScoreScreenTest, PlayOnTakesTheFinishedHouseOutAndHandsTheTurnOnOrEnd
         {"a defeat, three houses left, one human", {H, C, H, C}, NO_HOUSE, 0, 0, -1, STATE_TOWN, 2},
         {"a computer winner: the waiting house plays", {C, H, N, C}, 0, NO_HOUSE, 1, -1, STATE_TOWN, 1},
         {"a winner after the waiting house: it keeps its turn",
-         {H, H, N, N},
+         {H, H, C, N},
          1,
          NO_HOUSE,
          0,
@@ -290,7 +288,7 @@ TEST_F(HighScoreScreenTest, PlayOnTakesTheFinishedHouseOutAndHandsTheTurnOnOrEnd
         EXPECT_EQ(Houses[finished].active, 0);
         EXPECT_EQ(ReadHighScoreFile().size(), HIGH_SCORE_FILE_SIZE);
         ExpectGameEndPicturesReleased();
-        ASSERT_TRUE(RunUntilState(c.state)) << CurrentState << " player " << int(CurrentPlayer);
+        ASSERT_TRUE(RunUntilState(c.state)) << CurrentState;
         if (c.state == STATE_TOWN) {
             EXPECT_EQ(CurrentPlayer, c.player);
         }

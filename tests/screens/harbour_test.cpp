@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "InGameFixture.h"
-#include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/enterprises/PageWidgets.h"
 #include "screens/harbour/FleetRepairRules.h"
@@ -17,7 +16,6 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "shell/StateTable.h"
 #include "world/FleetBuilding.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"

@@ -64,16 +64,23 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const std::string& s = e.parameter;
     TextRenderer& t = ctx.text;
     if (s == "control") {
+        // the icon on the wooden tile, the word in ink on a parchment band below it
         const Symbol sym[3] = {Symbol::Person, Symbol::Gem, Symbol::Xmark};
         ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
             Tile(cv, x, y, w, h, Rgb{120, 90, 60});
-            DrawSymbol(cv, sym[col % 3], x + w / 2.0, y + h * 0.4, h * 0.55, Rgb{250, 236, 200}, colour::kWoodDark);
-            Label(cv, t, l, x + 2, y + h * 2 / 3, w - 4, h / 3, 9, Rgb{250, 236, 200});
+            DrawSymbol(cv, sym[col % 3], x + w / 2.0, y + h * 0.33, h * 0.45, Rgb{250, 236, 200}, colour::kWoodDark);
+            const int bandY = y + h - 16;
+            cv.FillRect(x + 3, bandY, w - 6, 12, colour::kParchment);
+            DrawCentredLabel(cv, t, l, x + 3, bandY, w - 6, 12, Face::SansCondensedBold, 10, colour::kInk);
         });
     } else if (s == "colours") {
+        // white on the dark colours, ink on the light ones
         ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
-            Tile(cv, x, y, w, h, HouseColour(col));
-            Label(cv, t, l, x, y, w, h, 13, colour::kWhite);
+            const Rgb fill = HouseColour(col);
+            const bool light = fill.r * 30 + fill.g * 59 + fill.b * 11 > 150 * 100;
+            Tile(cv, x, y, w, h, fill);
+            DrawCentredLabel(cv, t, l, x, y, w, h, Face::SansCondensedBold, 13, light ? colour::kInk : colour::kWhite, true,
+                             light ? Mix(fill, colour::kWhite, 128) : Shade(fill, 45));
         });
     } else if (s == "fleet" || s == "warehouse" || s == "noenterprise") {
         ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
@@ -242,8 +249,8 @@ void PaintPortraits(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
             for (int dx = -60; dx <= 60 && !port; dx += 10) port = !ctx.seaMap.Land(m.bigX + kMarkerCentre + dx, m.bigY + kMarkerCentre + dy);
         Scene(cv, x, y, w, h, rnd, port);
         Town(cv, x + 2, y + 4, w - 4, h - 10, rnd);
+        // no name: the screens write it beside the portrait, and the world map shrinks it past reading
         cv.Frame(x, y, w, h, 2, colour::kWoodDark);
-        DrawCentredLabel(cv, ctx.text, std::string(m.name).substr(0, 3), x + 2, y + 2, 26, 12, Face::SansCondensedBold, 10, colour::kInk, true);
     });
 }
 

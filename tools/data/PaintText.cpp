@@ -37,8 +37,8 @@ const GlyphStyle* FindGlyphStyle(const std::string& name) {
         {"small-white", {Face::SansCondensedBold, 11, {255, 250, 230}, Edge::Halo, kDark}},
         {"main", {Face::SansCondensed, 13, {48, 28, 12}, Edge::None, {}}},
         {"green", {Face::SansCondensedBold, 13, {24, 104, 30}, Edge::None, {}}},
-        {"light", {Face::SansCondensedBold, 12, {255, 248, 214}, Edge::Shadow, kDark}},
-        {"title", {Face::SerifCondensedBold, 15, {126, 22, 16}, Edge::None, {}}},
+        {"light", {Face::SansCondensedBold, 12, {255, 240, 170}, Edge::Shadow, kDark}},
+        {"title", {Face::SerifCondensedBold, 14, {126, 22, 16}, Edge::None, {}}},
         {"chronicle", {Face::SerifCondensed, 15, {28, 30, 92}, Edge::None, {}}},
         {"date", {Face::SerifBold, 17, {60, 34, 12}, Edge::Halo, {244, 226, 176}}},
         {"panel", {Face::SansBold, 13, {48, 28, 12}, Edge::Halo, {246, 234, 204}}},
@@ -55,16 +55,22 @@ constexpr int kEdgeCoverage = 48;
 constexpr int kSoftCoverage = 64;
 constexpr Rgb kPaper{234, 216, 172};
 
-// Draws a character into the cell at cellX of the strip, on the strip's baseline and clipped to the cell. Its
-// bitmap starts one column in, so that an outline fits to its left; a digit starts one column further when it
-// has an outline, since numbers advance by the glyph width alone and their digits must not touch.
-void DrawCell(Canvas& c, TextRenderer& t, const GlyphStyle& s, char32_t ch, int cellX, int cellW, int cellH) {
+// The baseline of a strip: the top of its tallest glyph (a capital umlaut) at the cell's top, under the outline,
+// and room for the descenders below.
+int Baseline(const GlyphStyle& s, int tallest, int cellH) {
+    const bool edged = s.edge != Edge::None;
+    return std::min(tallest + (edged ? 1 : 0), cellH - (s.edge == Edge::Shadow ? 4 : 3));
+}
+
+// Draws a character into the cell at cellX of the strip, on the baseline and clipped to the cell. A glyph with
+// an outline starts one column in, so that the outline fits to its left; a digit starts one column further,
+// since numbers advance by the glyph width alone and their digits must not touch.
+void DrawCell(Canvas& c, TextRenderer& t, const GlyphStyle& s, char32_t ch, int cellX, int cellW, int cellH, int baseline) {
     if (ch == 0) return;
     const bool edged = s.edge != Edge::None;
     const bool digit = ch >= U'0' && ch <= U'9';
     GlyphBitmap g = t.Render(s.face, s.size, ch);
     int pad = (edged ? 1 : 0) + (digit ? 1 : 0);
-    int baseline = std::min(t.Ascender(s.face, s.size) + (edged ? 1 : 0), cellH - (s.edge == Edge::Shadow ? 4 : 3));
     int x0 = cellX + pad, y0 = baseline - g.top;
     auto inCell = [&](int x, int y) { return x >= cellX && x < cellX + cellW && y >= 0 && y < cellH; };
     if (edged) {
@@ -91,14 +97,21 @@ void DrawCell(Canvas& c, TextRenderer& t, const GlyphStyle& s, char32_t ch, int 
 void PaintFont(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const GlyphStyle* s = FindGlyphStyle(e.parameter);
     if (!s) return;
+    int tallest = 0;
     for (int code = 0; code < e.across; ++code)
-        DrawCell(c, ctx.text, *s, glyphs::CharacterOf(code), code * e.CellWidth(), e.CellWidth(), e.CellHeight());
+        if (char32_t ch = glyphs::CharacterOf(code)) tallest = std::max(tallest, ctx.text.Render(s->face, s->size, ch).top);
+    const int baseline = Baseline(*s, tallest, e.CellHeight());
+    for (int code = 0; code < e.across; ++code)
+        DrawCell(c, ctx.text, *s, glyphs::CharacterOf(code), code * e.CellWidth(), e.CellWidth(), e.CellHeight(), baseline);
 }
 
+// The digit strips keep the font's ascender above the baseline, where the side panel's plates expect them.
 void PaintDigits(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const GlyphStyle* s = FindGlyphStyle(e.parameter);
     if (!s) return;
-    for (int d = 0; d < e.across; ++d) DrawCell(c, ctx.text, *s, U'0' + d, d * e.CellWidth(), e.CellWidth(), e.CellHeight());
+    const int baseline = Baseline(*s, ctx.text.Ascender(s->face, s->size), e.CellHeight());
+    for (int d = 0; d < e.across; ++d)
+        DrawCell(c, ctx.text, *s, U'0' + d, d * e.CellWidth(), e.CellWidth(), e.CellHeight(), baseline);
 }
 
 }  // namespace art

@@ -207,10 +207,13 @@ void PaintTrack(Canvas& c, const ManifestEntry& e, PaintContext&) {
 }
 
 void PaintBar(Canvas& c, const ManifestEntry& e, PaintContext&) {
-    Rgb base = e.parameter == "green" ? Rgb{60, 150, 60} : colour::kGold;
+    // The green bar carries a word in the dark main font when it is full, so it stays light.
+    const bool green = e.parameter == "green";
+    Rgb base = green ? Rgb{150, 206, 120} : colour::kGold;
+    Rgb shadow = green ? Shade(base, 85) : Shade(base, 60);
     for (int y = 0; y < e.height; ++y) {
         int t = std::abs(y - e.height / 3) * 256 / e.height;
-        Rgb row = Mix(Mix(base, Rgb{255, 255, 230}, 120), Shade(base, 60), std::min(255, t * 2));
+        Rgb row = Mix(Mix(base, Rgb{255, 255, 230}, 120), shadow, std::min(255, t * 2));
         for (int x = 0; x < e.width; ++x) c.Set(x, y, ((x / 12) % 2) ? row : Shade(row, 92));
     }
     c.Frame(0, 0, e.width, e.height, 1, Shade(base, 40));
@@ -340,11 +343,17 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         Inset(c, 126, 295, 460, 248, Rgb{240, 228, 196});
         for (int i = 0; i <= 4; ++i) c.FillRect(126, 539 - 60 * i, 460, 1, Rgb{170, 150, 110});
     } else if (style == "newgame") {
-        Inset(c, 72, 416, 166, 24, Rgb{250, 240, 214});
-        Inset(c, 122, 140, 76, 76, Rgb{70, 56, 40});
-        Inset(c, 104, 284, 108, 108, Rgb{214, 196, 150});
+        // behind the name field (264, 520), the home portrait (317, 248) and the arms (300, 392) on the screen
+        Inset(c, 72, 436, 166, 24, Rgb{250, 240, 214});
+        Inset(c, 122, 160, 76, 76, Rgb{70, 56, 40});
+        Inset(c, 104, 304, 108, 108, Rgb{214, 196, 150});
     } else if (style == "chronicle") {
-        c.FillRect(e.width / 2 - 1, 50, 2, e.height - 100, Shade(colour::kParchmentDark, 80));
+        // rules under the title and over the buttons, clear of the year and the entry between them
+        for (int y : {54, 508}) {
+            c.FillRect(60, y, e.width - 120, 1, Shade(colour::kParchmentDark, 80));
+            c.FillRect(60, y + 3, e.width - 120, 1, Shade(colour::kParchmentDark, 80));
+            DrawSymbol(c, Symbol::Diamond, e.width / 2.0, y + 2, 9, colour::kGoldDark, colour::kGoldDark);
+        }
     } else if (style == "seafight") {
         c.VerticalGradient(8, 8, e.width - 16, e.height / 2 - 8, Rgb{120, 150, 190}, Rgb{190, 200, 210});
         c.VerticalGradient(8, e.height / 2, e.width - 16, e.height / 2 - 8, colour::kSeaLight, colour::kSea);

@@ -1,13 +1,17 @@
 #include "PlaytestRunner.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 
 #include "PlaytestWorld.h"
+#include "engine/QavRandom.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "screens/GameScreens.h"
 #include "shell/FrameTrace.h"
+#include "shell/GameHash.h"
 #include "shell/GameImages.h"
 #include "shell/MainLoop.h"
 #include "shell/Startup.h"
@@ -173,6 +177,11 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
             if (!Screenshot(c.text)) problem = "cannot write " + c.text;
             break;
         case K::Set: SetWorldValue(c.text, c.args, problem); break;
+        case K::Reseed: GameRandom.Seed(uint32_t(c.a)); break;
+        case K::PrintHash:
+            std::printf("hash: %016" PRIx64 "\n", HashGameState());
+            std::fflush(stdout);
+            break;
         case K::Repeat:
         case K::End: break;
         default: Check(c, problem); break;

@@ -71,6 +71,8 @@ constexpr CommandName kCommands[] = {
     {"expect-text", K::ExpectText, Form::Numbers, 1},
     {"expect-no-text", K::ExpectNoText, Form::Numbers, 1},
     {"expect-quit", K::ExpectQuit, Form::Numbers},
+    {"reseed", K::Reseed, Form::Numbers, 1},
+    {"print-hash", K::PrintHash, Form::Numbers},
 };
 
 struct CompareName {

@@ -31,6 +31,8 @@
 //   expect-text ID           fails unless the last frame drawn showed game text ID
 //   expect-no-text ID        fails when it did
 //   expect-quit              fails unless the game has ended
+//   reseed N                 seeds the game's random numbers with N
+//   print-hash               prints the hash of the game's state ("hash: " and 16 hex digits) to the output
 //
 // Key names: Escape, Return, Backspace, Up, Down, Left, Right, F1 to F8, 1 to 9.
 //
@@ -42,13 +44,20 @@
 //   fleet.cargo H S CAT G, city.stock C CAT G (the market's), warehouse.stock H C CAT G,
 //   date.week, date.year, weeks.played, player (whose turn), state,
 //   messages H (how many), message.kind H I (I below that count),
-//   contract.kind H K (1 when the house holds a contract of kind K 0 to 2, else 0).
+//   contract.kind H K (1 when the house holds a contract of kind K 0 to 2, else 0),
+//   fleet.hull H S, fleet.maxhull H S, fleet.ships H S, fleet.capacity H S (an empty slot reads 0),
+//   warehouse.exists H C, warehouse.level H C, warehouse.condition H C, enterprises H C (how many),
+//   enterprise.level H C E, enterprise.condition H C E, enterprise.stored H C E (units in its store),
+//   enterprise.minprice H C E, enterprise.threshold H C E (E the city's enterprise slot 0 to 23; an empty
+//   slot reads -1).
 // Fixtures for set, through the world's own operations:
 //   house.money H V, house.points H V, house.rank H V, house.control H V, house.city H C;
 //   panel.left V and tooltips V (settings, 0 or 1; panel.left also has the running screen set up again, as
 //   on coming back from the options screen);
 //   message H KIND P1 P2 P3 P4 (posted to the house's queue);
-//   contract H KIND MONEY POINTS (taken by the house for its first fleet, with that reward).
+//   contract H KIND MONEY POINTS (taken by the house for its first fleet, with that reward);
+//   fleet.damage H S PERCENT (0 to 100 of the maximum hull, as a sea fight), warehouse.damage H C POINTS,
+//   enterprise.damage H C E POINTS (condition lost; refused where there is none).
 enum class PlaytestCompare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 struct PlaytestCommand {
@@ -77,7 +86,9 @@ struct PlaytestCommand {
         ExpectTooltip,
         ExpectText,
         ExpectNoText,
-        ExpectQuit
+        ExpectQuit,
+        Reseed,
+        PrintHash
     };
     Kind kind = Kind::Wait;
     // The command's numbers in order (repeat: the count, then the index of its end; end: the index of its

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "screens/trade/TradeState.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
+#include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/CityRecord.h"
 #include "world/GameState.h"
@@ -24,6 +26,8 @@ enum class Arg : uint8_t {
     ContractKind,
     Message,  // a message of the house named by the first index, below its count
     Flag,     // 0 or 1
+    Enterprise,  // an enterprise slot of a city
+    Percent,     // 0 to 100
     Number,   // any number
 };
 
@@ -47,14 +51,43 @@ const ArgKind kArgKinds[] = {
     {"contract kind", [](Numbers) -> int64_t { return kContractNone; }},
     {"message", [](Numbers a) -> int64_t { return std::min<int64_t>(MessageCounts[a[0]], MESSAGE_SLOTS); }},
     {"switch (0 or 1)", [](Numbers) -> int64_t { return 2; }},
+    {"enterprise slot", [](Numbers) -> int64_t { return CityRecord::kEnterpriseSlots; }},
+    {"percent", [](Numbers) -> int64_t { return 101; }},
 };
 static_assert(std::size(kArgKinds) == size_t(Arg::Number));
 
 using Args = const int32_t*;
 
 PlayerRecord& House(Args a) { return Houses[a[0]]; }
-const FleetRecord& Fleet(Args a) { return *Houses[a[0]].GetFleet(uint32_t(a[1])); }
+// The fleet in the slot; an empty slot reads as a fleet that does not exist.
+const FleetRecord& Fleet(Args a) {
+    static const FleetRecord kNoFleet{};
+    const FleetRecord* fleet = Houses[a[0]].GetFleet(uint32_t(a[1]));
+    return fleet != nullptr ? *fleet : kNoFleet;
+}
 uint8_t HouseByte(int32_t house) { return uint8_t(house); }
+
+// A booking on the trade screen as last drawn, kept by `set booking.mark` for `booking.miss`: the house's
+// money then, and what the drawn total and extra move it by (paid buying, received selling).
+struct BookingMark {
+    int64_t money = 0;
+    int64_t change = 0;
+};
+BookingMark Mark;
+
+bool MarkBooking(Args a) {
+    const int64_t sum = int64_t(Trade.total) + Trade.extra;
+    Mark = {House(a).money, Trade.buyMode ? -sum : sum};
+    return true;
+}
+
+// The house's warehouse or enterprise in a city (house, city, slot).
+CityRecord& City(Args a) { return Cities[a[1]]; }
+// A field of the enterprise in the slot; -1 for an empty slot.
+int64_t EnterpriseField(Args a, int32_t EnterpriseRecord::*field) {
+    const EnterpriseRecord* e = City(a).GetEnterpriseSlot(HouseByte(a[0]), a[2]);
+    return e != nullptr ? e->*field : -1;
+}
 
 struct ReadRow {
     const char* name;
@@ -111,6 +144,63 @@ const ReadRow kReads[] = {
      2,
      {Arg::House, Arg::ContractKind},
      [](Args a) -> int64_t { return House(a).HasContractOfKind(a[1]) ? 1 : 0; }},
+    {"house.turns", 1, {Arg::House}, [](Args a) -> int64_t { return HouseTurnCounts[a[0]]; }},
+    {"waiting", 0, {}, [](Args) -> int64_t { return WaitingHumanHouse; }},
+    {"fleet.weeksleft", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).weeksLeft; }},
+    {"fleet.weekstotal",
+     2,
+     {Arg::House, Arg::Fleet},
+     [](Args a) -> int64_t { return Fleet(a).weeksTotal; }},
+    {"city.known",
+     2,
+     {Arg::House, Arg::City},
+     [](Args a) -> int64_t { return Cities[a[1]].IsKnown(HouseByte(a[0])) ? 1 : 0; }},
+    {"trade.total", 0, {}, [](Args) -> int64_t { return Trade.total; }},
+    {"trade.extra", 0, {}, [](Args) -> int64_t { return Trade.extra; }},
+    {"booking.miss",
+     1,
+     {Arg::House},
+     [](Args a) -> int64_t { return House(a).money - (Mark.money + Mark.change); }},
+    {"fleet.hull", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).hull; }},
+    {"fleet.maxhull", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).maxHull; }},
+    {"fleet.ships", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).shipCount; }},
+    {"fleet.capacity", 2, {Arg::House, Arg::Fleet}, [](Args a) -> int64_t { return Fleet(a).capacity; }},
+    {"warehouse.exists",
+     2,
+     {Arg::House, Arg::City},
+     [](Args a) -> int64_t { return City(a).HasWarehouse(HouseByte(a[0])); }},
+    {"warehouse.level",
+     2,
+     {Arg::House, Arg::City},
+     [](Args a) -> int64_t { return City(a).GetWarehouseLevel(HouseByte(a[0])); }},
+    {"warehouse.condition",
+     2,
+     {Arg::House, Arg::City},
+     [](Args a) -> int64_t { return City(a).GetWarehouseCondition(HouseByte(a[0])); }},
+    {"enterprises",
+     2,
+     {Arg::House, Arg::City},
+     [](Args a) -> int64_t { return City(a).CountEnterprises(HouseByte(a[0])); }},
+    {"enterprise.level",
+     3,
+     {Arg::House, Arg::City, Arg::Enterprise},
+     [](Args a) { return EnterpriseField(a, &EnterpriseRecord::level); }},
+    {"enterprise.condition",
+     3,
+     {Arg::House, Arg::City, Arg::Enterprise},
+     [](Args a) { return EnterpriseField(a, &EnterpriseRecord::condition); }},
+    {"enterprise.stored",
+     3,
+     {Arg::House, Arg::City, Arg::Enterprise},
+     [](Args a) { return EnterpriseField(a, &EnterpriseRecord::storedAmount); }},
+    {"enterprise.minprice",
+     3,
+     {Arg::House, Arg::City, Arg::Enterprise},
+     [](Args a) { return EnterpriseField(a, &EnterpriseRecord::minSellPrice); }},
+    {"enterprise.threshold",
+     3,
+     {Arg::House, Arg::City, Arg::Enterprise},
+     [](Args a) { return EnterpriseField(a, &EnterpriseRecord::sellThresholdPercent); }},
 };
 
 bool PostMessage(Args a) {
@@ -128,6 +218,15 @@ bool TakeContract(Args a) {
     contract.rewardMoney = a[2];
     contract.rewardPoints = a[3];
     return house.AddContract(contract, *fleet);
+}
+
+// No tavern offers a mission against a city or a fleet until the week advances again.
+bool ClearMissionOffers() {
+    for (CityRecord& city : Cities) {
+        city.SetCityMissionFlag(0);
+        city.SetFleetMissionFlag(0);
+    }
+    return true;
 }
 
 struct SetRow {
@@ -169,6 +268,27 @@ const SetRow kSets[] = {
      {Arg::House, Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number},
      PostMessage},
     {"contract", 4, {Arg::House, Arg::ContractKind, Arg::Number, Arg::Number}, TakeContract},
+    {"booking.mark", 1, {Arg::House}, MarkBooking},
+    {"encounter.chance",
+     2,
+     {Arg::House, Arg::Number},
+     [](Args a) {
+         EncounterChance[a[0]] = a[1];
+         return true;
+     }},
+    {"tavern.offers.cleared", 0, {}, [](Args) { return ClearMissionOffers(); }},
+    {"fleet.damage",
+     3,
+     {Arg::House, Arg::Fleet, Arg::Percent},
+     [](Args a) { return House(a).DamageFleet(uint32_t(a[1]), a[2]); }},
+    {"warehouse.damage",
+     3,
+     {Arg::House, Arg::City, Arg::Number},
+     [](Args a) { return a[2] >= 0 && City(a).DamageWarehouse(HouseByte(a[0]), a[2]); }},
+    {"enterprise.damage",
+     4,
+     {Arg::House, Arg::City, Arg::Enterprise, Arg::Number},
+     [](Args a) { return a[3] >= 0 && City(a).DamageEnterpriseSlot(HouseByte(a[0]), a[2], a[3]); }},
 };
 
 template <typename Row, size_t N>

@@ -1,8 +1,10 @@
 // karvel-playtest: plays the game headless from a script, for tests and for looking at screens by eye.
-// Usage: karvel-playtest [--data FOLDER] SCRIPT [SEED]
+// Usage: karvel-playtest [--data FOLDER] [--work FOLDER] SCRIPT [SEED]
 // Without --data it runs in the working directory, which must hold the game's data folders; with it, in a
-// fresh folder that links to FOLDER's data, so that no settings file is left behind. Screenshot names are
-// taken relative to the working directory. Exit status: 0 when every command of the script held and the
+// fresh folder that links to FOLDER's data, so that no settings file is left behind. With --work it runs
+// in that folder instead and leaves it (and its settings and save games) behind, so that a second run can
+// go on from what the first left; with --data too, the folder gets the links to the data it lacks.
+// Screenshot names are taken relative to the working directory. Exit status: 0 when every command of the script held and the
 // game ended normally, 1 otherwise, 2 for a wrong call or script.
 #include <unistd.h>
 
@@ -20,8 +22,19 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: karvel-playtest [--data FOLDER] SCRIPT [SEED]\n");
+    std::fprintf(stderr, "usage: karvel-playtest [--data FOLDER] [--work FOLDER] SCRIPT [SEED]\n");
     return 2;
+}
+
+// Links to the data folders of the game's folder, for those the work folder lacks.
+bool LinkData(const fs::path& data, const fs::path& work) {
+    std::error_code error;
+    for (const char* part : {"resource", "sound", "music", "anim"}) {
+        if (fs::exists(work / part, error)) continue;
+        fs::create_directory_symlink(fs::absolute(data / part), work / part, error);
+        if (error) return false;
+    }
+    return true;
 }
 
 // A fresh folder with links to the data folders of the game's folder.
@@ -30,11 +43,15 @@ bool MakeWorkFolder(const fs::path& data, fs::path& work) {
     work = fs::temp_directory_path(error) / ("karvel-playtest-" + std::to_string(::getpid()));
     fs::remove_all(work, error);
     if (!fs::create_directories(work, error)) return false;
-    for (const char* part : {"resource", "sound", "music", "anim"}) {
-        fs::create_directory_symlink(fs::absolute(data / part), work / part, error);
-        if (error) return false;
-    }
-    return true;
+    return LinkData(data, work);
+}
+
+// A kept folder: made when missing, given the links it lacks.
+bool PrepareKeptFolder(const char* data, const fs::path& work) {
+    std::error_code error;
+    fs::create_directories(work, error);
+    if (!fs::is_directory(work, error)) return false;
+    return data == nullptr || LinkData(data, work);
 }
 
 }  // namespace
@@ -42,9 +59,11 @@ bool MakeWorkFolder(const fs::path& data, fs::path& work) {
 int main(int argc, char** argv) {
     int next = 1;
     const char* data = nullptr;
-    if (next < argc && std::string(argv[next]) == "--data") {
+    const char* kept = nullptr;
+    for (const char* option : {"--data", "--work"}) {
+        if (next >= argc || std::string(argv[next]) != option) continue;
         if (next + 1 >= argc) return Usage();
-        data = argv[next + 1];
+        (std::string(option) == "--data" ? data : kept) = argv[next + 1];
         next += 2;
     }
     if (argc - next < 1 || argc - next > 2) return Usage();
@@ -68,7 +87,13 @@ int main(int argc, char** argv) {
     const uint32_t seed = argc - next == 2 ? uint32_t(std::strtoul(argv[next + 1], nullptr, 10)) : 1;
 
     fs::path work;
-    if (data != nullptr) {
+    if (kept != nullptr) {
+        if (!PrepareKeptFolder(data, kept)) {
+            std::fprintf(stderr, "karvel-playtest: cannot prepare the folder %s\n", kept);
+            return 2;
+        }
+        fs::current_path(kept);
+    } else if (data != nullptr) {
         if (!MakeWorkFolder(data, work)) {
             std::fprintf(stderr, "karvel-playtest: cannot prepare a folder for %s\n", data);
             return 2;

@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "engine/QavRandom.h"
 #include "shell/GameHash.h"

@@ -14,8 +14,10 @@ struct Mark {
     uint8_t glyph;
 };
 
-constexpr std::array<Mark, 4> kMarks{{
+// {sp} is a blank that the source's trimming keeps: at the start of a unit drawn right after a number.
+constexpr std::array<Mark, 5> kMarks{{
     {"{s}", glyphs::kInsertString}, {"{n}", glyphs::kInsertNumber}, {"{br}", glyphs::kNewLine}, {"{tab}", glyphs::kTab},
+    {"{sp}", glyphs::kBlank},
 }};
 
 // The code of a character of a text: a blank for a space, tab or no-break space, else the character's cell

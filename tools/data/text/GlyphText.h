@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// Converts the readable text of a text source (UTF-8 with the marks {s} {n} {br} {tab}) into glyph codes
+// Converts the readable text of a text source (UTF-8 with the marks {s} {n} {br} {tab} {sp}) into glyph codes
 // of the game's bitmap font (GlyphCodes.h).
 namespace textdata {
 

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScreenTestSupport.h"
+#include "engine/QavGlyphCodes.h"
+#include "screens/system/ScreenSaveVars.h"
+#include "screens/trade/TradeState.h"
+#include "shell/GameHash.h"
+#include "shell/GameMusic.h"
+#include "shell/HouseNameEntry.h"
+#include "shell/ImageGroups.h"
+#include "shell/LoaderThread.h"
+#include "shell/ProgramState.h"
+#include "shell/SaveGame.h"
+#include "shell/SaveSlots.h"
+#include "shell/SidePanel.h"
+#include "shell/TurnFlow.h"
+#include "world/Calendar.h"
+#include "world/Chronicle.h"
+#include "world/HouseServices.h"
+#include "world/RuleConstants.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void PutU32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+void PutF32(Bytes& b, size_t at, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    PutU32(b, at, bits);
+}
+constexpr size_t Block(size_t offset) { return SAVE_BLOCK_AT + offset; }
+constexpr size_t House(int h, size_t offset) { return SAVE_HOUSES_AT + size_t(h) * PlayerRecord::kPackedSize + offset; }
+constexpr size_t City(int c, size_t offset) { return SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize + offset; }
+
+// A game at the title, set up as a running one: the houses of the boot, three weeks played.
+class SaveFile : public TitleMenuTest {
+protected:
+    void SetUp() override {
+        TitleMenuTest::SetUp();
+        WeeksPlayed = 3;
+        CurrentPlayer = 0;
+    }
+
+    Bytes Image(uint32_t slot = 0) {
+        Bytes image(SAVE_FILE_SIZE);
+        EXPECT_TRUE(BuildSaveImage(slot, GameScreenSaveVars(), image));
+        return image;
+    }
+    bool Parses(const Bytes& image) {
+        auto staged = std::make_unique<StagedSave>();
+        return ParseSaveImage(image, *staged);
+    }
+    void WriteSlot(uint32_t slot, const Bytes& image) {
+        std::filesystem::create_directories(dir_ / "save");
+        Replace(SaveFileName(slot).c_str(), image);
+    }
+};
+
+TEST_F(SaveFile, LaysOutTheHeaderThePartsAndOneValueOfEachKindOfRow) {
+    Houses[2].SetControl(kControlNone);
+    Houses[3].SetControl(kControlNone);
+    ASSERT_TRUE(SetGameDate(1181, 7));
+    CurrentPlayer = 1;
+    WeeksPlayed = 123456;
+    TradeFactor[1] = 1.5f;
+    LoadingActive = 1;
+    SelectedFleet = 2;
+    LoadList = &GameImageList;
+    LoadList2 = nullptr;
+    Trade.shownCity = 17;
+    Trade.enterprise = 5;
+    ReturnState = STATE_TOWN;
+    WinnerHouse = NO_HOUSE;
+    RuleConstants.ComputerSkill = 61;
+    HistoryPoints[1][10] = 77;
+    HistoryMoney[3][0] = 99;
+    MessageQueues[2][1].kind = 58;
+
+    const Bytes image = Image(2);
+    ASSERT_EQ(image.size(), 2338349u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data())), "KARVEL.- ZELK");
+    EXPECT_EQ(image[13], 0);
+    EXPECT_EQ(U32(image, 32), 0u);
+    EXPECT_EQ(U32(image, 36), 1u);
+    EXPECT_EQ(U32(image, 56), 292722u);
+    EXPECT_EQ(U32(image, 60), 0u);
+    EXPECT_EQ(U32(image, 64), 4u);
+    EXPECT_EQ(image[16], QAV_GLYPH_FIRST_CAPITAL + ('S' - 'A'));  // "Spielstand"
+    EXPECT_EQ(image[16 + 11], 3);                                 // slot 3
+    EXPECT_EQ(image[16 + 12], QAV_GLYPH_BLANK);
+    EXPECT_EQ(U32(image, 40), 7u);  // the date
+    EXPECT_EQ(U32(image, 44), 1181u);
+    EXPECT_EQ(image[132], 1);           // CurrentPlayer
+    EXPECT_EQ(U32(image, 133), 48u);    // CurrentState
+    EXPECT_EQ(0, std::memcmp(&image[House(0, 0)], Houses[0].name, PlayerRecord::kNameGlyphs));
+    EXPECT_EQ(image[House(3, 12)], 0);  // a house of control none is packed all the same
+    EXPECT_EQ(image[City(0, 0)], 1);    // exists
+    EXPECT_EQ(U32(image, City(5, 19)), 5u);
+
+    EXPECT_EQ(U32(image, Block(432)), 123456u);                            // u32
+    EXPECT_EQ(U32(image, Block(472 + 4)), 0x3FC00000u);                    // float
+    EXPECT_EQ(U32(image, Block(488)), 1u);                                 // u8 in a word
+    EXPECT_EQ(U32(image, Block(500)), uint32_t(STATE_TOWN));               // a kept field
+    EXPECT_EQ(image[Block(554)], 255);                                     // u8
+    EXPECT_EQ(U32(image, Block(652)), 7u);                                 // a date record
+    EXPECT_EQ(image[Block(652 + 9)], 7);
+    EXPECT_EQ(U32(image, Block(1080)), 1u * 4 + 2);                        // fleet reference
+    EXPECT_EQ(U32(image, Block(964)), (17u * 4 + 1) * 24 + 5);             // enterprise reference
+    EXPECT_EQ(U32(image, Block(41324)), 17u);                              // a screens-library variable
+    EXPECT_EQ(U32(image, Block(43364)), 2u);                               // image set
+    EXPECT_EQ(U32(image, Block(43368)), 0xFFFFFFFFu);                      // none
+    EXPECT_EQ(0, std::memcmp(&image[Block(42044 + 2 * 132)], image.data(), 132));  // its own header
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&image[Block(43380)]), 7), "KVEXTRA");
+    EXPECT_EQ(U32(image, Block(43488)), 61u);                              // the computer skill
+    EXPECT_EQ(U32(image, Block(43424)), 7u);                               // house 0's encounter date
+    for (size_t at : {16u, 532u, 41320u, 50000u, 299363u}) EXPECT_EQ(image[Block(at)], 0) << at;
+    EXPECT_EQ(U32(image, 2168365 + (5200 + 10) * 4), 77u);
+    EXPECT_EQ(U32(image, 2251565 + 3 * 5200 * 4), 99u);
+    EXPECT_EQ(U32(image, 2334765 + (2 * 32 + 1) * 28 + 8), 58u);
+
+    const Bytes tenth = Image(9);
+    EXPECT_EQ(tenth[16 + 11], 1);
+    EXPECT_EQ(tenth[16 + 12], 0);
+}
+
+TEST_F(SaveFile, TheRowsNameEveryScreenVariableOnceAndEachHasABinding) {
+    std::vector<int> seen(size_t(ScreenVar::Count), 0);
+    for (const SaveRow& row : SaveBlockRows())
+        if (row.screen != ScreenVar::None) ++seen[size_t(row.screen)];
+    for (size_t v = 1; v < seen.size(); ++v) EXPECT_EQ(seen[v], 1) << "screen variable " << v;
+    for (const ScreenVarBinding& binding : GameScreenSaveVars()) {
+        const auto row = std::find_if(SaveBlockRows().begin(), SaveBlockRows().end(),
+                                      [&](const SaveRow& r) { return r.screen == binding.var; });
+        ASSERT_NE(row, SaveBlockRows().end());
+        EXPECT_EQ(binding.ref.type, row->var.type) << row->name;
+        EXPECT_EQ(binding.ref.count, row->var.count) << row->name;
+    }
+}
+
+// One damaged file per check; each is refused and leaves the running game as it was.
+TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
+    const Bytes good = Image();
+    ASSERT_TRUE(Parses(good));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"one byte short", [](Bytes& b) { b.pop_back(); }},
+        {"one byte long", [](Bytes& b) { b.push_back(0); }},
+        {"tag", [](Bytes& b) { b[0] = 'X'; }},
+        {"tag's zero byte", [](Bytes& b) { b[13] = 'X'; }},
+        {"identifier", [](Bytes& b) { PutU32(b, 56, 292723); }},
+        {"state", [](Bytes& b) { PutU32(b, 133, 49); }},
+        {"current house", [](Bytes& b) { b[132] = 4; }},
+        {"money", [](Bytes& b) { PutU32(b, House(1, 15), uint32_t(PlayerRecord::kMaxMoney) + 1); }},
+        {"points", [](Bytes& b) { PutU32(b, House(0, 19), 0xFFFFFFFFu); }},
+        {"house index field", [](Bytes& b) { PutU32(b, House(0, 23), 9); }},
+        {"city record", [](Bytes& b) { PutU32(b, City(3, 1280 + 4), 7); }},
+        {"message count", [](Bytes& b) { PutU32(b, Block(24), 33); }},
+        {"message count against the slots", [](Bytes& b) { PutU32(b, Block(28), 1); }},
+        {"a used slot after the count", [](Bytes& b) { b[SAVE_QUEUES_AT + 5 * 28] = 1; }},
+        {"city count", [](Bytes& b) { PutU32(b, Block(520), 0); }},
+        {"city count 99", [](Bytes& b) { PutU32(b, Block(520), 99); }},
+        {"city count against the slots", [](Bytes& b) { PutU32(b, Block(520), 97); }},
+        {"weeks played 0", [](Bytes& b) { PutU32(b, Block(432), 0); }},
+        {"weeks played 2^31", [](Bytes& b) { PutU32(b, Block(432), 0x80000000u); }},
+        {"offer row -2", [](Bytes& b) { PutU32(b, Block(1120), uint32_t(-2)); }},
+        {"offer row 32", [](Bytes& b) { PutU32(b, Block(1124), 32); }},
+        {"offer's city", [](Bytes& b) { PutU32(b, Block(1136 + 96 + 8), 100); }},
+        {"encounter fleet", [](Bytes& b) { PutU32(b, Block(668), 4); }},
+        {"tavern target", [](Bytes& b) { PutU32(b, Block(41272), 4); }},
+        {"mission kind", [](Bytes& b) { PutU32(b, Block(41288 + 4), 3); }},
+        {"house named by the hand-over", [](Bytes& b) { b[Block(552)] = 4; }},
+        {"goods category", [](Bytes& b) { PutU32(b, Block(672), 6); }},
+        {"shown city", [](Bytes& b) { PutU32(b, Block(41324), 100); }},
+        {"music track", [](Bytes& b) { PutU32(b, Block(640), 5); }},
+        {"chronicle entry", [](Bytes& b) { PutU32(b, Block(41916), 50); }},
+        {"chronicle limit", [](Bytes& b) { PutU32(b, Block(41920), 50); }},
+        {"encounter good", [](Bytes& b) { PutU32(b, Block(38000 + 812 + 796), 6); }},
+        {"winner", [](Bytes& b) { b[Block(554)] = 4; }},
+        {"loser", [](Bytes& b) { b[Block(555)] = 254; }},
+        {"week 0", [](Bytes& b) { PutU32(b, Block(652), 0); PutU32(b, 40, 0); }},
+        {"week 53", [](Bytes& b) { PutU32(b, Block(652), 53); PutU32(b, 40, 53); }},
+        {"year 1301", [](Bytes& b) { PutU32(b, Block(656), 1301); PutU32(b, 44, 1301); }},
+        {"a digit", [](Bytes& b) { b[Block(652 + 13)] ^= 1; b[40 + 13] ^= 1; }},
+        {"header date", [](Bytes& b) { b[40 + 8] ^= 1; }},
+        {"name cursor", [](Bytes& b) { PutU32(b, Block(528), 13); }},
+        {"a flag", [](Bytes& b) { b[Block(14)] = 2; }},
+        {"a flag in a word", [](Bytes& b) { PutU32(b, Block(488), 0x100); }},
+        {"game mode", [](Bytes& b) { PutU32(b, Block(41540), 2); }},
+        {"free mode", [](Bytes& b) { PutU32(b, Block(548), 3); }},
+        {"draw rate", [](Bytes& b) { PutU32(b, Block(508), 0); }},
+        {"map rate", [](Bytes& b) { PutU32(b, Block(512), 71); }},
+        {"update rate", [](Bytes& b) { PutU32(b, Block(516), 0); }},
+        {"scroll limits", [](Bytes& b) { PutU32(b, Block(41896), 0); }},
+        {"trade factor", [nan](Bytes& b) { PutF32(b, Block(472 + 8), nan); }},
+        {"bar width", [](Bytes& b) { PutF32(b, Block(504), std::numeric_limits<float>::infinity()); }},
+        {"spare label's zero byte", [](Bytes& b) { b[Block(627)] = 1; }},
+        {"ship type", [](Bytes& b) { PutU32(b, Block(40), 6); }},
+        {"points history", [](Bytes& b) { PutU32(b, SAVE_HISTORY_POINTS_AT + 8, 1000000); }},
+        {"money history", [](Bytes& b) { PutU32(b, SAVE_HISTORY_MONEY_AT + 4 * 5300, 10000000); }},
+        {"computer skill", [](Bytes& b) { PutU32(b, Block(43488), 101); }},
+        {"collection flag", [](Bytes& b) { b[Block(43389)] = 2; }},
+        {"house date", [](Bytes& b) { PutU32(b, Block(43424 + 16), 60); }},
+    };
+    const uint64_t hash = HashGameState();
+    const uint32_t weeks = WeeksPlayed;
+    for (const Case& c : cases) {
+        Bytes damaged = good;
+        c.damage(damaged);
+        EXPECT_FALSE(Parses(damaged)) << c.what;
+        WriteSlot(0, damaged);
+        EXPECT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Refused) << c.what;
+        EXPECT_EQ(HashGameState(), hash) << c.what;
+        EXPECT_EQ(uint32_t(WeeksPlayed), weeks) << c.what;
+    }
+    // Not a damage: a file without the extra rows, a reference to another house's fleet, an unknown image
+    // set, and a header label of any glyphs.
+    Bytes other = good;
+    PutU32(other, Block(1080), 15);
+    PutU32(other, Block(43372), 12);
+    other[20] = 250;
+    EXPECT_TRUE(Parses(other));
+}
+
+TEST_F(SaveFile, LoadingReplacesTheGameButKeepsTheRunningStatesAndLanguage) {
+    SelectedFleet = 1;
+    ReturnState = STATE_MARKET;
+    AfterLoadState = STATE_HARBOUR;
+    ChurchCollectionPending[1] = 1;
+    ChurchCollectionSum[1] = 345;
+    HouseDates[2].CurrentWeek = 1;
+    HouseDates[2].weekUnits = 1;
+    RuleConstants.ComputerSkill = 40;
+    SwitchFromList = &TitleImageList;
+    UpdateChronicle();  // as every week does; a load runs it too
+    WriteSlot(4, Image(4));
+    const uint64_t saved = HashGameState();
+
+    WeeksPlayed = 9;
+    Houses[0].SetMoney(12);
+    ChurchCollectionSum[1] = 0;
+    HouseDates[2] = DateBlock;
+    RuleConstants.ComputerSkill = 90;
+    SelectedFleet = 3;
+    ReturnState = STATE_TOWN;
+    AfterLoadState = STATE_WORLD_MAP;
+    SwitchFromList = nullptr;
+    HouseNameEntry.active = 1;
+    ScreenNeedsInit = 0;
+    ASSERT_NE(HashGameState(), saved);
+
+    ASSERT_EQ(LoadGameFromSlot(4, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(HashGameState(), saved);
+    EXPECT_EQ(WeeksPlayed, 3);
+    EXPECT_EQ(ChurchCollectionSum[1], 345);
+    EXPECT_EQ(HouseDates[2].CurrentWeek, 1u);
+    EXPECT_EQ(RuleConstants.ComputerSkill, 40);
+    EXPECT_EQ(SelectedFleet, 1);
+    EXPECT_EQ(SwitchFromList, &TitleImageList);
+    EXPECT_EQ(ReturnState, uint32_t(STATE_TOWN));
+    EXPECT_EQ(AfterLoadState, uint32_t(STATE_WORLD_MAP));
+    EXPECT_EQ(HouseNameEntry.active, 0);
+    EXPECT_EQ(ScreenNeedsInit, 1);
+}
+
+TEST_F(SaveFile, AFileWithoutTheMarkerLoadsWithoutCollectionsAndKeepsTheSkill) {
+    ChurchCollectionPending[0] = 1;
+    ChurchCollectionSum[0] = 500;
+    ChurchCollectionCount[0] = 2;
+    HouseDates[1].CurrentWeek = 1;
+    Bytes image = Image();
+    std::fill_n(image.begin() + Block(43380), 8, uint8_t(0));
+    // References that name another house or no record read as none.
+    PutU32(image, Block(1080), 7);    // house 1's fleet, house 0 plays
+    PutU32(image, Block(43364), 12);  // no such image set
+    WriteSlot(0, image);
+    RuleConstants.ComputerSkill = 55;
+    ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(ChurchCollectionPending[0], 0);
+    EXPECT_EQ(ChurchCollectionSum[0], 0);
+    EXPECT_EQ(ChurchCollectionCount[0], 0);
+    for (const DateRecord& date : HouseDates) EXPECT_EQ(date, DateBlock);
+    EXPECT_EQ(RuleConstants.ComputerSkill, 55);
+    EXPECT_EQ(SelectedFleet, -1);
+    EXPECT_EQ(LoadList, nullptr);
+}
+
+TEST_F(SaveFile, TheChronicleLocksAgainAfterTheLoadedDate) {
+    ASSERT_TRUE(SetGameDate(1180, 5));
+    WriteSlot(0, Image());
+    for (HistoryEventRecord& entry : HistoryEvents) entry.unlocked = 1;
+    ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(HistoryEvents[0].unlocked, 1);
+    for (const HistoryEventRecord& entry : HistoryEvents) {
+        if (DateNumber(int32_t(entry.year), int32_t(entry.week)) > DateNumber(DateBlock)) {
+            EXPECT_EQ(entry.unlocked, 0);
+        }
+    }
+}
+
+TEST_F(SaveFile, AFailedSaveKeepsTheSlotsFormerPair) {
+    ASSERT_TRUE(SaveGameToSlot(2, GameScreenSaveVars()));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "save" / "save03.sav"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "save" / "save03.tga"));
+    const Bytes former = ReadData("save/save03.sav");
+    const SaveSlotHeader header = SaveSlotTable[2];
+
+    std::filesystem::create_directory(dir_ / "save" / "save03.sav.tmp");
+    WeeksPlayed = 8;
+    ASSERT_TRUE(SetGameDate(1185, 30));
+    EXPECT_FALSE(SaveGameToSlot(2, GameScreenSaveVars()));
+    EXPECT_EQ(ReadData("save/save03.sav"), former);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "save" / "save03.tga"));
+    EXPECT_EQ(0, std::memcmp(SaveSlotTable[2].bytes, header.bytes, SAVE_HEADER_SIZE));
+    ASSERT_EQ(LoadGameFromSlot(2, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(WeeksPlayed, 3);
+
+    // A thumbnail that cannot be written does not stop the save; the old one goes with the old game.
+    std::filesystem::remove(dir_ / "save" / "save03.sav.tmp");
+    std::filesystem::create_directory(dir_ / "save" / "save03.tmp.tga");
+    WeeksPlayed = 8;
+    EXPECT_TRUE(SaveGameToSlot(2, GameScreenSaveVars()));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "save" / "save03.tga"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "save" / "save03.sav.tmp"));
+    ASSERT_EQ(LoadGameFromSlot(2, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(WeeksPlayed, 8);
+}
+
+TEST_F(SaveFile, ASlotWithoutAFileIsMissingAndTheScanShowsIt) {
+    EXPECT_EQ(LoadGameFromSlot(5, GameScreenSaveVars()), LoadResult::Missing);
+    EXPECT_EQ(LoadGameFromSlot(10, GameScreenSaveVars()), LoadResult::Missing);
+    EXPECT_FALSE(SaveGameToSlot(10, GameScreenSaveVars()));
+    ASSERT_TRUE(SaveGameToSlot(0, GameScreenSaveVars()));
+    WriteSlot(2, Bytes(100, 7));
+    ScanSaveSlots();
+    EXPECT_EQ(SaveSlotExists[0], 1);
+    EXPECT_EQ(SaveSlotExists[2], 0);
+    EXPECT_EQ(SaveSlotTable[2].bytes[SLOT_HEADER_LABEL_AT + 15], QAV_GLYPH_BLANK);
+    EXPECT_EQ(LoadGameFromSlot(2, GameScreenSaveVars()), LoadResult::Refused);
+}
+
+TEST_F(SaveFile, TheWorldHashIsTheRecordsAndTheGameHashFollowsTheGameRowsOnly) {
+    const uint64_t world = HashWorld(), game = HashGameState();
+    // Screen values, kept fields and the slot table are not the game's course.
+    Trade.category = 4;
+    ReturnState = 12;
+    SaveSlotExists[3] = 1;
+    CurrentTrack = 1;
+    EXPECT_EQ(HashGameState(), game);
+    FreeAttributePoints[2] += 1;
+    EXPECT_NE(HashGameState(), game);
+    EXPECT_EQ(HashWorld(), world);
+    Houses[1].SetMoney(Houses[1].money + 1);
+    EXPECT_NE(HashWorld(), world);
+}
+
+}  // namespace
