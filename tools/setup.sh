@@ -6,12 +6,13 @@ packages=(
     build-essential cmake ninja-build pkg-config            # compiler, build system
     libgtest-dev libgmock-dev libbenchmark-dev              # tests and benchmarks
     libsdl2-dev                                             # window, input and sound output
+    xfonts-base                                             #   and the X server's fonts its message box needs
     libavformat-dev libavcodec-dev libavutil-dev            # music and video decoding
     libswresample-dev libswscale-dev                        #   (sound and picture conversion)
     libjpeg62-turbo-dev                                     # JPEG pictures
     libfreetype-dev fonts-dejavu-core fonts-dejavu-extra    # the data builder draws the font strips
     xvfb xauth imagemagick                                  # the game's smoke test: virtual X server, screenshot
-    xdotool                                                 #   and its key presses and clicks
+    xdotool x11-utils                                       #   its key presses and clicks, window places
     libpng-dev                                              # the play-test driver's screenshots
 )
 

@@ -6,12 +6,15 @@
 #   3. Escape opens the quit dialog, a click on its yes button quits;
 #   4. the game must have ended with status 0 and written a 116-byte settings file;
 #   5. a second start, now with the settings file, is ended with SIGTERM, which the game takes as a window
-#      close: status 0 again.
+#      close: status 0 again;
+#   6. a start without the picture archive shows the "Error" box on the screen (screenshot NAME-error.png
+#      beside SCREENSHOT_FILE); its OK ends the game with status 1.
 # Usage: tools/smoke.sh GAME_PROGRAM PLAYTEST_PROGRAM GAME_FOLDER SCREENSHOT_FILE
 set -euo pipefail
 
 readonly title_wait=40       # seconds the game may take to reach the title menu
 readonly yes_button="560 446" # the quit dialog's yes button
+readonly box_wait=20         # seconds the game may take to show a start-up failure
 
 # Number of pixels in which two pictures differ noticeably.
 differing_pixels() {
@@ -53,6 +56,48 @@ stop_game() {
     kill -0 "$pid" 2>/dev/null && kill -TERM "$pid"
     wait "$pid" || status=$?
     return "$status"
+}
+
+# The place of the top-level window named NAME as "width height x y"; fails while there is none.
+window_place() {
+    xwininfo -name "$1" 2>/dev/null |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+             /Width:/ {w=$NF} /Height:/ {h=$NF} END {if (w == "") exit 1; print w, h, x, y}'
+}
+
+# A start in FOLDER, whose picture archive is missing: the "Error" box must appear on the screen and name the
+# archive; its OK ends the game with status 1.
+failed_start_shows_box() {
+    local game=$1 folder=$2 shot=$3 place="" status=0
+    "$game" 2> "$folder/stderr.txt" &
+    local pid=$! limit=$(( $(date +%s) + box_wait ))
+    while [ "$(date +%s)" -lt "$limit" ] && kill -0 "$pid" 2>/dev/null; do
+        place=$(window_place Error) && break
+        sleep 0.3
+    done
+    if [ -z "$place" ]; then
+        echo "no Error box on the screen; the game wrote: $(cat "$folder/stderr.txt")" >&2
+        stop_game "$pid" || true
+        return 1
+    fi
+    sleep 0.5
+    import -window root "$shot"
+    local w h x y
+    read -r w h x y <<< "$place"
+    # The box shows its text and its button: more than its background colour.
+    local colours
+    colours=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" -format %k info:)
+    [ "$colours" -gt 2 ] || { echo "the Error box is empty" >&2; stop_game "$pid" || true; return 1; }
+    click_at $(( x + w / 2 )) $(( y + h - 28 ))  # its OK button, centred at its foot
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "OK on the Error box did not end the game" >&2
+        stop_game "$pid" || true
+        return 1
+    fi
+    wait "$pid" || status=$?
+    [ "$status" -eq 1 ] || { echo "a failed start ended with status $status" >&2; return 1; }
+    echo "a start without the picture archive showed the Error box"
 }
 
 run() {
@@ -98,6 +143,14 @@ run() {
     status=0
     stop_game "$pid" || status=$?
     [ "$status" -eq 0 ] || { echo "SIGTERM: the game ended with status $status" >&2; return 1; }
+
+    mkdir broken broken/resource
+    for part in sound music anim; do ln -s "$data/$part" "broken/$part"; done
+    for file in "$data"/resource/*; do
+        [ "$(basename "$file")" = karvel.urr ] || ln -s "$file" broken/resource/
+    done
+    cp karvel.cfg broken/
+    (cd broken && failed_start_shows_box "$game" "$work/broken" "${shot%.png}-error.png") || return 1
     echo "smoke test passed"
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/Clock.h"
 #include "platform/Input.h"
 
 QavKeyFlags KeyFlags;
@@ -30,11 +31,48 @@ bool keyboardReady = false;
 
 uint8_t Down(platform::input::ScanCode code) { return (KeyState[code] & 0x80) != 0 ? 1 : 0; }
 
+// An arrow the menus step by: whether it was down at the last read, and a press the menu's key timer has
+// not ticked over yet.
+struct ArrowTap {
+    uint8_t QavKeyFlags::*flag;
+    bool wasDown = false;
+    bool pending = false;
+    uint32_t tickMark = 0;  // the timer's last tick when the press was read
+};
+ArrowTap arrowTaps[] = {{&QavKeyFlags::UpArrow}, {&QavKeyFlags::DownArrow}};
+const QAV_FRAMETIMER* tapTimer = nullptr;
+
+// A key timer that has not ticked for two of its intervals is not being read by any menu.
+constexpr uint32_t kTickingIntervals = 2;
+
+bool TapTimerTicking() {
+    return tapTimer != nullptr && tapTimer->IsActive() &&
+           platform::clock::NowMs() - tapTimer->Last() < kTickingIntervals * tapTimer->Interval();
+}
+
+void KeepArrowTaps() {
+    const bool ticking = TapTimerTicking();
+    for (ArrowTap& tap : arrowTaps) {
+        const bool down = KeyFlags.*tap.flag != 0;
+        if (!ticking) {
+            tap.pending = false;
+        } else if (down && !tap.wasDown) {
+            tap.pending = true;
+            tap.tickMark = tapTimer->Last();
+        } else if (tap.pending && tapTimer->Last() != tap.tickMark) {
+            tap.pending = false;
+        }
+        tap.wasDown = down;
+        if (tap.pending) KeyFlags.*tap.flag = 1;
+    }
+}
+
 }  // namespace
 
 bool InitKeyboard() {
     KeyFlags = QavKeyFlags{};
     std::memset(KeyState, 0, sizeof KeyState);
+    for (ArrowTap& tap : arrowTaps) tap.wasDown = tap.pending = false;
     keyboardReady = true;
     return true;
 }
@@ -60,5 +98,8 @@ bool ReadKeyboard(uint32_t currentState) {
         MapScrollUp = KeyFlags.UpArrow;
         MapScrollDown = KeyFlags.DownArrow;
     }
+    KeepArrowTaps();  // after the map's flags: the map scrolls only while a key is down
     return true;
 }
+
+void KeepArrowTapsFor(const QAV_FRAMETIMER* menuKeyTimer) { tapTimer = menuKeyTimer; }

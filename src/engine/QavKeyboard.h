@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/QavFrameTimer.h"
+
 // The keyboard as the game reads it: polled once per update tick into one flag per game key. The key state
 // comes from the platform's input events, which the main loop hands out before the screens run.
 
@@ -34,3 +36,10 @@ bool ShutdownKeyboard();
 // One poll into KeyState and KeyFlags; currentState is the game's running state number. False (nothing
 // changed) while the keyboard is not initialised.
 bool ReadKeyboard(uint32_t currentState);
+
+// The menus read the up and down arrows as held at the ticks of their key timer, which come far apart. With
+// that timer bound here, an up or down arrow pressed since the timer's last tick stays set in KeyFlags until
+// the next tick has passed, so a tap shorter than a tick still steps once; a key held longer steps once per
+// tick as before. A press counts only while the timer is ticking (a menu is current), so the arrows of other
+// screens read as plainly held.
+void KeepArrowTapsFor(const QAV_FRAMETIMER* menuKeyTimer);

@@ -16,6 +16,13 @@ bool forcedHeadless = false;
 bool Headless() {
     return forcedHeadless || (video::IsOpen() && video::CurrentBackend() == video::Backend::Headless);
 }
+
+// The game's window owns the box, so that the box stays above it when it fills the screen; none before the
+// window is open.
+SDL_Window* Owner() {
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    return window != nullptr ? window : SDL_GetMouseFocus();
+}
 }  // namespace
 
 void ShowMessageBox(const char* caption, const char* text) {
@@ -27,8 +34,9 @@ void ShowMessageBox(const char* caption, const char* text) {
         shown.push_back({c, t});
         headless = Headless();
     }
-    // Without a display SDL cannot show the dialog; the message then goes to stderr.
-    if (!headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, nullptr) == 0) return;
+    // Without a display SDL cannot show the dialog (on X it needs the server's core fonts); the message then
+    // goes to stderr.
+    if (!headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, Owner()) == 0) return;
     std::fprintf(stderr, "%s: %s\n", c, t);
 }
 

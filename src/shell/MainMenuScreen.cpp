@@ -86,6 +86,8 @@ void PerformEntry(int32_t entry) {
         ShowQuitDialog();
         return;
     }
+    // Return also acts while the quit dialog is open; the dialog does not follow the menu to another screen.
+    QuitDialogOpen = 0;
     AfterLoadState = target;
     CurrentState = target;
     ScreenNeedsInit = 1;
@@ -131,6 +133,7 @@ bool MainMenuScreen_Init() {
     DrawTimer.SetRate(DrawRate);
     UpdateTimer.SetRate(UpdateRate);
     MenuKeyTimer.SetRate(MENU_KEY_RATE);
+    KeepArrowTapsFor(&MenuKeyTimer);  // serves the slot lists too, which step at the same timer
     SelectedIndex = 0;
     StartMarker(MenuMarkerLeft);
     StartMarker(MenuMarkerRight);
@@ -186,6 +189,10 @@ bool MainMenuScreen_Update() {
     for (int32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
         if (PointerOver(kEntries[entry]) && MouseState.LeftDown && MouseState.LeftReleased) {
             MouseState.LeftReleased = 0;
+            // The markers follow the click even before a menu tick has picked the entry up (the quit entry
+            // keeps the menu on screen under its dialog).
+            SelectedIndex = entry;
+            PlaceMarkers(entry);
             PerformEntry(entry);
             return true;
         }

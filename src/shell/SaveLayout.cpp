@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/QavKeyboard.h"
+#include "engine/QavResource.h"
 #include "shell/GameMusic.h"
 #include "shell/HouseNameEntry.h"
 #include "shell/InfoBoxes.h"
@@ -64,6 +65,9 @@ constexpr SaveRow Reserved(uint32_t offset, uint32_t width, const char* name, co
 }
 
 constexpr uint32_t kExtrasAt = 43380;
+// The world map's view into the sea map: 1024 x 768 pixels, its left edge at most 1024 and its top at most
+// 824 into the map.
+constexpr int64_t kMapViewWidth = 1024, kMapViewHeight = 768, kMapMaxLeft = 1024, kMapMaxTop = 824;
 
 constexpr SaveRow kRows[] = {
     Row(0, 1, "ScreenNeedsInit", "screen state machine", K::Screen, SaveVar(ScreenNeedsInit), kFlag),
@@ -86,7 +90,7 @@ constexpr SaveRow kRows[] = {
     Row(24, 16, "MessageCounts", "house message queue", K::Game, SaveVar(MessageCounts),
         Between(0, MESSAGE_SLOTS)),
     Row(40, 384, "FleetShipTypes", "fleets", K::Game, SaveVar(FleetShipTypes), Between(-1, 5)),
-    Row(424, 4, "PanelHelpId", "side panel", K::Screen, SaveVar(PanelHelpId)),
+    Row(424, 4, "PanelHelpId", "side panel", K::Screen, SaveVar(PanelHelpId), Between(0, MAX_QAV_IMAGES - 1)),
     Row(428, 4, "TextLanguage", "program entry", K::Kept, SaveVar(TextLanguage)),
     Row(432, 4, "WeeksPlayed", "world", K::Game, SaveVar(WeeksPlayed),
         Between(1, std::numeric_limits<int32_t>::max())),
@@ -132,10 +136,12 @@ constexpr SaveRow kRows[] = {
     Bound(820, 144, "Trade.values", "trade screens", V::TradeValues, M::I32, 36),
     Bound(964, 4, "Trade.enterprise", "trade screens", V::TradeEnterprise, M::I32, 1, {}, SaveRef::Enterprise),
     Reserved(968, 4, "three bytes and a zero byte"),
-    Bound(972, 4, "MapViewLeft", "world map", V::MapViewLeft, M::I32, 1),
-    Bound(976, 4, "MapViewTop", "world map", V::MapViewTop, M::I32, 1),
-    Bound(980, 4, "MapViewRight", "world map", V::MapViewRight, M::I32, 1),
-    Bound(984, 4, "MapViewBottom", "world map", V::MapViewBottom, M::I32, 1),
+    Bound(972, 4, "MapViewLeft", "world map", V::MapViewLeft, M::I32, 1, Between(0, kMapMaxLeft)),
+    Bound(976, 4, "MapViewTop", "world map", V::MapViewTop, M::I32, 1, Between(0, kMapMaxTop)),
+    Bound(980, 4, "MapViewRight", "world map", V::MapViewRight, M::I32, 1,
+          Between(kMapViewWidth, kMapViewWidth + kMapMaxLeft)),
+    Bound(984, 4, "MapViewBottom", "world map", V::MapViewBottom, M::I32, 1,
+          Between(kMapViewHeight, kMapViewHeight + kMapMaxTop)),
     Bound(988, 1, "MapEdgeFlags.up", "world map", V::MapEdgeUp, M::U8, 1, kFlag),
     Bound(989, 1, "MapEdgeFlags.down", "world map", V::MapEdgeDown, M::U8, 1, kFlag),
     Bound(990, 1, "MapEdgeFlags.left", "world map", V::MapEdgeLeft, M::U8, 1, kFlag),
@@ -261,7 +267,8 @@ constexpr size_t FirstBadRow() {
             if (fixed != 0 ? element != fixed : element != 1 && element != 4) return i;
         }
         // The game's hash and the extra rows read shell and world variables only.
-        if ((row.kind == K::Game || row.kind == K::Extra) && row.var.address == nullptr) return i;
+        if ((row.kind == K::Game || row.kind == K::Extra) && (row.screen != V::None || row.var.type == M::None))
+            return i;
         if (row.kind == K::Screen && row.var.type == M::None) return i;
         at += row.width;
     }

@@ -86,7 +86,8 @@ bool EngineInit() {
     if (Display.SetMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 0, QAV_2D_FULLSCREEN) != QAV_OK) return false;
     PrimaryImage = Display.PrimaryImage();
     BackBuffer = Display.BackBufferImage();
-    if (ResourceArchive.Open(kArchiveFile) != QAV_OK) return FailStartup("QAV_RESOURCE::Open(..) failed !");
+    if (ResourceArchive.Open(kArchiveFile) != QAV_OK)
+        return FailStartup("QAV_RESOURCE::Open(./resource/karvel.urr) failed !");
     uint32_t count = 0;
     if (ResourceArchive.GetCount(count) != QAV_OK || count > MAX_QAV_IMAGES)
         return FailStartup("MAX_QAV_IMAGES exceeded !");

@@ -16,6 +16,7 @@
 #include "GlyphCodes.h"
 #include "Manifest.h"
 #include "SeaMap.h"
+#include "TextRenderer.h"
 #include "engine/QavFont.h"
 #include "engine/QavImage.h"
 #include "engine/QavResource.h"
@@ -165,6 +166,32 @@ TEST_F(PictureArchive, GlyphStripsMakeFontsThatMeasureEveryGlyph) {
     }
 }
 
+// The longest texts of a few tight places, measured as the fonts draw them (each glyph its width and one
+// column more, a blank the font's blank width), against the room the screens leave for them.
+TEST_F(PictureArchive, TheLongestTextsFitTheRoomTheScreensLeave) {
+    const struct {
+        int picture, blankWidth;
+        const char* text;
+        int room;
+    } cases[] = {
+        {6, 6, "WWWWWWWWWWWW", 166 - 4},          // a 12-glyph house name in the new game's name field
+        {6, 6, "bis 1230 Wo.52", 454 - 338 - 4},  // statistics: the later week, then the scroll-back button
+        {7, 10, "Grosskaufmann", 370 - 234 - 4},  // statistics: the longest rank title, then the legend's icon
+        {6, 6, "Nächster Rang:", 618 - 482},      // promotion: the next rank, inside the page's frame
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QAV_FONT font;
+        ASSERT_TRUE(font.Load(display_, Load(c.picture)));
+        int width = 0;
+        for (char32_t ch : art::DecodeUtf8(c.text)) {
+            const uint8_t code = glyphs::CodeOf(ch);
+            width += code == glyphs::kBlank ? c.blankWidth : static_cast<int>(font.GlyphWidth(code)) + 1;
+        }
+        EXPECT_LE(width, c.room);
+    }
+}
+
 TEST(PictureGlyphCodes, TheFontTableHoldsTheGameCharactersAtTheirCodes) {
     const std::pair<int, char32_t> fixed[] = {{0, U'0'}, {9, U'9'}, {10, U'A'}, {35, U'Z'}, {36, U'a'}, {61, U'z'},
         {62, U'ä'}, {63, U'ö'}, {64, U'ü'}, {65, U'Ä'}, {66, U'Ö'}, {67, U'Ü'}, {70, U'.'}, {71, U'?'}, {72, U'!'},
@@ -199,7 +226,7 @@ TEST_F(PictureArchive, ScreenLayoutSizesHold) {
     const struct { int n, w, h, across, down; } sizes[] = {
         {21, 1024, 768, 1, 1},  {29, 1024, 768, 1, 1},   {184, 1024, 768, 1, 1}, {185, 1024, 768, 1, 1},
         {186, 1024, 768, 1, 1}, {187, 1024, 768, 1, 1},  {174, 692, 696, 1, 1},  {183, 692, 696, 1, 1},
-        {16, 640, 600, 1, 1},   {221, 692, 640, 1, 1},   {69, 264, 731, 1, 1},
+        {16, 692, 600, 1, 1},   {221, 692, 640, 1, 1},   {69, 264, 731, 1, 1},
         {42, 8000, 80, 100, 1}, {43, 8000, 80, 100, 1},  // one marker cell per city slot
         {41, 980, 490, 14, 7},  {50, 360, 264, 6, 6},    // 14 x 7 city portraits, 6 x 6 goods icons
     };

@@ -5,8 +5,12 @@
 #include "InGameFixture.h"
 #include "engine/QavButton.h"
 #include "engine/QavSlider.h"
+#include "screens/summary/WeekSummaryRules.h"
 #include "shell/FrameTrace.h"
+#include "shell/InfoBoxes.h"
+#include "shell/News.h"
 #include "shell/SidePanel.h"
+#include "world/HouseMessages.h"
 
 // The church's and the council's pages, and the tavern's contract page, for house 0 of a started game:
 // the game enters the town, the test sets the world up, then enters the page.
@@ -60,4 +64,44 @@ protected:
     static bool Played(const std::vector<uint32_t>& sounds, uint32_t sound) {
         return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
+
+    // Scripted play: every step a click.
+    // A ring place of the side panel (index 0 to 7), as the town or a hub shows it, and where it leads.
+    void ClickRing(int32_t index, uint32_t leadsTo) {
+        Click(RingButtons[index].X() + 28, RingButtons[index].Y() + 28);
+        ASSERT_TRUE(
+            runner_.RunUntil([leadsTo] { return CurrentState == leadsTo && ScreenNeedsInit == 0; }, 20000))
+            << "ring place " << index + 1 << " to " << leadsTo;
+        runner_.RunFor(100);
+    }
+    // The end-of-turn button in the town, the week summary's OK once it is offered, and the town again.
+    void EndWeekInTown() {
+        Click(EndTurnButton.X() + 20, EndTurnButton.Y() + 20);
+        ASSERT_TRUE(runner_.RunUntil([] { return CurrentState == STATE_WEEK_SUMMARY; }, 5000));
+        ASSERT_TRUE(runner_.RunUntil([] { return ScreenNeedsInit == 0 && SummaryOkTextShown == 1; }, 600000));
+        runner_.RunFor(50);
+        Click(kSummaryOkX, kSummaryOkY);
+        ASSERT_TRUE(
+            runner_.RunUntil([] { return CurrentState == STATE_TOWN && ScreenNeedsInit == 0; }, 20000));
+        runner_.RunFor(200);
+    }
+    // Opens the town's news and answers the messages one by one, oldest first; their kinds in order.
+    std::vector<int32_t> AnswerNews() {
+        std::vector<int32_t> kinds;
+        for (int n = 0; n < 20 && MessageCounts[kHouse] > 0; ++n) {
+            const int32_t x = ContentXAt(652), y = 658;  // the news icon
+            MoveTo(x, y);
+            Press(x, y);
+            runner_.RunFor(200);
+            Release(x, y);
+            runner_.RunFor(100);
+            if (NewsFlags.dialogOpen != 1) break;
+            kinds.push_back(int32_t(MessageQueues[kHouse][0].kind));
+            Click(NewsOkButton.X() + 12, NewsOkButton.Y() + 12);
+            runner_.RunFor(200);
+        }
+        return kinds;
+    }
+
+    static constexpr int32_t kSummaryOkX = 900, kSummaryOkY = 705;
 };

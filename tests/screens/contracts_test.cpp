@@ -3,11 +3,14 @@
 #include "InstitutionPageFixture.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/town/WorldMapRules.h"
 #include "screens/trade/TradeWidgets.h"
 #include "shell/GameAudio.h"
 #include "world/Calendar.h"
+#include "world/CityRecord.h"
 #include "world/ContractOffers.h"
 #include "world/ContractTaking.h"
+#include "world/GameState.h"
 
 namespace {
 
@@ -221,4 +224,105 @@ TEST_F(ContractPageTest, TheFleetInTheCityTakesTheContractAndWithoutOneNothingIs
     EXPECT_FALSE(House().HasContractOfKind(kContractChurch));
     EXPECT_EQ(church.open, 1);
     EXPECT_EQ(ChurchOfferOpen[kHouse], 1);
+}
+
+TEST_F(ContractPageTest, HeldDigitKeysAndRightClicksLeaveEveryInstitutionPageAlone) {
+    House().SetRank(5);
+    for (uint32_t page :
+         {STATE_CHURCH_COLLECTION, STATE_CHURCH_DONATION, STATE_CHURCH_CONTRACT, STATE_COUNCIL_VOTE,
+          STATE_FLEET_UNITS, STATE_COUNCIL_DONATION, STATE_COUNCIL_CONTRACT, STATE_TAVERN_CONTRACT}) {
+        ASSERT_TRUE(Enter(page));
+        KeyDown(Digit(2));
+        runner_.RunFor(300);
+        KeyUp(Digit(2));
+        RightClick(ContentXAt(200), 300);
+        runner_.RunFor(100);
+        EXPECT_EQ(CurrentState, page);
+        EXPECT_EQ(ScreenNeedsInit, 0) << page;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Scripted play from a new game: the house's first council contract taken, sailed, delivered and rewarded,
+// every step a click.
+
+class ContractPlayTest : public InstitutionPageTest {
+protected:
+    // A town's point on the world map as it is shown now.
+    static void MapPoint(int32_t city, int32_t& x, int32_t& y) {
+        Cities[city].GetPosition(x, y);
+        x += 10 - MapViewLeft + 30;
+        y += 10 - MapViewTop + 30;
+    }
+    void ClickOnMap(int32_t x, int32_t y) {
+        MoveTo(x, y);
+        runner_.RunFor(100);
+        Press(x, y);
+        runner_.RunFor(50);
+        Release(x, y);
+        runner_.RunFor(100);
+    }
+};
+
+TEST_F(ContractPlayTest, TheFirstCouncilContractIsTakenSailedDeliveredAndRewarded) {
+    StartInTown();
+    const int32_t home = House().homeCity, destination = home + 1;
+    ASSERT_TRUE(Cities[destination].IsKnown(kHouse));
+    // Chance: no sea encounter on the way.
+    EncounterChance[kHouse] = 0;
+    // Long play: the council's first offer (row 0) opens next week instead of after 7 to 14 weeks; it is
+    // prepared already, for goods taken from home to the next town within 10 weeks.
+    const int32_t next = DateNumber(DateBlock) + 1;
+    ContractRecord& offer = ContractOffers[kHouse][0][kContractCouncil];
+    offer.week = next % kWeeksPerYear;
+    offer.year = next / kWeeksPerYear;
+    offer.window = 2;
+    offer.direction = 0;
+    offer.origin = home;
+    offer.destination = destination;
+    offer.pickedUp = 1;
+    offer.delivered = 0;
+    offer.weeksLeft = 10;
+    const int32_t rewardMoney = offer.rewardMoney, rewardPoints = offer.rewardPoints;
+
+    // The week passes: the offer is open and the house is told.
+    EndWeekInTown();
+    ASSERT_EQ(CouncilOfferOpen[kHouse], 1);
+    EXPECT_EQ(ContractOfferIndex[kHouse], 0);
+    const std::vector<int32_t> news = AnswerNews();
+    EXPECT_NE(std::find(news.begin(), news.end(), int32_t(kMsgCouncilOffer)), news.end());
+
+    // Town, council, its contract page: the offer names the destination; OK takes it.
+    ClickRing(5, STATE_COUNCIL);
+    ClickRing(3, STATE_COUNCIL_CONTRACT);
+    EXPECT_TRUE(Shows(offer.text));
+    EXPECT_TRUE(Shows(TEXT_FIRST_CITY_NAME + destination));
+    ClickOn(OkButton);
+    ASSERT_EQ(CurrentState, STATE_COUNCIL);
+    ASSERT_TRUE(House().HasContractOfKind(kContractCouncil));
+    EXPECT_EQ(House().fleets[0].contractMarks[kContractCouncil], 1);
+    EXPECT_EQ(offer.open, 0);
+
+    // The world map: the fleet sails to the destination.
+    ClickRing(7, STATE_TOWN);
+    ClickRing(4, STATE_WORLD_MAP);
+    int32_t x = 0, y = 0;
+    MapPoint(destination, x, y);
+    ClickOnMap(x, y);
+    ASSERT_EQ(House().fleets[0].destination, destination);
+    ClickOnMap(963 + 12, 698 + 12);  // OK
+    ASSERT_TRUE(runner_.RunUntil([] { return CurrentState == STATE_TOWN && ScreenNeedsInit == 0; }, 20000));
+
+    // The weeks pass until the fleet has arrived; the delivery is reported, and its answer pays.
+    EndWeekInTown();
+    ASSERT_EQ(House().fleets[0].city, destination);
+    const ContractRecord* running = House().FindContractOfKind(kContractCouncil);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->delivered, 1);
+    const int32_t money = House().money, points = House().points;
+    const std::vector<int32_t> answered = AnswerNews();
+    EXPECT_NE(std::find(answered.begin(), answered.end(), int32_t(kMsgCouncilDelivered)), answered.end());
+    EXPECT_EQ(House().money, money + rewardMoney);
+    EXPECT_EQ(House().points, points + rewardPoints);
+    EXPECT_FALSE(House().HasContractOfKind(kContractCouncil));
 }

@@ -7,6 +7,7 @@
 #include "screens/institutions/FleetUnitsScreen.h"
 #include "screens/sea/SeaFightRules.h"
 #include "screens/trade/TradeWidgets.h"
+#include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"
 #include "world/CityRecord.h"
@@ -173,7 +174,9 @@ TEST_F(UnitsPageTest, BuyingAndSellingAUnit) {
     ClickOn(FleetUnitsSellButtons[1]);
     EXPECT_EQ(House().money, money);
 
+    TakeSoundTrace();
     ClickOn(FleetUnitsSellButtons[0]);
+    EXPECT_TRUE(Played(TakeSoundTrace(), SOUND_MONEY_GAIN));
     EXPECT_EQ(House().money, money + 37);
     EXPECT_EQ(Fleet().unitCounts[0], 0);
     ClickOn(FleetUnitsSellButtons[0]);
@@ -251,4 +254,53 @@ TEST_F(UnitsPageTest, WithoutAFleetHereNothingIsBoughtOrStepped) {
     EXPECT_TRUE(Shows(22));
     ClickOn(OkButton);
     EXPECT_EQ(CurrentState, STATE_COUNCIL);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Scripted play from a new game: the vote on the home city's tax rate and fleet units bought and sold,
+// every step a click.
+
+class VotePlayTest : public InstitutionPageTest {};
+
+TEST_F(VotePlayTest, TheVoteAndUnitsBoughtAndSoldByClicks) {
+    StartInTown();
+    CityRecord& home = Cities[House().homeCity];
+    // Long play: the points of rank 5, and the home city's vote date today.
+    House().SetRank(5);
+    home.SetVoteDate(DateBlock.CurrentYear, DateBlock.CurrentWeek);
+    home.voted = 0;
+
+    ClickRing(5, STATE_COUNCIL);
+    ClickRing(0, STATE_COUNCIL_VOTE);
+    EXPECT_TRUE(Shows(32));
+    SlideTo(VoteSlider, ContentXAt(483 + 8));
+    ClickOn(OkButton);
+    ASSERT_EQ(CurrentState, STATE_COUNCIL);
+    EXPECT_FLOAT_EQ(home.taxRate, 25.0f);
+    EXPECT_EQ(home.voted, 1);
+    ClickRing(0, STATE_COUNCIL_VOTE);
+    EXPECT_TRUE(Shows(35));
+    ClickOn(OkButton);
+
+    // Two archers and a knight for the fleet; an archer sold back.
+    const int32_t money = House().money;
+    ClickRing(1, STATE_FLEET_UNITS);
+    ClickOn(FleetUnitsBuyButtons[0]);
+    ClickOn(FleetUnitsBuyButtons[0]);
+    ClickOn(FleetUnitsBuyButtons[2]);
+    const FleetRecord& fleet = House().fleets[0];
+    EXPECT_EQ(fleet.unitCounts[0], 2);
+    EXPECT_EQ(fleet.unitCounts[2], 1);
+    const int32_t paid = 2 * DiscountedPrice(kHouse, FleetUnitTemplates[0].price) +
+                         DiscountedPrice(kHouse, FleetUnitTemplates[2].price);
+    EXPECT_EQ(House().money, money - paid);
+    ClickOn(FleetUnitsSellButtons[0]);
+    EXPECT_EQ(fleet.unitCounts[0], 1);
+    EXPECT_EQ(House().money, money - paid + 37);
+    ClickOn(OkButton);
+    EXPECT_EQ(CurrentState, STATE_COUNCIL);
+
+    // The units go to sea with the fleet and count in its fight.
+    EXPECT_EQ(OwnFightValue(House(), 0), RuleConstants.FleetFightBase + FleetUnitTemplates[0].fightValue +
+                                             FleetUnitTemplates[2].fightValue);
 }

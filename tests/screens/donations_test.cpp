@@ -4,22 +4,25 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/SubScreenButtons.h"
 #include "screens/institutions/DonationScreens.h"
+#include "screens/sea/SeaOutcomeRules.h"
 #include "screens/trade/TradeWidgets.h"
 #include "shell/GameAudio.h"
 #include "world/GameState.h"
 
 namespace {
 
-// One donation page: its state, hub, title, OK and cancel tooltips and the total it raises.
+// One donation page: its state, hub, title, OK and cancel tooltips, the total it raises and its slider's
+// track.
 struct Page {
     uint32_t state, hub;
     int32_t title;
     uint32_t okTooltip, cancelTooltip;
     int32_t* totals;
+    int32_t trackFrom, trackTo;
 };
 const Page kPages[] = {
-    {STATE_COUNCIL_DONATION, STATE_COUNCIL, 196, 48, 49, CouncilDonationTotal},
-    {STATE_CHURCH_DONATION, STATE_CHURCH, 198, 73, 74, ChurchDonationTotal},
+    {STATE_COUNCIL_DONATION, STATE_COUNCIL, 196, 48, 49, CouncilDonationTotal, 342, 483},
+    {STATE_CHURCH_DONATION, STATE_CHURCH, 198, 73, 74, ChurchDonationTotal, 329, 470},
 };
 constexpr int32_t kTotalText = 25;
 
@@ -38,10 +41,13 @@ protected:
         House().SetMoney(money);
         ASSERT_TRUE(Enter(page.state));
         runner_.RunFor(100);
+        shown_ = &page;
     }
     // Beyond the ends of the slider's track, still where the knob is taken.
-    static int32_t LeftOfTrack() { return ContentXAt(300); }
-    static int32_t RightOfTrack() { return ContentXAt(520); }
+    int32_t LeftOfTrack() const { return ContentXAt(shown_->trackFrom - 8); }
+    int32_t RightOfTrack() const { return ContentXAt(shown_->trackTo + 8); }
+
+    const Page* shown_ = &kPages[0];
 };
 
 TEST_F(DonationPageTest, EachPageOffersUpToTheMoneyAndNamesItsTooltips) {
@@ -188,4 +194,54 @@ TEST_F(CollectionPageTest, CancelAndMissedReleasesLeaveTheCollectionWaiting) {
     EXPECT_EQ(ChurchCollectionPending[kHouse], 1);
     EXPECT_EQ(ChurchCollectionSum[kHouse], 150);
     EXPECT_EQ(ChurchCollectionCount[kHouse], 2);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Scripted play from a new game: gifts to the church and the council, and the collection after a sea
+// encounter paid, every step a click.
+
+class DonationPlayTest : public InstitutionPageTest {};
+
+TEST_F(DonationPlayTest, GiftsAndTheCollectionAfterAnEncounterByClicks) {
+    StartInTown();
+    for (int h = 0; h < HOUSE_COUNT; ++h) CouncilDonationTotal[h] = ChurchDonationTotal[h] = 0;
+    const int32_t money = House().money;  // 3000 in a new game
+    ASSERT_EQ(House().points, 0);
+
+    // The church: the slider taken to the middle of its track.
+    ClickRing(0, STATE_CHURCH);
+    ClickRing(1, STATE_CHURCH_DONATION);
+    SlideTo(DonationSlider, ContentXAt(329 + 141 / 2));
+    const int32_t gift = DonationSlider.Value();
+    ASSERT_GT(gift, 0);
+    ClickOn(OkButton);
+    ASSERT_EQ(CurrentState, STATE_CHURCH);
+    EXPECT_EQ(ChurchDonationTotal[kHouse], gift);
+    EXPECT_EQ(House().money, money - gift);
+    EXPECT_EQ(House().points, gift * 2 / 100);
+
+    // Chance: a sea encounter's outcome leaves a collection waiting.
+    AddToChurchCollection(kHouse);
+    const int32_t sum = ChurchCollectionSum[kHouse];
+    ASSERT_GT(sum, 0);
+    ClickRing(0, STATE_CHURCH_COLLECTION);
+    EXPECT_TRUE(Shows(201));
+    const int32_t points = House().points, left = House().money;
+    ClickOn(OkButton);
+    ASSERT_EQ(CurrentState, STATE_CHURCH);
+    EXPECT_EQ(House().money, left - sum);
+    EXPECT_EQ(House().points, points + sum * 20 / 100);
+    EXPECT_EQ(ChurchCollectionPending[kHouse], 0);
+
+    // The council: what is left, all of it.
+    ClickRing(7, STATE_TOWN);
+    ClickRing(5, STATE_COUNCIL);
+    ClickRing(2, STATE_COUNCIL_DONATION);
+    const int32_t rest = House().money;
+    SlideTo(DonationSlider, ContentXAt(483 + 8));
+    EXPECT_EQ(DonationSlider.Value(), rest);
+    ClickOn(OkButton);
+    ASSERT_EQ(CurrentState, STATE_COUNCIL);
+    EXPECT_EQ(CouncilDonationTotal[kHouse], rest);
+    EXPECT_EQ(House().money, 0);
 }

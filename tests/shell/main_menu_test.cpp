@@ -46,6 +46,31 @@ TEST_F(MainMenu, AHeldArrowStepsAtMostNineTimesASecondAndWraps) {
     ExpectMarkersAt(1);
 }
 
+// The menu reads the arrows at its key tick, 111 ms apart; a tap that begins and ends between two ticks
+// still steps once, and only once however short it is.
+TEST_F(MainMenu, AnArrowTapShorterThanAMenuTickStepsOnce) {
+    struct Tap {
+        uint32_t pauseMs, holdMs;
+    };
+    constexpr Tap kTaps[] = {{0, 12}, {37, 12}, {5, 30}, {61, 30}, {20, 50}, {83, 50}, {44, 3}, {97, 80}};
+    int32_t expected = SelectedIndex;
+    for (const Tap& tap : kTaps) {
+        runner_.RunFor(tap.pauseMs);
+        KeyDown(kDown);
+        runner_.RunFor(tap.holdMs);
+        KeyUp(kDown);
+        runner_.RunFor(250);  // two more ticks: the tap is not counted again
+        expected = (expected + 1) % MENU_ENTRY_COUNT;
+        EXPECT_EQ(SelectedIndex, expected) << tap.pauseMs << " + " << tap.holdMs << " ms";
+    }
+    // Press and release queued together, as from a busy frame.
+    Push(platform::input::EventType::KeyDown, 0, 0, kUp);
+    Push(platform::input::EventType::KeyUp, 0, 0, kUp);
+    runner_.RunFor(250);
+    EXPECT_EQ(SelectedIndex, (expected + MENU_ENTRY_COUNT - 1) % MENU_ENTRY_COUNT);
+    ExpectMarkersAt(SelectedIndex);
+}
+
 TEST_F(MainMenu, UpFromTheFirstEntryGoesToTheLastAndWinsOverDown) {
     KeyDown(kUp);
     KeyDown(kDown);
@@ -90,19 +115,41 @@ TEST_F(MainMenu, ReturnOnQuitOpensTheQuitDialogAndNoKeepsTheSelection) {
     EXPECT_EQ(SelectedIndex, 3);
 }
 
-TEST_F(MainMenu, AnEntryWithoutItsScreenYetDoesNothing) {
-    SoundSlots[SOUND_MENU_LAUNCH].sample.Release();
-    for (uint32_t entry : {1u}) {
-        MoveTo(kInside[entry].x, kInside[entry].y);
-        Press(kInside[entry].x, kInside[entry].y);
-        runner_.RunFor(50);
-        Release(kInside[entry].x, kInside[entry].y);
-        runner_.RunFor(50);
-        EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
-        Key(kReturn);
-        EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
-    }
-    EXPECT_FALSE(SoundSlots[SOUND_MENU_LAUNCH].sample.HasBuffer());
+// A click on "Beenden" moves the markers there, also when the arrows had moved the selection away from the
+// resting pointer.
+TEST_F(MainMenu, TheMarkersFollowAClickOnQuit) {
+    const Point p = kInside[3];
+    MoveTo(p.x, p.y);
+    runner_.RunFor(150);
+    Key(kDown);
+    runner_.RunFor(150);
+    ASSERT_EQ(SelectedIndex, 0);
+    Press(p.x, p.y);
+    runner_.RunFor(50);
+    Release(p.x, p.y);
+    runner_.RunFor(50);
+    EXPECT_EQ(QuitDialogOpen, 1);
+    EXPECT_EQ(SelectedIndex, 3);
+    ExpectMarkersAt(3);
+}
+
+// Return acts also while the quit dialog is open; an entry that leaves the menu takes the dialog down, so
+// the screen it opens answers its own buttons.
+TEST_F(MainMenu, ReturnWithTheQuitDialogOpenLeavesNoDialogBehind) {
+    MoveTo(kInside[2].x, kInside[2].y);
+    runner_.RunFor(150);
+    Key(kEscape);
+    ASSERT_EQ(QuitDialogOpen, 1);
+    Key(kReturn);
+    ASSERT_EQ(CurrentState, uint32_t(STATE_PICTURE));
+    EXPECT_EQ(QuitDialogOpen, 0);
+    const int32_t bx = PictureBackButton.X() + 10, by = PictureBackButton.Y() + 10;
+    MoveTo(bx, by);
+    Press(bx, by);
+    runner_.RunFor(50);
+    Release(bx, by);
+    runner_.RunFor(100);
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));
 }
 
 TEST_F(MainMenu, APressOnThePictureEntryOpensThePictureScreenAndItsButtonLeadsBack) {

@@ -8,6 +8,7 @@
 #include "shell/ScreenProtocol.h"
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
+#include "world/CityRecord.h"
 #include "world/GameFonts.h"
 #include "world/HouseMessages.h"
 
@@ -25,6 +26,15 @@ std::string RunScript(PlaytestRunner& runner, const char* script) {
 using PlaytestRunnerTest = TitleMenuTest;
 
 TEST_F(PlaytestRunnerTest, ReadsAndSetsWorldValuesAndRefusesIndicesOutOfRange) {
+    // House 0 holds a warehouse in city 48 and an enterprise of category 1 at level 1 there (slot 4).
+    ASSERT_NE(Cities[48].FoundWarehouse(0), 0u);
+    EnterpriseRecord workshop;
+    workshop.kind = workshop.category = workshop.level = 1;
+    workshop.maxCondition[1] = 150;
+    ASSERT_TRUE(Cities[48].FoundEnterprise(0, workshop));
+    ASSERT_TRUE(Cities[48].SetEnterpriseSellLimits(0, 7, 40, 4));
+    Cities[48].GetEnterpriseSlot(0, 4)->storedAmount = 5;
+
     const struct {
         const char* script;
         const char* failure;
@@ -55,6 +65,23 @@ TEST_F(PlaytestRunnerTest, ReadsAndSetsWorldValuesAndRefusesIndicesOutOfRange) {
         {"set house.city 0 5\nexpect house.city 0 == 5\nset house.city 0 98\n",
          "line 3: house.city: city 98 out of range (0 to 97)"},
         {"set tooltips 2\n", "line 1: tooltips: switch (0 or 1) 2 out of range (0 to 1)"},
+        {"expect fleet.exists 0 1 == 0\nexpect fleet.hull 0 1 == 0\nset fleet.damage 0 0 40\n"
+         "expect fleet.hull 0 0 == 78\nexpect fleet.maxhull 0 0 == 130\nexpect fleet.ships 0 0 == 1\n"
+         "expect fleet.capacity 0 0 == 180\nset fleet.damage 0 1 10\n",
+         "line 8: set fleet.damage was refused"},
+        {"set fleet.damage 0 0 101\n", "line 1: fleet.damage: percent 101 out of range (0 to 100)"},
+        {"expect warehouse.exists 0 48 == 1\nexpect warehouse.level 0 48 == 0\n"
+         "set warehouse.damage 0 48 30\nexpect warehouse.condition 0 48 == 70\n"
+         "expect warehouse.exists 1 48 == 0\nset warehouse.damage 0 48 -5\n",
+         "line 6: set warehouse.damage was refused"},
+        {"expect enterprises 0 48 == 1\nexpect enterprise.level 0 48 4 == 1\n"
+         "set enterprise.damage 0 48 4 30\n"
+         "expect enterprise.condition 0 48 4 == 120\nexpect enterprise.stored 0 48 4 == 5\n"
+         "expect enterprise.minprice 0 48 4 == 7\nexpect enterprise.threshold 0 48 4 == 40\n"
+         "expect enterprise.level 0 48 0 == -1\nset enterprise.damage 0 48 0 1\n",
+         "line 9: set enterprise.damage was refused"},
+        {"expect enterprise.stored 0 48 24 == 0\n",
+         "line 1: enterprise.stored: enterprise slot 24 out of range (0 to 23)"},
     };
     for (const auto& c : cases) EXPECT_EQ(RunScript(runner_, c.script), c.failure) << c.script;
     EXPECT_EQ(Houses[0].FindContractOfKind(kContractChurch)->rewardMoney, 1000);

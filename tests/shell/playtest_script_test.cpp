@@ -54,6 +54,7 @@ TEST(PlaytestScript, ReadsEveryCommandWithItsArguments) {
         {"set panel.left 1", K::Set, {}, "panel.left", {1}},
         {"set message 0 77 1 0 -1 -1", K::Set, {}, "message", {0, 77, 1, 0, -1, -1}},
         {"set contract 0 2 1000 25", K::Set, {}, "contract", {0, 2, 1000, 25}},
+        {"set enterprise.damage 0 48 4 30", K::Set, {}, "enterprise.damage", {0, 48, 4, 30}},
     };
     for (const auto& c : cases) {
         std::vector<PlaytestCommand> commands;

@@ -211,6 +211,8 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
         {"bar width", [](Bytes& b) { PutF32(b, Block(504), std::numeric_limits<float>::infinity()); }},
         {"spare label's zero byte", [](Bytes& b) { b[Block(627)] = 1; }},
         {"ship type", [](Bytes& b) { PutU32(b, Block(40), 6); }},
+        {"panel picture", [](Bytes& b) { PutU32(b, Block(424), 400); }},
+        {"map view", [](Bytes& b) { PutU32(b, Block(972), 1025); }},
         {"points history", [](Bytes& b) { PutU32(b, SAVE_HISTORY_POINTS_AT + 8, 1000000); }},
         {"money history", [](Bytes& b) { PutU32(b, SAVE_HISTORY_MONEY_AT + 4 * 5300, 10000000); }},
         {"computer skill", [](Bytes& b) { PutU32(b, Block(43488), 101); }},
@@ -235,6 +237,31 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
     PutU32(other, Block(43372), 12);
     other[20] = 250;
     EXPECT_TRUE(Parses(other));
+}
+
+// Damage anywhere: a file is either refused or loads into a game whose screens can be drawn.
+TEST_F(SaveFile, ScatteredDamageIsRefusedOrLoadsSafely) {
+    const Bytes good = Image();
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    int refused = 0;
+    // Most damage goes where most of the checks are: the header, the houses and the block's named fields.
+    const size_t regions[][2] = {
+        {0, SAVE_HOUSES_AT}, {SAVE_HOUSES_AT, SAVE_CITIES_AT - SAVE_HOUSES_AT}, {SAVE_BLOCK_AT, 43492}, {0, SAVE_FILE_SIZE}};
+    for (int i = 0; i < 40; ++i) {
+        Bytes damaged = good;
+        const auto& region = regions[i % 4];
+        const size_t at = region[0] + next() % region[1];
+        damaged[at] = uint8_t(next() >> 16);
+        auto staged = std::make_unique<StagedSave>();
+        if (!ParseSaveImage(damaged, *staged)) {
+            ++refused;
+            continue;
+        }
+        ApplySave(*staged, GameScreenSaveVars());
+        RebuildCityData();
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(SaveFile, LoadingReplacesTheGameButKeepsTheRunningStatesAndLanguage) {

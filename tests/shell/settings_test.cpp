@@ -121,6 +121,56 @@ TEST_F(SettingsFile, AcceptsAnyTagAndVersionAndIgnoresBytesAfterTheFile) {
     EXPECT_EQ(SettingsHeader.version, 4u);
 }
 
+TEST_F(SettingsFile, ValuesOutOfTheirRangesAreBroughtIntoThem) {
+    ASSERT_TRUE(SaveSettings());
+    const std::vector<uint8_t> good = ReadFile(SETTINGS_FILE_NAME);
+    struct Case {
+        size_t at;
+        uint32_t written;
+        uint32_t SettingsBlockRecord::*word;
+        uint8_t SettingsBlockRecord::*flag;
+        uint32_t read;
+    };
+    const Case cases[] = {
+        {64, 7, nullptr, &SettingsBlockRecord::PanelOnLeft, 1},
+        {65, 255, nullptr, &SettingsBlockRecord::TooltipsOn, 1},
+        {68, 2, nullptr, &SettingsBlockRecord::MusicOn, 1},
+        {72, 17, &SettingsBlockRecord::SoundVolume, nullptr, 16},
+        {76, 0xFFFFFFFFu, &SettingsBlockRecord::MusicVolume, nullptr, 16},
+        {80, 0, &SettingsBlockRecord::Gamma, nullptr, 4},
+        {80, 3, &SettingsBlockRecord::Gamma, nullptr, 4},
+        {80, 33, &SettingsBlockRecord::Gamma, nullptr, 32},
+        {80, 20, &SettingsBlockRecord::Gamma, nullptr, 20},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        if (c.flag != nullptr)
+            bytes[c.at] = uint8_t(c.written);
+        else
+            PutU32At(bytes, c.at, c.written);
+        Reseal(bytes);
+        WriteFile(SETTINGS_FILE_NAME, bytes);
+        ASSERT_TRUE(LoadSettings()) << c.at;
+        EXPECT_EQ(c.flag != nullptr ? uint32_t(SettingsBlock.*c.flag) : SettingsBlock.*c.word, c.read)
+            << c.at << " holding " << c.written;
+    }
+}
+
+TEST_F(SettingsFile, SavingReplacesTheFileWholeOrLeavesTheFormerOne) {
+    SettingsBlock.Gamma = 10;
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_FALSE(std::filesystem::exists("karvel.cfg.tmp"));
+    const std::vector<uint8_t> former = ReadFile(SETTINGS_FILE_NAME);
+    // The temporary name taken by a folder: the write fails and the former file stays.
+    std::filesystem::create_directory("karvel.cfg.tmp");
+    SettingsBlock.Gamma = 30;
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadFile(SETTINGS_FILE_NAME), former);
+    SettingsBlock.Gamma = 16;
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(SettingsBlock.Gamma, 10u);
+}
+
 TEST_F(SettingsFile, DefaultsOfAFirstStart) {
     SettingsBlock = SettingsBlockRecord{};
     SetDefaultSettings();

@@ -147,7 +147,7 @@ const FailureCase kFailures[] = {
      false},
     {"NoArchive",
      [](GameDataTest& t) { t.Remove("resource/karvel.urr"); },
-     {"Error: QAV_RESOURCE::Open(..) failed !"},
+     {"Error: QAV_RESOURCE::Open(./resource/karvel.urr) failed !"},
      false},
     {"TitlePicture",
      [](GameDataTest& t) { DamagePicture(t, 21); },

@@ -204,9 +204,9 @@ TEST_F(TavernMissionTest, HiringRefusesWithoutAnOfferOrAFitTarget) {
         uint32_t target;
         int32_t fee;
     } cases[] = {
-        {"no offer", false, false, 1, 100},      {"itself", false, true, 0, 100},
-        {"out of play", false, true, 2, 100},    {"no warehouse for goods", true, false, 1, 100},
-        {"no such house", false, true, 4, 100},  {"a fee below 0", false, true, 1, -5},
+        {"no offer", false, false, 1, 100},     {"itself", false, true, 0, 100},
+        {"out of play", false, true, 2, 100},   {"no warehouse for goods", true, false, 1, 100},
+        {"no such house", false, true, 4, 100}, {"a fee below 0", false, true, 1, -5},
     };
     for (const auto& c : cases) {
         Offer(kPrag, c.goods, c.fleet);

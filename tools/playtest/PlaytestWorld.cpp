@@ -26,8 +26,8 @@ enum class Arg : uint8_t {
     ContractKind,
     Message,  // a message of the house named by the first index, below its count
     Flag,     // 0 or 1
-    Enterprise,  // an enterprise slot of a city
-    Percent,     // 0 to 100
+    Enterprise,
+    Percent,  // 0 to 100
     Number,   // any number
 };
 

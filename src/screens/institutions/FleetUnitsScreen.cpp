@@ -47,6 +47,7 @@ constexpr int32_t kPriceDy = 172, kStrengthDy = 192, kFightDy = 212;
 constexpr PagePoint kShipAt = {284, 278};
 constexpr int32_t kAboardX = 311, kAboardY = 421, kCountX = 317, kCountY = 489, kAboardStep = 117;
 constexpr PagePoint kFleetBox = {48, 412};
+constexpr int32_t kPrevArrowDx = 69, kNextArrowDx = 130, kArrowDy = 11;
 constexpr PagePoint kFightIcon = {300, 500}, kFightTextAt = {390, 538};
 constexpr PagePoint kFightValueGerman = {564, 538}, kFightValueEnglish = {584, 532};
 constexpr PagePoint kMarkAt = {310, 572}, kMarkTextAt = {342, 579};
@@ -105,8 +106,9 @@ void InitUnitsPage() {
     }
     ShowSellButtons();
     PlacePageButton(OkButton, kOk, PICTURE_OK);
-    PlacePageButton(PrevButton, kFleetBox, PICTURE_ARROW_LEFT);
-    PlacePageButton(NextButton, kFleetBox, PICTURE_ARROW_RIGHT);
+    // The fleet box places its arrows again as it draws them.
+    PlacePageButton(PrevButton, {kFleetBox.x + kPrevArrowDx, kFleetBox.y + kArrowDy}, PICTURE_ARROW_LEFT);
+    PlacePageButton(NextButton, {kFleetBox.x + kNextArrowDx, kFleetBox.y + kArrowDy}, PICTURE_ARROW_RIGHT);
     const bool several = house.CountFleetsInCity(house.currentCity) >= 2;
     SetButtonEnabled(PrevButton, several);
     SetButtonEnabled(NextButton, several);
@@ -114,10 +116,7 @@ void InitUnitsPage() {
 
 void DrawCard(int32_t kind, int32_t x, int32_t y) {
     const FleetUnitRecord& unit = FleetUnitTemplates[kind];
-    cQavImage& card = ImageTable[kCardsPicture];
-    card.SetFrame(kind, 0);
-    card.SetPosition(x, y);
-    card.Blit(BackBuffer, -1, -1);
+    DrawPictureCell(kCardsPicture, kind, 0, x, y);
     MainFont.DrawString(x + kLabelDx, y + kPriceDy, kPriceText);
     MainFont.DrawString(x + kLabelDx, y + kStrengthDy, kStrengthText);
     MainFont.DrawString(x + kLabelDx, y + kFightDy, kFightText);
@@ -133,9 +132,7 @@ void DrawUnitsPage() {
     page.Blit(BackBuffer, -1, -1);
     const int32_t bx = page.GetX(), by = page.GetY();
     for (int32_t k = 0; k < kFleetUnitKinds; ++k) DrawCard(k, bx + kCardDx[k], by + kCardDy);
-    cQavImage& ship = ImageTable[kShipPicture];
-    ship.SetPosition(bx + kShipAt.x, by + kShipAt.y);
-    ship.Blit(BackBuffer, -1, -1);
+    DrawPictureCell(kShipPicture, 0, 0, bx + kShipAt.x, by + kShipAt.y);
 
     const FleetRecord* fleet = Fleet();
     for (int32_t k = 0; k < kFleetUnitKinds; ++k) {

@@ -110,7 +110,8 @@ bool TavernMissionScreen_Draw() {
     DrawSidePanel();
     if (!Offered()) {
         ImageTable[kQuietPage].Blit(BackBuffer, -1, -1);
-        MainFont.DrawString(ContentXAt(ByLanguage(kNoOfferGermanX, kNoOfferEnglishX)), kNoOfferY, kNoOfferText);
+        MainFont.DrawString(ContentXAt(ByLanguage(kNoOfferGermanX, kNoOfferEnglishX)), kNoOfferY,
+                            kNoOfferText);
         DrawButtons(kQuietButtons);
     } else {
         const OfferLook& look = offeredKind == kMissionCity ? kGoodsLook : kFleetLook;

@@ -26,7 +26,8 @@ constexpr int32_t kQuietText = 179, kWhisperText = 178, kTipText = 180, kNoTipTe
 
 // Places: x from the main view's left edge, y absolute.
 constexpr PagePoint kQuietOk = {506, 402}, kQuietTextAt = {166, 340};
-constexpr PagePoint kTipOk = {506, 482}, kWhispererAt = {132, 253}, kWhisperAt = {248, 252}, kTipAt = {140, 380};
+constexpr PagePoint kTipOk = {506, 482}, kWhispererAt = {132, 253}, kWhisperAt = {248, 252},
+                    kTipAt = {140, 380};
 
 int32_t tipCity = 0;
 bool tipOffered = false;  // the city's tavern has a tip this week
@@ -46,7 +47,8 @@ constexpr ButtonRow kButtons[] = {{&OkButton, Close, 0, TOOLTIP_OK}};
 }  // namespace
 
 uint32_t TavernTipScreen_Run() {
-    return KeepTavernLoop(RunStandardScreen({TavernTipScreen_Init, TavernTipScreen_Update, TavernTipScreen_Draw}));
+    return KeepTavernLoop(
+        RunStandardScreen({TavernTipScreen_Init, TavernTipScreen_Update, TavernTipScreen_Draw}));
 }
 
 bool TavernTipScreen_Init() {
@@ -84,7 +86,8 @@ bool TavernTipScreen_Draw() {
         DrawPicture(kWhisperer, 0, 0, kWhispererAt);
         DrawPageText(kWhisperText, kWhisperAt);
         if (tipShown) {
-            MainFont.DrawStringList(ContentXAt(kTipAt.x), kTipAt.y, kTipText, tipTexts.data(), tipTexts.size());
+            MainFont.DrawStringList(ContentXAt(kTipAt.x), kTipAt.y, kTipText, tipTexts.data(),
+                                    tipTexts.size());
         } else {
             DrawPageText(kNoTipText, kTipAt);
         }

@@ -37,7 +37,8 @@ constexpr uint8_t kPercentGlyph = 91;
 constexpr PagePoint kEmptyOk = {500, 480}, kNoEnterpriseAt = {194, 252}, kEmptyBox = {220, 300};
 constexpr PagePoint kOk = {496, 552}, kTitleAt = {152, 168}, kBox = {144, 234}, kLine = {396, 260};
 constexpr PagePoint kHireFromPage = {318, 329};  // from the workers page's corner
-constexpr int32_t kArrowDx = 69, kNextArrowDx = 130, kArrowDy = 11;  // the box's arrows, as it places them
+constexpr int32_t kPrevArrowDx = 69, kNextArrowDx = 130,
+                  kArrowDy = 11;  // the box's arrows, as it places them
 constexpr PagePoint kTrack = {160, 468};
 constexpr int32_t kKnobFrom = 187, kKnobTo = 329, kKnobY = 472;
 constexpr PagePoint kLowest = {158, 444}, kLowestUnit = {168, 444}, kHighest = {346, 444};
@@ -141,7 +142,7 @@ bool TavernWorkersScreen_Init() {
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     const cQavImage& page = ImageTable[kWorkersPage];
     InitButton(ActionButton, page.GetX() + kHireFromPage.x, page.GetY() + kHireFromPage.y, kHirePicture);
-    PlacePageButton(PrevButton, {kBox.x + kArrowDx, kBox.y + kArrowDy}, PICTURE_ARROW_LEFT);
+    PlacePageButton(PrevButton, {kBox.x + kPrevArrowDx, kBox.y + kArrowDy}, PICTURE_ARROW_LEFT);
     PlacePageButton(NextButton, {kBox.x + kNextArrowDx, kBox.y + kArrowDy}, PICTURE_ARROW_RIGHT);
     if (count < 2) {
         PrevButton.Disable();
