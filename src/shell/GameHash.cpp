@@ -22,7 +22,8 @@ void HashBytes(uint64_t& hash, const uint8_t* data, size_t n) {
 template <typename T>
 void HashWords(uint64_t& hash, const T& values) {
     for (uint32_t value : values) {
-        const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+        const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
+                                  uint8_t(value >> 24)};
         HashBytes(hash, bytes, 4);
     }
 }
@@ -52,8 +53,13 @@ uint64_t HashGameState() {
     for (const auto& house : HistoryMoney) HashWords(hash, house);
     for (const auto& queue : MessageQueues)
         for (const MessageRecord& m : queue) {
-            const uint32_t words[] = {m.used, m.spare, m.kind, uint32_t(m.params[0]), uint32_t(m.params[1]),
-                                      uint32_t(m.params[2]), uint32_t(m.params[3])};
+            const uint32_t words[] = {m.used,
+                                      m.spare,
+                                      m.kind,
+                                      uint32_t(m.params[0]),
+                                      uint32_t(m.params[1]),
+                                      uint32_t(m.params[2]),
+                                      uint32_t(m.params[3])};
             HashWords(hash, words);
         }
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[SAVE_BLOCK_SIZE]());

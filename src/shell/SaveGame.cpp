@@ -125,8 +125,9 @@ struct RefContext {
 int64_t EncodeRef(SaveRef ref, int64_t slot, const RefContext& at) {
     switch (ref) {
         case SaveRef::Fleet:
-            return slot >= 0 && slot < PlayerRecord::kFleetSlots ? at.player * PlayerRecord::kFleetSlots + slot
-                                                                  : -1;
+            return slot >= 0 && slot < PlayerRecord::kFleetSlots
+                       ? at.player * PlayerRecord::kFleetSlots + slot
+                       : -1;
         case SaveRef::Enterprise:
             return slot >= 0 && slot < CityRecord::kEnterpriseSlots && at.shownCity >= 0 &&
                            at.shownCity < kCitySlots
@@ -162,7 +163,8 @@ int32_t ImageSetNumber(const QAV_IMAGELIST* list) {
 
 void WriteRow(const SaveRow& row, const SaveVarRef* var, const RefContext& at, std::span<uint8_t> out) {
     std::fill(out.begin(), out.end(), uint8_t(0));
-    if (row.kind == SaveRowKind::Marker) std::copy(std::begin(kExtrasMarker), std::end(kExtrasMarker), out.begin());
+    if (row.kind == SaveRowKind::Marker)
+        std::copy(std::begin(kExtrasMarker), std::end(kExtrasMarker), out.begin());
     if (var == nullptr) return;
     const uint32_t element = row.width / var->count;
     for (uint32_t i = 0; i < var->count; ++i) {
@@ -203,7 +205,8 @@ void ReadRow(const SaveRow& row, const SaveVarRef& var, const RefContext& at, st
             case M::ImageSet: {
                 const int32_t number = r.I32();
                 static_cast<QAV_IMAGELIST**>(var.address)[i] =
-                    number >= 0 && uint32_t(number) < IMAGE_GROUP_COUNT ? ImageGroup(uint32_t(number)) : nullptr;
+                    number >= 0 && uint32_t(number) < IMAGE_GROUP_COUNT ? ImageGroup(uint32_t(number))
+                                                                        : nullptr;
                 break;
             }
             default: StoreValue(var, i, DecodeRef(row.ref, ReadElement(bytes, var.type), at));
@@ -257,7 +260,8 @@ bool RowHolds(const SaveRow& row, std::span<const uint8_t> in) {
             case M::Encounter: {
                 EncounterRecord encounter;
                 encounter.Unpack(r);
-                if (!IsGood(encounter.categoryA, encounter.goodA) || !IsGood(encounter.categoryB, encounter.goodB))
+                if (!IsGood(encounter.categoryA, encounter.goodA) ||
+                    !IsGood(encounter.categoryB, encounter.goodB))
                     return false;
                 break;
             }
@@ -276,7 +280,9 @@ bool IsHouseOrNone(uint8_t house) { return house < HOUSE_COUNT || house == kNoHo
 bool IsListFreeMode(uint32_t mode) { return mode == 1 || mode == 2 || mode == 4 || mode == 8 || mode == 16; }
 
 // The two pairs the options set: fast scrolling 12 and 4, slow 4 and 10.
-bool IsScrollPair(uint32_t speed, uint32_t step) { return (speed == 12 && step == 4) || (speed == 4 && step == 10); }
+bool IsScrollPair(uint32_t speed, uint32_t step) {
+    return (speed == 12 && step == 4) || (speed == 4 && step == 10);
+}
 
 bool BlockHolds(const uint8_t* block, std::span<const uint8_t> header, bool extras) {
     const std::span<const uint8_t> b(block, SAVE_BLOCK_SIZE);
@@ -286,7 +292,8 @@ bool BlockHolds(const uint8_t* block, std::span<const uint8_t> header, bool extr
             !RowHolds(row, b.subspan(row.offset, row.width)))
             return false;
     }
-    return IsHouseOrNone(b[kWinnerAt]) && IsHouseOrNone(b[kLoserAt]) && IsListFreeMode(U32At(b, kListFreeModeAt)) &&
+    return IsHouseOrNone(b[kWinnerAt]) && IsHouseOrNone(b[kLoserAt]) &&
+           IsListFreeMode(U32At(b, kListFreeModeAt)) &&
            IsScrollPair(U32At(b, kScrollSpeedAt), U32At(b, kScrollStepAt)) &&
            b[kSpareLabelAt + SAVE_LABEL_GLYPHS] == 0 && b[kSpareLabelAt + SAVE_LABEL_GLYPHS + 1] == 0 &&
            std::equal(header.begin() + SLOT_HEADER_DATE_AT, header.begin() + SLOT_HEADER_DATE_AT + 16,
@@ -354,7 +361,8 @@ void WriteBlockRows(std::span<uint8_t> out, std::span<const ScreenVarBinding> sc
         if (row.screen == ScreenVar::TradeShownCity)
             if (const SaveVarRef* city = VariableOf(row, screens)) at.shownCity = LoadValue(*city, 0);
     for (const SaveRow& row : SaveBlockRows())
-        if (KindIn(row.kind, kinds)) WriteRow(row, VariableOf(row, screens), at, out.subspan(row.offset, row.width));
+        if (KindIn(row.kind, kinds))
+            WriteRow(row, VariableOf(row, screens), at, out.subspan(row.offset, row.width));
 }
 
 bool BuildSaveImage(uint32_t slot, std::span<const ScreenVarBinding> screens, std::span<uint8_t> image) {
@@ -365,9 +373,11 @@ bool BuildSaveImage(uint32_t slot, std::span<const ScreenVarBinding> screens, st
     image[kCurrentPlayerAt] = CurrentPlayer;
     PutU32At(image, kCurrentStateAt, kSavedState);
     for (int h = 0; h < HOUSE_COUNT; ++h)
-        Houses[h].Pack(image.subspan(SAVE_HOUSES_AT + size_t(h) * PlayerRecord::kPackedSize, PlayerRecord::kPackedSize));
+        Houses[h].Pack(
+            image.subspan(SAVE_HOUSES_AT + size_t(h) * PlayerRecord::kPackedSize, PlayerRecord::kPackedSize));
     for (int c = 0; c < kCitySlots; ++c)
-        Cities[c].Pack(image.subspan(SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize, CityRecord::kPackedSize));
+        Cities[c].Pack(
+            image.subspan(SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize, CityRecord::kPackedSize));
     using K = SaveRowKind;
     WriteBlockRows(image.subspan(SAVE_BLOCK_AT, SAVE_BLOCK_SIZE), screens,
                    {K::Game, K::Screen, K::Kept, K::Marker, K::Extra});
@@ -403,7 +413,8 @@ bool ParseSaveImage(std::span<const uint8_t> image, StagedSave& staged) {
 
     const std::span<const uint8_t> block = image.subspan(SAVE_BLOCK_AT, SAVE_BLOCK_SIZE);
     std::copy(block.begin(), block.end(), staged.block);
-    staged.hasExtras = std::equal(std::begin(kExtrasMarker), std::end(kExtrasMarker), block.begin() + kMarkerAt);
+    staged.hasExtras =
+        std::equal(std::begin(kExtrasMarker), std::end(kExtrasMarker), block.begin() + kMarkerAt);
     if (!BlockHolds(staged.block, header, staged.hasExtras)) return false;
 
     const auto cityCount = int32_t(U32At(block, kCityCountAt));
@@ -438,7 +449,8 @@ void ApplySave(const StagedSave& staged, std::span<const ScreenVarBinding> scree
         const bool loaded = row.kind == SaveRowKind::Game || row.kind == SaveRowKind::Screen ||
                             (row.kind == SaveRowKind::Extra && staged.hasExtras);
         if (!loaded) continue;
-        if (const SaveVarRef* var = VariableOf(row, screens)) ReadRow(row, *var, at, block.subspan(row.offset, row.width));
+        if (const SaveVarRef* var = VariableOf(row, screens))
+            ReadRow(row, *var, at, block.subspan(row.offset, row.width));
     }
     std::memcpy(HistoryPoints, staged.historyPoints, sizeof HistoryPoints);
     std::memcpy(HistoryMoney, staged.historyMoney, sizeof HistoryMoney);

@@ -1,7 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -76,27 +76,38 @@ enum class SaveMem : uint8_t {
     I32,
     F32,
     AtomicU32,
-    Date,       // DateRecord, 16 bytes
-    Contract,   // ContractRecord, 96 bytes
-    Encounter,  // EncounterRecord, 812 bytes
-    SlotHeader, // SaveSlotHeader, 132 bytes
-    ImageSet,   // a QAV_IMAGELIST pointer, stored as the group's number, -1 for none
+    Date,        // DateRecord, 16 bytes
+    Contract,    // ContractRecord, 96 bytes
+    Encounter,   // EncounterRecord, 812 bytes
+    SlotHeader,  // SaveSlotHeader, 132 bytes
+    ImageSet,    // a QAV_IMAGELIST pointer, stored as the group's number, -1 for none
 };
 
 // The memory type of a variable the rows can hold.
 template <typename T>
 constexpr SaveMem SaveMemOf() {
-    if constexpr (std::is_same_v<T, uint8_t>) return SaveMem::U8;
-    else if constexpr (std::is_same_v<T, uint32_t>) return SaveMem::U32;
-    else if constexpr (std::is_same_v<T, int32_t>) return SaveMem::I32;
-    else if constexpr (std::is_same_v<T, float>) return SaveMem::F32;
-    else if constexpr (std::is_same_v<T, std::atomic<uint32_t>>) return SaveMem::AtomicU32;
-    else if constexpr (std::is_same_v<T, DateRecord>) return SaveMem::Date;
-    else if constexpr (std::is_same_v<T, ContractRecord>) return SaveMem::Contract;
-    else if constexpr (std::is_same_v<T, EncounterRecord>) return SaveMem::Encounter;
-    else if constexpr (std::is_same_v<T, SaveSlotHeader>) return SaveMem::SlotHeader;
-    else if constexpr (std::is_same_v<T, QAV_IMAGELIST*>) return SaveMem::ImageSet;
-    else static_assert(sizeof(T) == 0, "a save row cannot hold this type");
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return SaveMem::U8;
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return SaveMem::U32;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return SaveMem::I32;
+    else if constexpr (std::is_same_v<T, float>)
+        return SaveMem::F32;
+    else if constexpr (std::is_same_v<T, std::atomic<uint32_t>>)
+        return SaveMem::AtomicU32;
+    else if constexpr (std::is_same_v<T, DateRecord>)
+        return SaveMem::Date;
+    else if constexpr (std::is_same_v<T, ContractRecord>)
+        return SaveMem::Contract;
+    else if constexpr (std::is_same_v<T, EncounterRecord>)
+        return SaveMem::Encounter;
+    else if constexpr (std::is_same_v<T, SaveSlotHeader>)
+        return SaveMem::SlotHeader;
+    else if constexpr (std::is_same_v<T, QAV_IMAGELIST*>)
+        return SaveMem::ImageSet;
+    else
+        static_assert(sizeof(T) == 0, "a save row cannot hold this type");
 }
 
 // What an i32 slot variable stands for in the file: itself, or a reference formed with the current house

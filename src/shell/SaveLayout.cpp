@@ -134,7 +134,8 @@ constexpr SaveRow kRows[] = {
     Bound(672, 4, "Trade.category", "trade screens", V::TradeCategory, M::U32, 1, Between(0, 5)),
     Bound(676, 144, "Trade.amounts", "trade screens", V::TradeAmounts, M::I32, 36),
     Bound(820, 144, "Trade.values", "trade screens", V::TradeValues, M::I32, 36),
-    Bound(964, 4, "Trade.enterprise", "trade screens", V::TradeEnterprise, M::I32, 1, {}, SaveRef::Enterprise),
+    Bound(964, 4, "Trade.enterprise", "trade screens", V::TradeEnterprise, M::I32, 1, {},
+          SaveRef::Enterprise),
     Reserved(968, 4, "three bytes and a zero byte"),
     Bound(972, 4, "MapViewLeft", "world map", V::MapViewLeft, M::I32, 1, Between(0, kMapMaxLeft)),
     Bound(976, 4, "MapViewTop", "world map", V::MapViewTop, M::I32, 1, Between(0, kMapMaxTop)),
@@ -267,7 +268,8 @@ constexpr size_t FirstBadRow() {
             if (fixed != 0 ? element != fixed : element != 1 && element != 4) return i;
         }
         // The game's hash and the extra rows read shell and world variables only.
-        if ((row.kind == K::Game || row.kind == K::Extra) && (row.screen != V::None || row.var.type == M::None))
+        if ((row.kind == K::Game || row.kind == K::Extra) &&
+            (row.screen != V::None || row.var.type == M::None))
             return i;
         if (row.kind == K::Screen && row.var.type == M::None) return i;
         at += row.width;

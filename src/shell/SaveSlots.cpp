@@ -56,7 +56,8 @@ void Fill(cQavImage& image, const QavRect& rect, uint8_t r, uint8_t g, uint8_t b
 void DrawMissingThumb(cQavImage& thumb) {
     constexpr int32_t kBorder = 3;
     Fill(thumb, QavRect{0, 0, SAVE_THUMB_WIDTH, SAVE_THUMB_HEIGHT}, 96, 84, 68);
-    Fill(thumb, QavRect{kBorder, kBorder, SAVE_THUMB_WIDTH - kBorder, SAVE_THUMB_HEIGHT - kBorder}, 28, 24, 20);
+    Fill(thumb, QavRect{kBorder, kBorder, SAVE_THUMB_WIDTH - kBorder, SAVE_THUMB_HEIGHT - kBorder}, 28, 24,
+         20);
 }
 
 void LoadThumb(uint32_t slot) {
@@ -123,7 +124,8 @@ LoadResult LoadGameFromSlot(uint32_t slot, std::span<const ScreenVarBinding> scr
     if (file.Size() != SAVE_FILE_SIZE) return LoadResult::Refused;
     std::unique_ptr<uint8_t[]> image(new (std::nothrow) uint8_t[SAVE_FILE_SIZE]);
     std::unique_ptr<StagedSave> staged(new (std::nothrow) StagedSave);
-    if (image == nullptr || staged == nullptr || !file.ReadAt(0, SAVE_FILE_SIZE, image.get())) return LoadResult::Refused;
+    if (image == nullptr || staged == nullptr || !file.ReadAt(0, SAVE_FILE_SIZE, image.get()))
+        return LoadResult::Refused;
     file.Close();
     if (!ParseSaveImage({image.get(), SAVE_FILE_SIZE}, *staged)) return LoadResult::Refused;
     ApplySave(*staged, screens);

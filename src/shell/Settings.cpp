@@ -69,7 +69,8 @@ void Unpack(const uint8_t (&image)[SETTINGS_FILE_SIZE], SettingsHeaderRecord& he
 }
 
 void ClampSettings(SettingsBlockRecord& block) {
-    for (uint8_t* flag : {&block.PanelOnLeft, &block.TooltipsOn, &block.FastScroll, &block.SoundOn, &block.MusicOn})
+    for (uint8_t* flag :
+         {&block.PanelOnLeft, &block.TooltipsOn, &block.FastScroll, &block.SoundOn, &block.MusicOn})
         *flag = *flag != 0 ? 1 : 0;
     block.SoundVolume = std::min(block.SoundVolume, SETTINGS_MAX_VOLUME);
     block.MusicVolume = std::min(block.MusicVolume, SETTINGS_MAX_VOLUME);

@@ -30,7 +30,8 @@ bool WriteSyncedFile(const char* path, std::span<const uint8_t> bytes) {
 
 bool ReplaceFileSynced(const char* path, std::span<const uint8_t> bytes) {
     const std::string temporary = std::string(path) + TEMPORARY_SUFFIX;
-    if (WriteSyncedFile(temporary.c_str(), bytes) && platform::RenameFile(temporary.c_str(), path)) return true;
+    if (WriteSyncedFile(temporary.c_str(), bytes) && platform::RenameFile(temporary.c_str(), path))
+        return true;
     platform::RemoveFile(temporary.c_str());
     return false;
 }

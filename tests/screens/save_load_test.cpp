@@ -118,7 +118,8 @@ TEST_F(SaveSlotsTest, LoadKeysWrapWithTheMoveSoundAndTheGapSelectsNothing) {
         uint32_t selected;
     };
     const Press presses[] = {
-        {450, 230, 1}, {450, 254, 1}, {450, 204, 1}, {379, 280, 1}, {380, 280, 2}, {565, 630, 2}, {564, 630, 9},
+        {450, 230, 1}, {450, 254, 1}, {450, 204, 1}, {379, 280, 1},
+        {380, 280, 2}, {565, 630, 2}, {564, 630, 9},
     };
     for (const Press& p : presses) {
         Pick(p.x, p.y);

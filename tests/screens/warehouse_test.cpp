@@ -145,7 +145,6 @@ TEST_F(WarehouseRulesTest, ARepairTakesAsManyPointsAsTheMoneyPays) {
         {20, 50, 12},  // 50 points x 3 x 8 %
         {12, 50, 12},
         {6, 29, 6},  // 29 x 24 / 100 = 6; 30 points would cost 7
-        {0, 4, 0},   // up to 4 points cost nothing
     };
     for (const auto& c : cases) {
         City() = CityRecord();
@@ -159,7 +158,16 @@ TEST_F(WarehouseRulesTest, ARepairTakesAsManyPointsAsTheMoneyPays) {
         EXPECT_EQ(Store().condition, 50 + c.repaired) << c.money;
         EXPECT_EQ(House().money, c.money - c.paid) << c.money;
     }
-    Store().condition = Store().maxCondition;
+    // Up to 4 points cost nothing: such a repair is made whole, but a part of a dearer one is never free
+    // (repeated free parts would mend the whole warehouse without money).
+    House().SetMoney(0);
+    Store().condition = 50;
+    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City())) << "no money for a part of 50 points";
+    EXPECT_EQ(Store().condition, 50);
+    Store().condition = Store().maxCondition - 4;
+    EXPECT_TRUE(RepairHouseWarehouse(kHouse, City())) << "4 points for nothing";
+    EXPECT_EQ(Store().condition, Store().maxCondition);
+    EXPECT_EQ(House().money, 0);
     EXPECT_FALSE(RepairHouseWarehouse(kHouse, City())) << "undamaged";
 
     Store().maxCondition = 0;

@@ -41,8 +41,12 @@ void PutF32(Bytes& b, size_t at, float v) {
     PutU32(b, at, bits);
 }
 constexpr size_t Block(size_t offset) { return SAVE_BLOCK_AT + offset; }
-constexpr size_t House(int h, size_t offset) { return SAVE_HOUSES_AT + size_t(h) * PlayerRecord::kPackedSize + offset; }
-constexpr size_t City(int c, size_t offset) { return SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize + offset; }
+constexpr size_t House(int h, size_t offset) {
+    return SAVE_HOUSES_AT + size_t(h) * PlayerRecord::kPackedSize + offset;
+}
+constexpr size_t City(int c, size_t offset) {
+    return SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize + offset;
+}
 
 // A game at the title, set up as a running one: the houses of the boot, three weeks played.
 class SaveFile : public TitleMenuTest {
@@ -102,29 +106,29 @@ TEST_F(SaveFile, LaysOutTheHeaderThePartsAndOneValueOfEachKindOfRow) {
     EXPECT_EQ(image[16 + 12], QAV_GLYPH_BLANK);
     EXPECT_EQ(U32(image, 40), 7u);  // the date
     EXPECT_EQ(U32(image, 44), 1181u);
-    EXPECT_EQ(image[132], 1);           // CurrentPlayer
-    EXPECT_EQ(U32(image, 133), 48u);    // CurrentState
+    EXPECT_EQ(image[132], 1);         // CurrentPlayer
+    EXPECT_EQ(U32(image, 133), 48u);  // CurrentState
     EXPECT_EQ(0, std::memcmp(&image[House(0, 0)], Houses[0].name, PlayerRecord::kNameGlyphs));
     EXPECT_EQ(image[House(3, 12)], 0);  // a house of control none is packed all the same
     EXPECT_EQ(image[City(0, 0)], 1);    // exists
     EXPECT_EQ(U32(image, City(5, 19)), 5u);
 
-    EXPECT_EQ(U32(image, Block(432)), 123456u);                            // u32
-    EXPECT_EQ(U32(image, Block(472 + 4)), 0x3FC00000u);                    // float
-    EXPECT_EQ(U32(image, Block(488)), 1u);                                 // u8 in a word
-    EXPECT_EQ(U32(image, Block(500)), uint32_t(STATE_TOWN));               // a kept field
-    EXPECT_EQ(image[Block(554)], 255);                                     // u8
-    EXPECT_EQ(U32(image, Block(652)), 7u);                                 // a date record
+    EXPECT_EQ(U32(image, Block(432)), 123456u);               // u32
+    EXPECT_EQ(U32(image, Block(472 + 4)), 0x3FC00000u);       // float
+    EXPECT_EQ(U32(image, Block(488)), 1u);                    // u8 in a word
+    EXPECT_EQ(U32(image, Block(500)), uint32_t(STATE_TOWN));  // a kept field
+    EXPECT_EQ(image[Block(554)], 255);                        // u8
+    EXPECT_EQ(U32(image, Block(652)), 7u);                    // a date record
     EXPECT_EQ(image[Block(652 + 9)], 7);
-    EXPECT_EQ(U32(image, Block(1080)), 1u * 4 + 2);                        // fleet reference
-    EXPECT_EQ(U32(image, Block(964)), (17u * 4 + 1) * 24 + 5);             // enterprise reference
-    EXPECT_EQ(U32(image, Block(41324)), 17u);                              // a screens-library variable
-    EXPECT_EQ(U32(image, Block(43364)), 2u);                               // image set
-    EXPECT_EQ(U32(image, Block(43368)), 0xFFFFFFFFu);                      // none
+    EXPECT_EQ(U32(image, Block(1080)), 1u * 4 + 2);             // fleet reference
+    EXPECT_EQ(U32(image, Block(964)), (17u * 4 + 1) * 24 + 5);  // enterprise reference
+    EXPECT_EQ(U32(image, Block(41324)), 17u);                   // a screens-library variable
+    EXPECT_EQ(U32(image, Block(43364)), 2u);                    // image set
+    EXPECT_EQ(U32(image, Block(43368)), 0xFFFFFFFFu);           // none
     EXPECT_EQ(0, std::memcmp(&image[Block(42044 + 2 * 132)], image.data(), 132));  // its own header
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&image[Block(43380)]), 7), "KVEXTRA");
-    EXPECT_EQ(U32(image, Block(43488)), 61u);                              // the computer skill
-    EXPECT_EQ(U32(image, Block(43424)), 7u);                               // house 0's encounter date
+    EXPECT_EQ(U32(image, Block(43488)), 61u);  // the computer skill
+    EXPECT_EQ(U32(image, Block(43424)), 7u);   // house 0's encounter date
     for (size_t at : {16u, 532u, 41320u, 50000u, 299363u}) EXPECT_EQ(image[Block(at)], 0) << at;
     EXPECT_EQ(U32(image, 2168365 + (5200 + 10) * 4), 77u);
     EXPECT_EQ(U32(image, 2251565 + 3 * 5200 * 4), 99u);
@@ -193,10 +197,26 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
         {"encounter good", [](Bytes& b) { PutU32(b, Block(38000 + 812 + 796), 6); }},
         {"winner", [](Bytes& b) { b[Block(554)] = 4; }},
         {"loser", [](Bytes& b) { b[Block(555)] = 254; }},
-        {"week 0", [](Bytes& b) { PutU32(b, Block(652), 0); PutU32(b, 40, 0); }},
-        {"week 53", [](Bytes& b) { PutU32(b, Block(652), 53); PutU32(b, 40, 53); }},
-        {"year 1301", [](Bytes& b) { PutU32(b, Block(656), 1301); PutU32(b, 44, 1301); }},
-        {"a digit", [](Bytes& b) { b[Block(652 + 13)] ^= 1; b[40 + 13] ^= 1; }},
+        {"week 0",
+         [](Bytes& b) {
+             PutU32(b, Block(652), 0);
+             PutU32(b, 40, 0);
+         }},
+        {"week 53",
+         [](Bytes& b) {
+             PutU32(b, Block(652), 53);
+             PutU32(b, 40, 53);
+         }},
+        {"year 1301",
+         [](Bytes& b) {
+             PutU32(b, Block(656), 1301);
+             PutU32(b, 44, 1301);
+         }},
+        {"a digit",
+         [](Bytes& b) {
+             b[Block(652 + 13)] ^= 1;
+             b[40 + 13] ^= 1;
+         }},
         {"header date", [](Bytes& b) { b[40 + 8] ^= 1; }},
         {"name cursor", [](Bytes& b) { PutU32(b, Block(528), 13); }},
         {"a flag", [](Bytes& b) { b[Block(14)] = 2; }},
@@ -246,8 +266,10 @@ TEST_F(SaveFile, ScatteredDamageIsRefusedOrLoadsSafely) {
     auto next = [&state] { return state = state * 1103515245u + 12345u; };
     int refused = 0;
     // Most damage goes where most of the checks are: the header, the houses and the block's named fields.
-    const size_t regions[][2] = {
-        {0, SAVE_HOUSES_AT}, {SAVE_HOUSES_AT, SAVE_CITIES_AT - SAVE_HOUSES_AT}, {SAVE_BLOCK_AT, 43492}, {0, SAVE_FILE_SIZE}};
+    const size_t regions[][2] = {{0, SAVE_HOUSES_AT},
+                                 {SAVE_HOUSES_AT, SAVE_CITIES_AT - SAVE_HOUSES_AT},
+                                 {SAVE_BLOCK_AT, 43492},
+                                 {0, SAVE_FILE_SIZE}};
     for (int i = 0; i < 40; ++i) {
         Bytes damaged = good;
         const auto& region = regions[i % 4];

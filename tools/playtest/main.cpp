@@ -4,8 +4,8 @@
 // fresh folder that links to FOLDER's data, so that no settings file is left behind. With --work it runs
 // in that folder instead and leaves it (and its settings and save games) behind, so that a second run can
 // go on from what the first left; with --data too, the folder gets the links to the data it lacks.
-// Screenshot names are taken relative to the working directory. Exit status: 0 when every command of the script held and the
-// game ended normally, 1 otherwise, 2 for a wrong call or script.
+// Screenshot names are taken relative to the working directory. Exit status: 0 when every command of the
+// script held and the game ended normally, 1 otherwise, 2 for a wrong call or script.
 #include <unistd.h>
 
 #include <cstdio>

@@ -97,18 +97,23 @@ std::string CheckFleet(int h, int s, const FleetRecord& f) {
     for (const FleetUnitRecord& unit : f.units) units += unit.used ? 1 : 0;
     const int32_t counted = f.unitCounts[0] + f.unitCounts[1] + f.unitCounts[2];
     if (f.shipCount != ships)
-        return Describe("ship count equals ships", "house %d fleet %d: %d counted, %d ships", h, s, f.shipCount, ships);
+        return Describe("ship count equals ships", "house %d fleet %d: %d counted, %d ships", h, s,
+                        f.shipCount, ships);
     if (counted != units)
-        return Describe("unit counts equal units", "house %d fleet %d: %d counted, %d units", h, s, counted, units);
+        return Describe("unit counts equal units", "house %d fleet %d: %d counted, %d units", h, s, counted,
+                        units);
     for (int c = 0; c < kGoodsCategories; ++c)
         for (int g = 0; g < kGoodsPerCategory; ++g)
             if (f.cargo[c][g] < 0)
-                return Describe("cargo not negative", "house %d fleet %d good %d/%d: %d", h, s, c, g, f.cargo[c][g]);
+                return Describe("cargo not negative", "house %d fleet %d good %d/%d: %d", h, s, c, g,
+                                f.cargo[c][g]);
     const int64_t weight = CargoWeight(f, false);
     if (f.load != weight)
-        return Describe("fleet load equals cargo", "house %d fleet %d: load %d, cargo %" PRId64, h, s, f.load, weight);
+        return Describe("fleet load equals cargo", "house %d fleet %d: load %d, cargo %" PRId64, h, s, f.load,
+                        weight);
     if (f.load > f.capacity)
-        return Describe("fleet load within capacity", "house %d fleet %d: %d of %d", h, s, f.load, f.capacity);
+        return Describe("fleet load within capacity", "house %d fleet %d: %d of %d", h, s, f.load,
+                        f.capacity);
     return {};
 }
 
@@ -120,7 +125,8 @@ std::string CheckHouse(int h) {
         return Describe("points in range", "house %d: %d", h, house.points);
     if (house.debt < 0) return Describe("debt not negative", "house %d: %d", h, house.debt);
     if (!house.IsValid()) return Describe("house fields in range", "house %d", h);
-    if (MessageCounts[h] > MESSAGE_SLOTS) return Describe("messages within slots", "house %d: %u", h, MessageCounts[h]);
+    if (MessageCounts[h] > MESSAGE_SLOTS)
+        return Describe("messages within slots", "house %d: %u", h, MessageCounts[h]);
     for (int s = 0; s < PlayerRecord::kFleetSlots; ++s)
         if (house.fleets[s].exists) {
             std::string broken = CheckFleet(h, s, house.fleets[s]);
@@ -135,19 +141,22 @@ std::string CheckStores(int c, const CityRecord& city) {
         if (w.exists) {
             int64_t weight = 0;
             for (int cat = 0; cat < kGoodsCategories; ++cat)
-                for (int g = 0; g < kGoodsPerCategory; ++g) weight += int64_t(w.stock[cat][g]) * GoodsWeights[cat][g];
+                for (int g = 0; g < kGoodsPerCategory; ++g)
+                    weight += int64_t(w.stock[cat][g]) * GoodsWeights[cat][g];
             if (w.load != weight)
-                return Describe("warehouse load equals stock", "city %d house %d: load %d, stock %" PRId64, c, h, w.load,
-                                weight);
+                return Describe("warehouse load equals stock", "city %d house %d: load %d, stock %" PRId64, c,
+                                h, w.load, weight);
             if (w.load > w.capacity)
-                return Describe("warehouse load within capacity", "city %d house %d: %d of %d", c, h, w.load, w.capacity);
+                return Describe("warehouse load within capacity", "city %d house %d: %d of %d", c, h, w.load,
+                                w.capacity);
         }
         for (const EnterpriseRecord& e : city.enterprises[h]) {
             if (!e.used) continue;
             const int64_t weight = int64_t(e.storedAmount) * GoodsWeights[e.category][e.good];
             if (e.storedWeight != weight)
-                return Describe("enterprise store weight equals amount", "city %d house %d slot %d: %d, %" PRId64, c, h,
-                                e.slot, e.storedWeight, weight);
+                return Describe("enterprise store weight equals amount",
+                                "city %d house %d slot %d: %d, %" PRId64, c, h, e.slot, e.storedWeight,
+                                weight);
         }
     }
     return {};
@@ -162,8 +171,10 @@ std::string CheckCity(int c) {
     for (int cat = 0; cat < kGoodsCategories; ++cat)
         for (int g = 0; g < kGoodsPerCategory; ++g) {
             const int64_t ref = city.referencePrice[cat][g], price = city.price[cat][g];
-            if (ref < 1 || price < ref * kLowestPricePercent / 100 || price > ref * kHighestPricePercent / 100)
-                return Describe("price in band", "city %d good %d/%d: %" PRId64 " against %" PRId64, c, cat, g, price, ref);
+            if (ref < 1 || price < ref * kLowestPricePercent / 100 ||
+                price > ref * kHighestPricePercent / 100)
+                return Describe("price in band", "city %d good %d/%d: %" PRId64 " against %" PRId64, c, cat,
+                                g, price, ref);
         }
     return CheckStores(c, city);
 }
@@ -241,8 +252,8 @@ RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks) {
 std::string Summary() {
     std::string out;
     char line[200];
-    std::snprintf(line, sizeof line, "date: week %u of %u, %d weeks played, computer skill %d\n", DateBlock.CurrentWeek,
-                  DateBlock.CurrentYear, WeeksPlayed, RuleConstants.ComputerSkill);
+    std::snprintf(line, sizeof line, "date: week %u of %u, %d weeks played, computer skill %d\n",
+                  DateBlock.CurrentWeek, DateBlock.CurrentYear, WeeksPlayed, RuleConstants.ComputerSkill);
     out += line;
     for (int h = 0; h < HOUSE_COUNT; ++h) {
         const PlayerRecord& house = Houses[h];
@@ -260,8 +271,8 @@ std::string Summary() {
         std::snprintf(line, sizeof line,
                       "house %d: money %d, points %d, rank %u, debt %d, %d fleets, %d ships, %d warehouses, "
                       "%d enterprises, %d cities visited, score %u\n",
-                      h, house.money, house.points, house.rank, house.debt, fleets, ships, warehouses, enterprises,
-                      visited, ComputeScore(uint8_t(h)));
+                      h, house.money, house.points, house.rank, house.debt, fleets, ships, warehouses,
+                      enterprises, visited, ComputeScore(uint8_t(h)));
         out += line;
     }
     int64_t people = 0, turnover = 0;
@@ -273,7 +284,8 @@ std::string Summary() {
             turnover += c.turnover;
             atEvent += c.event != CityRecord::kEventNone ? 1 : 0;
         }
-    std::snprintf(line, sizeof line, "cities: %d in use, %" PRId64 " people, %d with a town event, turnover %" PRId64 "\n",
+    std::snprintf(line, sizeof line,
+                  "cities: %d in use, %" PRId64 " people, %d with a town event, turnover %" PRId64 "\n",
                   inUse, people, atEvent, turnover);
     out += line;
     return out;

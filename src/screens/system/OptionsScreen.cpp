@@ -91,8 +91,8 @@ struct ButtonPlace {
 };
 // Drawn in this order.
 constexpr ButtonPlace kButtons[] = {
-    {&OptionsQuitButton, 198, 516},  {&OptionsLoadButton, 131, 622},    {&OptionsSaveButton, 261, 622},
-    {&OptionsOkButton, 858, 624},    {&OptionsCancelButton, 728, 624},
+    {&OptionsQuitButton, 198, 516}, {&OptionsLoadButton, 131, 622},   {&OptionsSaveButton, 261, 622},
+    {&OptionsOkButton, 858, 624},   {&OptionsCancelButton, 728, 624},
 };
 
 struct Track {

@@ -190,8 +190,8 @@ void DrawSlots() {
         const int32_t dy = kRowStep * int32_t(slot);
         TextFont7.DrawNumberRight(ContentXAt(kNumberX), kNumberY + dy, int32_t(slot) + 1);
         if (SaveSlotExists[slot])
-            TextFont10.DrawGlyphs(ContentXAt(kLabelX), kLabelY + dy, SaveSlotTable[slot].bytes + SLOT_HEADER_LABEL_AT,
-                                  SAVE_LABEL_GLYPHS);
+            TextFont10.DrawGlyphs(ContentXAt(kLabelX), kLabelY + dy,
+                                  SaveSlotTable[slot].bytes + SLOT_HEADER_LABEL_AT, SAVE_LABEL_GLYPHS);
         else
             TextFont10.DrawString(ContentXAt(kLabelX), kLabelY + dy, kEmptySlotText);
     }

@@ -91,7 +91,10 @@ bool RepairHouseWarehouse(uint8_t house, CityRecord& city) {
         const int64_t middle = paid + (unpaid - paid) / 2;
         (WarehouseRepairCost(house, int32_t(middle)) <= owner->money ? paid : unpaid) = middle;
     }
-    if (paid < 1) return false;
+    // A repair the money cannot pay in full is never one for nothing: small repairs cost 0 after the
+    // rounding, and repeated free ones would mend the whole warehouse without money.
+    const bool partial = paid < damage;
+    if (paid < 1 || (partial && WarehouseRepairCost(house, int32_t(paid)) < 1)) return false;
     city.RepairWarehouse(house, int32_t(paid));
     AddMoney(house, -WarehouseRepairCost(house, int32_t(paid)));
     return true;
