@@ -336,8 +336,9 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, style == "quit" ? 26 : 36, Face::SerifBold, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
     if (style == "slots") {
         for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
-        c.FillRect(390, 137, 196, 144, colour::kWoodDark);
-        c.FillRect(393, 140, 190, 138, Rgb{60, 50, 40});
+        // the thumbnail's frame, behind the 184 x 132 snapshot
+        c.FillRect(416, 137, 196, 144, colour::kWoodDark);
+        c.FillRect(419, 140, 190, 138, Rgb{60, 50, 40});
     } else if (style == "statistics") {
         for (int k = 0; k < 3; ++k) Inset(c, 56 + 208 * k, 18, 168, 230, Rgb{226, 206, 160});
         Inset(c, 126, 295, 460, 248, Rgb{240, 228, 196});

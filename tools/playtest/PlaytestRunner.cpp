@@ -1,8 +1,10 @@
 #include "PlaytestRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <thread>
 
 #include "PlaytestWorld.h"
 #include "engine/QavRandom.h"
@@ -13,6 +15,7 @@
 #include "shell/FrameTrace.h"
 #include "shell/GameHash.h"
 #include "shell/GameImages.h"
+#include "shell/LoaderThread.h"
 #include "shell/MainLoop.h"
 #include "shell/Startup.h"
 #include "world/GameState.h"
@@ -73,7 +76,15 @@ bool PlaytestRunner::Step() {
 }
 
 void PlaytestRunner::Pass(uint32_t maxSleepMs) {
-    if (!Step() && !ended_) platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
+    if (Step() || ended_) return;
+    // A loading run takes real time on its own thread. The game's clock stands still meanwhile, so that one
+    // script gives one course of the game (the frames drawn, the random numbers they draw) however fast
+    // the machine loads.
+    if (LoaderRunning()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
+    platform::clock::SleepMs(std::clamp<uint32_t>(MainLoopSleepMs(), 1, maxSleepMs));
 }
 
 void PlaytestRunner::RunFor(uint32_t ms) {

@@ -1,6 +1,6 @@
 #include "screens/institutions/BankScreen.h"
 
-#include "screens/institutions/HubFamily.h"
+#include "screens/common/HubFamily.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/StateNumbers.h"
 

@@ -1,7 +1,8 @@
-#include "screens/institutions/HubFamily.h"
+#include "screens/common/HubFamily.h"
 
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
+#include "engine/QavRandom.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"
 #include "shell/GameMusic.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+constexpr int32_t kAmbientHit = 50;
+
 void GoToPlaceTarget(int32_t state) { GoToState(uint32_t(state)); }
 
 // The panel's buttons that a ring place sets back to normal.
@@ -23,8 +26,8 @@ bool AtHome() {
     return house.currentCity == house.homeCity;
 }
 
-bool BackFromOwnPage(const HubFamily& hub) {
-    return ReturnState >= hub.firstPage && ReturnState <= hub.lastPage;
+bool IsOwnPage(const HubFamily& hub, uint32_t state) {
+    return state >= hub.firstPage && state <= hub.lastPage;
 }
 
 }  // namespace
@@ -32,8 +35,8 @@ bool BackFromOwnPage(const HubFamily& hub) {
 bool HubInit(const HubFamily& hub) {
     BeginScreenInit();
     if (hub.updateAtDrawRate) UpdateTimer.SetRate(DrawRate);
-    // A loop still playing (a fleet picked on the panel sets the hub up again) goes on as it is.
-    if (hub.entrySound != 0 && !BackFromOwnPage(hub) && !(hub.loop && SoundPlaying(hub.entrySound)))
+    const bool loopGoesOn = hub.loop && !hub.replayLoop && SoundPlaying(hub.entrySound);
+    if (hub.entrySound != 0 && !IsOwnPage(hub, ReturnState) && !loopGoesOn)
         PlaySound(hub.entrySound, hub.loop);
     ApplyPanelLayout();
     SetupSidePanel(hub.state);
@@ -63,9 +66,16 @@ bool HubUpdate(const HubFamily& hub) {
     return true;
 }
 
-bool HubDraw() {
+bool HubDraw(std::span<const HubAmbientSound> ambient) {
     if (!DrawTimer.Due()) return true;
     DrawSidePanel();
+    for (const HubAmbientSound& s : ambient)
+        if (GameRandom.RandomRange(0, s.range) == kAmbientHit) PlaySound(s.sound, 0);
     EndFrame();
     return true;
+}
+
+uint32_t KeepHubLoop(const HubFamily& hub, uint32_t state) {
+    if (hub.loop && state != hub.state && !IsOwnPage(hub, state)) StopSound(hub.entrySound);
+    return state;
 }
