@@ -80,15 +80,7 @@ bool FleetListScreen_Init() {
     return true;
 }
 
-bool FleetListScreen_Update() {
-    if (UpdateButtons(kButtons) >= 0) {
-        ResetPanelButtons();
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
-}
+bool FleetListScreen_Update() { return UpdateHarbourPage(kButtons); }
 
 bool FleetListScreen_Draw() {
     if (!DrawTimer.Due()) return true;

@@ -120,15 +120,7 @@ bool FleetRepairScreen_Init() {
     return true;
 }
 
-bool FleetRepairScreen_Update() {
-    if (UpdateButtons(kButtons) >= 0) {
-        ResetPanelButtons();
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
-}
+bool FleetRepairScreen_Update() { return UpdateHarbourPage(kButtons); }
 
 bool FleetRepairScreen_Draw() {
     if (!DrawTimer.Due()) return true;

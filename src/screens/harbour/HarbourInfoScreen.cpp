@@ -46,15 +46,7 @@ bool HarbourInfoScreen_Init() {
     return true;
 }
 
-bool HarbourInfoScreen_Update() {
-    if (UpdateButtons(kButtons) >= 0) {
-        ResetPanelButtons();
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
-}
+bool HarbourInfoScreen_Update() { return UpdateHarbourPage(kButtons); }
 
 bool HarbourInfoScreen_Draw() {
     if (!DrawTimer.Due()) return true;

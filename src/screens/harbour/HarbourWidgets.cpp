@@ -1,11 +1,16 @@
 #include "screens/harbour/HarbourWidgets.h"
 
-#include "shell/ButtonTable.h"
 #include "shell/SidePanel.h"
 
-void ResetPanelButtons() {
+bool UpdateHarbourPage(std::span<const ButtonRow> buttons) {
     static constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
                                                   {&PanelChronicleButton}, {&PanelOptionsButton},
                                                   {&PanelLoadButton},      {&PanelSaveButton}};
-    ResetButtons(kPanelButtons);
+    if (UpdateButtons(buttons) >= 0) {
+        ResetButtons(kPanelButtons);
+        return true;
+    }
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+    SidePanel_FleetButtons();
+    return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "shell/ButtonTable.h"
 
 // What the harbour's pages share besides the trade screens' widgets and the pages' drawing helpers
 // (screens/enterprises/PageWidgets.h).
@@ -8,5 +11,6 @@
 inline constexpr uint32_t PICTURE_HARBOUR = 36;
 inline constexpr uint32_t PICTURE_SMALL_PAGE = 217;
 
-// The side panel's buttons that one of a page's own buttons sets back to normal.
-void ResetPanelButtons();
+// A page's Update: its own buttons (a hit sets the side panel's buttons back to normal); else the side
+// panel's end-of-turn and menu buttons (not its statistics and chronicle) and its fleet buttons.
+bool UpdateHarbourPage(std::span<const ButtonRow> buttons);

@@ -168,15 +168,7 @@ bool ShipyardScreen_Init() {
     return true;
 }
 
-bool ShipyardScreen_Update() {
-    if (UpdateButtons(Buttons()) >= 0) {
-        ResetPanelButtons();
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
-}
+bool ShipyardScreen_Update() { return UpdateHarbourPage(Buttons()); }
 
 bool ShipyardScreen_Draw() {
     if (!DrawTimer.Due()) return true;
