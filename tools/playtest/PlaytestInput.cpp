@@ -92,6 +92,8 @@ void PlaytestRunner::Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
                    platform::input::kLeft);
         RunFor(kDragStepMs);
     }
+    // Held at the end point for more than a drawn frame: sliders follow the mouse in Draw.
+    RunFor(kHoldMs);
     QueueMouse(EventType::MouseButtonUp, x2, y2, platform::input::kLeft);
     RunFor(kHoldMs);
 }

@@ -49,7 +49,10 @@
 //   warehouse.exists H C, warehouse.level H C, warehouse.condition H C, enterprises H C (how many),
 //   enterprise.level H C E, enterprise.condition H C E, enterprise.stored H C E (units in its store),
 //   enterprise.minprice H C E, enterprise.threshold H C E (E the city's enterprise slot 0 to 23; an empty
-//   slot reads -1).
+//   slot reads -1),
+//   house.turns H, waiting, fleet.weeksleft H S, fleet.weekstotal H S, city.known H C (1 or 0),
+//   trade.total, trade.extra (the trade screen's, as last drawn), booking.miss H (H's money less the
+//   marked money moved by the marked total and extra: 0 when a booking moved it by exactly those).
 // Fixtures for set, through the world's own operations:
 //   house.money H V, house.points H V, house.rank H V, house.control H V, house.city H C;
 //   panel.left V and tooltips V (settings, 0 or 1; panel.left also has the running screen set up again, as
@@ -57,7 +60,10 @@
 //   message H KIND P1 P2 P3 P4 (posted to the house's queue);
 //   contract H KIND MONEY POINTS (taken by the house for its first fleet, with that reward);
 //   fleet.damage H S PERCENT (0 to 100 of the maximum hull, as a sea fight), warehouse.damage H C POINTS,
-//   enterprise.damage H C E POINTS (condition lost; refused where there is none).
+//   enterprise.damage H C E POINTS (condition lost; refused where there is none);
+//   booking.mark H (remembers H's money and the trade screen's drawn total, extra and mode for
+//   booking.miss), encounter.chance H V (-1 never comes true), tavern.offers.cleared (no tavern offers a
+//   mission until the week advances).
 enum class PlaytestCompare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 struct PlaytestCommand {
