@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "engine/QavAnim.h"
 #include "engine/QavButton.h"
+#include "shell/ButtonTable.h"
 #include "world/PanelPosition.h"
 
 // The frame of every in-game screen: the 692-pixel main view and, right or left of it, the 252-pixel side
@@ -69,6 +71,13 @@ bool UpdateMenuButtons();
 // and the screen is set up again); every slot shows its tooltip. True when the pointer lies on a slot.
 // The pick acts once per press, with the click sound.
 bool SidePanel_FleetButtons();
+// The panel's end-of-turn, statistics, chronicle, options, load and save buttons back to their normal
+// frame: a screen's own button has taken the pointer.
+void ResetPanelButtons();
+// A sub-screen's update: its own buttons first (then the panel's are reset); when none is under the
+// pointer, the end-of-turn button (statistics and chronicle inactive), the menu buttons, the fleet slots.
+// True.
+bool UpdateSubScreenButtons(std::span<const ButtonRow> rows);
 
 // The gain feedback of a human house: the coin or the points animation plays once (bound afresh first
 // when it is not playing). The world's AddMoney and AddPoints call them through GainFeedback.

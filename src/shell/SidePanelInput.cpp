@@ -75,3 +75,18 @@ bool SidePanel_FleetButtons() {
     }
     return false;
 }
+
+void ResetPanelButtons() {
+    ResetButtons(kTurnRows);
+    ResetButtons(kMenuRows);
+}
+
+bool UpdateSubScreenButtons(std::span<const ButtonRow> rows) {
+    if (UpdateButtons(rows) >= 0) {
+        ResetPanelButtons();
+        return true;
+    }
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+    SidePanel_FleetButtons();
+    return true;
+}

@@ -95,10 +95,6 @@ int32_t Discounted(int32_t price) {
 
 // The buttons only some views show.
 constexpr ButtonRow kViewButtons[] = {{&ActionButton}, {&RepairButton}, {&PrevButton}, {&NextButton}};
-// The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
-                                       {&PanelChronicleButton}, {&PanelOptionsButton},
-                                       {&PanelLoadButton},      {&PanelSaveButton}};
 
 // --- Actions -------------------------------------------------------------------------------------------
 
@@ -290,13 +286,7 @@ bool Init() {
 
 bool Update() {
     std::array<ButtonRow, 8> rows;
-    if (UpdateButtons(Buttons(rows)) >= 0) {
-        ResetButtons(kPanelButtons);
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
+    return UpdateSubScreenButtons(Buttons(rows));
 }
 
 bool Draw() {

@@ -105,11 +105,6 @@ std::span<const ButtonRow> Buttons(std::array<ButtonRow, 3>& rows) {
     return std::span<const ButtonRow>(rows.data(), Shown() != nullptr ? 3 : 1);
 }
 
-// The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
-                                       {&PanelChronicleButton}, {&PanelOptionsButton},
-                                       {&PanelLoadButton},      {&PanelSaveButton}};
-
 // --- Drawing -------------------------------------------------------------------------------------------
 
 // The slider follows the pointer while the button is held on it (not while the quit dialog takes the
@@ -170,13 +165,7 @@ bool EnterpriseSettingsScreen_Init() {
 
 bool EnterpriseSettingsScreen_Update() {
     std::array<ButtonRow, 3> rows;
-    if (UpdateButtons(Buttons(rows)) >= 0) {
-        ResetButtons(kPanelButtons);
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
+    return UpdateSubScreenButtons(Buttons(rows));
 }
 
 bool EnterpriseSettingsScreen_Draw() {

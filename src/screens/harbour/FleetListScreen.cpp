@@ -80,7 +80,7 @@ bool FleetListScreen_Init() {
     return true;
 }
 
-bool FleetListScreen_Update() { return UpdateHarbourPage(kButtons); }
+bool FleetListScreen_Update() { return UpdateSubScreenButtons(kButtons); }
 
 bool FleetListScreen_Draw() {
     if (!DrawTimer.Due()) return true;

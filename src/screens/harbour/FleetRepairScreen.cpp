@@ -120,7 +120,7 @@ bool FleetRepairScreen_Init() {
     return true;
 }
 
-bool FleetRepairScreen_Update() { return UpdateHarbourPage(kButtons); }
+bool FleetRepairScreen_Update() { return UpdateSubScreenButtons(kButtons); }
 
 bool FleetRepairScreen_Draw() {
     if (!DrawTimer.Due()) return true;

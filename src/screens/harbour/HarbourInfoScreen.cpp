@@ -46,7 +46,7 @@ bool HarbourInfoScreen_Init() {
     return true;
 }
 
-bool HarbourInfoScreen_Update() { return UpdateHarbourPage(kButtons); }
+bool HarbourInfoScreen_Update() { return UpdateSubScreenButtons(kButtons); }
 
 bool HarbourInfoScreen_Draw() {
     if (!DrawTimer.Due()) return true;

@@ -168,7 +168,7 @@ bool ShipyardScreen_Init() {
     return true;
 }
 
-bool ShipyardScreen_Update() { return UpdateHarbourPage(Buttons()); }
+bool ShipyardScreen_Update() { return UpdateSubScreenButtons(Buttons()); }
 
 bool ShipyardScreen_Draw() {
     if (!DrawTimer.Due()) return true;

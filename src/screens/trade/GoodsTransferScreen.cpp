@@ -110,11 +110,6 @@ std::array<ButtonRow, 6 + kGoodsCategories> Buttons() {
         rows[size_t(6 + k)] = {&CategoryButtons[k], SelectCategory, k};
     return rows;
 }
-// The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
-                                       {&PanelChronicleButton}, {&PanelOptionsButton},
-                                       {&PanelLoadButton},      {&PanelSaveButton}};
-
 // --- Drawing -------------------------------------------------------------------------------------------
 
 // A box without a store draws no arrows; they still lead to the other stores.
@@ -246,13 +241,7 @@ bool GoodsTransferScreen_Init() {
 }
 
 bool GoodsTransferScreen_Update() {
-    if (UpdateButtons(Buttons()) >= 0) {
-        ResetButtons(kPanelButtons);
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
+    return UpdateSubScreenButtons(Buttons());
 }
 
 bool GoodsTransferScreen_Draw() {

@@ -177,11 +177,6 @@ std::array<ButtonRow, 5 + kGoodsCategories> Buttons() {
         rows[size_t(5 + k)] = {&CategoryButtons[k], SelectCategory, k};
     return rows;
 }
-// The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
-                                       {&PanelChronicleButton}, {&PanelOptionsButton},
-                                       {&PanelLoadButton},      {&PanelSaveButton}};
-
 // --- Drawing -------------------------------------------------------------------------------------------
 
 // Each slider follows the pointer while the button is held on it (not while the quit dialog takes the
@@ -307,7 +302,7 @@ bool MarketTradeScreen_Init() {
 
 bool MarketTradeScreen_Update() {
     if (UpdateButtons(Buttons()) >= 0) {
-        ResetButtons(kPanelButtons);
+        ResetPanelButtons();
         return true;
     }
     if (UpdateTurnButtons(false) || UpdateMenuButtons() || ShowColumnTooltips(int32_t(Trade.category)))

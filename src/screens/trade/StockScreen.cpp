@@ -168,10 +168,7 @@ bool StockScreen_Init() {
 
 bool StockScreen_Update() {
     if (UpdateButtons(kButtons) >= 0 || UpdateRadios()) {
-        static constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
-                                                      {&PanelChronicleButton}, {&PanelOptionsButton},
-                                                      {&PanelLoadButton},      {&PanelSaveButton}};
-        ResetButtons(kPanelButtons);
+        ResetPanelButtons();
         return true;
     }
     if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;

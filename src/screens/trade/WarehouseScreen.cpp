@@ -84,11 +84,6 @@ std::span<const ButtonRow> Buttons(std::array<ButtonRow, 3>& rows) {
     return rows;
 }
 
-// The panel's buttons that one of the screen's own sets back to normal.
-constexpr ButtonRow kPanelButtons[] = {{&EndTurnButton},        {&PanelStatisticsButton},
-                                       {&PanelChronicleButton}, {&PanelOptionsButton},
-                                       {&PanelLoadButton},      {&PanelSaveButton}};
-
 // --- Drawing -------------------------------------------------------------------------------------------
 
 void DrawLine(int32_t label, int32_t y, int32_t numberX, int32_t number, int32_t unitX, int32_t unit) {
@@ -203,13 +198,7 @@ bool WarehouseScreen_Init() {
 
 bool WarehouseScreen_Update() {
     std::array<ButtonRow, 3> rows;
-    if (UpdateButtons(Buttons(rows)) >= 0) {
-        ResetButtons(kPanelButtons);
-        return true;
-    }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
-    SidePanel_FleetButtons();
-    return true;
+    return UpdateSubScreenButtons(Buttons(rows));
 }
 
 bool WarehouseScreen_Draw() {
