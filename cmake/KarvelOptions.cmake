@@ -16,5 +16,10 @@ if(KARVEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Build variants, each in its own file: fuzz targets (clang + libFuzzer), ThreadSanitizer, Release tuning.
+include(${CMAKE_CURRENT_LIST_DIR}/KarvelFuzz.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/KarvelTsan.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/KarvelRelease.cmake OPTIONAL)
+
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
