@@ -1,8 +1,12 @@
-// One full-screen frame of typical screen work: the 692 x 768 background, twenty keyed sprites, a few hundred
-// glyphs of text, the software cursor with its save-under, and the present into the headless window.
+// One full-screen frame of busy screen work, in which every drawn pixel changes from one frame to the next:
+// the 692 x 768 background (two pictures in turn), twenty keyed sprites moving, a few hundred glyphs of
+// text, the software cursor with its save-under, and the present into the headless window or a real one
+// (SDL's video driver: under a virtual X server for the figures, the dummy driver in ctest). Beside it the
+// yardstick: a plain copy of one 1024 x 768 16-bit frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/Qav2D.h"
@@ -18,24 +22,25 @@ namespace {
 constexpr uint32_t kKey = 0xF81F;
 
 // A picture with a pattern and, when keyed, a transparent border and holes.
-void MakePicture(QAV_2D& display, cQavImage& image, int32_t width, int32_t height, bool keyed) {
+void MakePicture(QAV_2D& display, cQavImage& image, int32_t width, int32_t height, bool keyed, uint32_t shade = 0) {
     image.Create(display, width, height, QAV_IMG_VIDEOMEM);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             const bool hole = keyed && (x < 2 || y < 2 || (x * 7 + y * 3) % 5 == 0);
-            image.PutPixel(x, y, hole ? kKey : uint32_t(x * 31 + y * 17) & 0xFFFF);
+            image.PutPixel(x, y, hole ? kKey : (uint32_t(x * 31 + y * 17) + shade) & 0xFFFF);
         }
     if (keyed) image.SetColorKey(kKey, QAV_IMG_SRCKEY);
 }
 
 class FrameWork {
 public:
-    FrameWork() {
-        platform::video::Open(platform::video::Backend::Headless, "bench", 1024, 768);
+    explicit FrameWork(platform::video::Backend backend) {
+        opened_ = platform::video::Open(backend, "bench", 1024, 768);
         display_.Open(0);
         display_.SetMode(1024, 768, 16, 0, QAV_IMG_FLIP);
         back_ = display_.BackBufferImage();
-        MakePicture(display_, background_, 692, 768, false);
+        MakePicture(display_, background_[0], 692, 768, false);
+        MakePicture(display_, background_[1], 692, 768, false, 5);
         MakePicture(display_, sprite_, 64, 48, true);
         MakePicture(display_, glyphs_, 92 * 9, 13, true);
         glyphs_.SetFrameWidth(9);
@@ -50,7 +55,7 @@ public:
         font_.SetTarget(back_);
     }
     ~FrameWork() {
-        for (cQavImage* image : {&background_, &sprite_, &glyphs_}) image->Release();
+        for (cQavImage* image : {&background_[0], &background_[1], &sprite_, &glyphs_}) image->Release();
         for (cQavImage& image : imageTable_) image.Release();
         CursorSaveImage.Release();
         display_.Close();
@@ -67,9 +72,11 @@ public:
         return false;
     }
 
+    bool Opened() const { return opened_; }
+
     void Frame(int frame) {
-        background_.Blit(back_, 0, 0);
-        for (int i = 0; i < 20; ++i) sprite_.Blit(back_, 20 + (i % 5) * 130, 40 + (i / 5) * 170);
+        background_[frame % 2].Blit(back_, 0, 0);
+        for (int i = 0; i < 20; ++i) sprite_.Blit(back_, 20 + (i % 5) * 130 + frame % 2, 40 + (i / 5) * 170);
         // Ten lines of thirty characters.
         for (int line = 0; line < 10; ++line)
             font_.DrawText(720, 100 + line * 16, "Handelshaus Lager 1234 Gewinn");
@@ -81,16 +88,21 @@ public:
     }
 
 private:
+    bool opened_ = false;
     QAV_2D display_;
     cQavImage back_;
-    cQavImage background_, sprite_, glyphs_;
+    cQavImage background_[2], sprite_, glyphs_;
     std::vector<cQavImage> imageTable_ = std::vector<cQavImage>(MAX_QAV_IMAGES);
     QAV_RESOURCE archive_;
     QAV_FONT font_;
 };
 
-void BM_FullScreenFrame(benchmark::State& state) {
-    FrameWork work;
+void RunFrames(benchmark::State& state, platform::video::Backend backend) {
+    FrameWork work(backend);
+    if (!work.Opened()) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
     int frame = 0;
     work.Frame(frame++);
     if (!FrameWork::TextShown()) state.SkipWithError("the frame shows no text");
@@ -98,7 +110,23 @@ void BM_FullScreenFrame(benchmark::State& state) {
     for (auto _ : state) work.Frame(frame++);
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_FullScreenFrame(benchmark::State& state) { RunFrames(state, platform::video::Backend::Headless); }
 BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowedFrame(benchmark::State& state) { RunFrames(state, platform::video::Backend::Window); }
+BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainFrameCopy(benchmark::State& state) {
+    std::vector<uint16_t> from(1024 * 768, 0x1234), to(1024 * 768);
+    for (auto _ : state) {
+        from[size_t(state.iterations()) % from.size()] ^= 1;  // the copy must really happen every time
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint16_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

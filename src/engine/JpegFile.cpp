@@ -7,6 +7,9 @@
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
+#include <jerror.h>
+
+#include "engine/QavPictureLimits.h"
 
 namespace {
 
@@ -24,16 +27,32 @@ struct ErrorRecord {
 
 void SilentOutput(j_common_ptr) {}
 
+// The warnings after which part of the picture is missing or made up: libjpeg goes on with grey or
+// garbled blocks, the reader refuses the file instead.
+constexpr int kDataLostWarnings[] = {JWRN_JPEG_EOF,       JWRN_HIT_MARKER,    JWRN_HUFF_BAD_CODE,
+                                     JWRN_MUST_RESYNC,    JWRN_NOT_SEQUENTIAL, JWRN_BOGUS_PROGRESSION};
+
+void RefuseLostData(j_common_ptr info, int level) {
+    if (level != -1) return;  // traces, never shown
+    for (int code : kDataLostWarnings)
+        if (info->err->msg_code == code) JpegErrorExit(info);
+}
+
 void SetUpErrors(ErrorRecord& record) {
     jpeg_std_error(&record.manager);
     record.manager.error_exit = JpegErrorExit;
     record.manager.output_message = SilentOutput;
+    record.manager.emit_message = RefuseLostData;
 }
 
-bool SizeAccepted(uint32_t width, uint32_t height) {
-    return width > 0 && height > 0 && width <= kJpegMaxSide && height <= kJpegMaxSide &&
-           size_t{width} * height <= kJpegMaxPixels;
+// Called by libjpeg while it reads the stream: a stream of more scans than a picture of the game needs
+// (each scan is another pass over the whole picture) is refused.
+void CountScans(j_common_ptr info) {
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kJpegMaxScans)
+        JpegErrorExit(info);
 }
+
+bool SizeAccepted(uint32_t width, uint32_t height) { return QavPictureSizeAccepted(width, height); }
 
 uint8_t Grey(const uint8_t* pixel) {
     return static_cast<uint8_t>(0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2]);
@@ -41,60 +60,96 @@ uint8_t Grey(const uint8_t* pixel) {
 
 uint8_t* NewBytes(size_t count) { return new (std::nothrow) uint8_t[count]; }
 
-}  // namespace
+// Where a decompression reads from: an open file or bytes in memory.
+struct JpegSource {
+    std::FILE* file = nullptr;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
 
 // No object with a destructor lives in this frame: the error exit may jump back into it.
-uint8_t* JpegLoad(const char* name, uint32_t* width, uint32_t* height) {
+uint8_t* Decode(const JpegSource& source, uint32_t* width, uint32_t* height) {
     *width = 0;
     *height = 0;
-    std::FILE* file = std::fopen(name, "rb");
-    if (file == nullptr) return nullptr;
-
     jpeg_decompress_struct info;
     ErrorRecord errors;
     SetUpErrors(errors);
     info.err = &errors.manager;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = CountScans;
     uint8_t* volatile buffer = nullptr;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_decompress(&info);
-        std::fclose(file);
         delete[] buffer;
+        *width = 0;
+        *height = 0;
         return nullptr;
     }
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
+    info.mem->max_memory_to_use = kJpegMaxMemory;
+    info.progress = &progress;
+    if (source.file != nullptr)
+        jpeg_stdio_src(&info, source.file);
+    else
+        jpeg_mem_src(&info, source.data, static_cast<unsigned long>(source.size));
     jpeg_read_header(&info, TRUE);
+    // Refused before libjpeg sets up anything for the picture.
+    if ((info.num_components != 1 && info.num_components != 3) || !SizeAccepted(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     jpeg_start_decompress(&info);
 
     const int components = info.output_components;
     if ((components != 1 && components != 3) || !SizeAccepted(info.output_width, info.output_height)) {
         jpeg_destroy_decompress(&info);
-        std::fclose(file);
         return nullptr;
     }
     buffer = NewBytes(size_t{info.output_width} * 3 * info.output_height);
     if (buffer == nullptr) {
         jpeg_destroy_decompress(&info);
-        std::fclose(file);
         return nullptr;
     }
-    *width = info.output_width;
-    *height = info.output_height;
 
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                 info.output_width * components, 1);
     while (info.output_scanline < info.output_height) {
         const uint32_t index = info.output_scanline;
-        jpeg_read_scanlines(&info, row, 1);
+        if (jpeg_read_scanlines(&info, row, 1) != 1) JpegErrorExit(reinterpret_cast<j_common_ptr>(&info));
         if (components == 3)
             JpegStoreRgbRow(row[0], info.output_width, buffer, index);
         else
             JpegStoreGreyRow(row[0], info.output_width, buffer, index);
     }
     jpeg_finish_decompress(&info);
+    *width = info.output_width;
+    *height = info.output_height;
     jpeg_destroy_decompress(&info);
+    return buffer;
+}
+
+}  // namespace
+
+uint8_t* JpegLoad(const char* name, uint32_t* width, uint32_t* height) {
+    *width = 0;
+    *height = 0;
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr) return nullptr;
+    JpegSource source;
+    source.file = file;
+    uint8_t* buffer = Decode(source, width, height);
     std::fclose(file);
     return buffer;
+}
+
+uint8_t* JpegLoadMemory(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height) {
+    *width = 0;
+    *height = 0;
+    if (data == nullptr || size == 0) return nullptr;
+    JpegSource source;
+    source.data = data;
+    source.size = size;
+    return Decode(source, width, height);
 }
 
 int JpegReadSize(const char* name, uint32_t* width, uint32_t* height) {

@@ -10,13 +10,18 @@
 // The loader constructs one for the length of its JPEG branch; it holds nothing.
 class JpegFile {};
 
-// Largest picture the reader accepts, in pixels per side and in total.
-constexpr uint32_t kJpegMaxSide = 16384;
-constexpr size_t kJpegMaxPixels = size_t{64} << 20;
+// The file is outside input. Besides libjpeg's own checks the reader applies the game's limits: a size
+// within the pictures' limit (QavPictureSizeAccepted) checked before decompression starts, at most
+// kJpegMaxMemory bytes for libjpeg's working buffers, at most kJpegMaxScans scans, and no data lost: a
+// stream that ends early or whose coded data is damaged is refused, not shown with grey or garbled parts.
+constexpr long kJpegMaxMemory = 64L << 20;
+constexpr int kJpegMaxScans = 64;
 
-// A new 24-bit buffer, or null on any failure (missing file, not a JPEG, corrupt stream, CMYK/YCCK, too
-// large). The outputs are 0 until the picture's size is known.
+// A new 24-bit buffer, or null on any failure (missing file, not a JPEG, corrupt or incomplete stream,
+// CMYK/YCCK, too large). The outputs are 0 on failure.
 uint8_t* JpegLoad(const char* name, uint32_t* width, uint32_t* height);
+// The same from the bytes of a file in memory.
+uint8_t* JpegLoadMemory(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height);
 // 1 with the size from the file's header, 0 on failure.
 int JpegReadSize(const char* name, uint32_t* width, uint32_t* height);
 // colour 0 writes grey; quality 0..100. 1 when the file is written, 0 on failure.

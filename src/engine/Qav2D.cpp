@@ -58,6 +58,7 @@ QavErrorCode QAV_2D::SetModeSurfaces(uint32_t width, uint32_t height, uint32_t b
     }
     modeWidth_ = int32_t(width);
     modeHeight_ = int32_t(height);
+    presentMark_ = ~uint64_t{0};  // new surfaces: the first frame is shown whole
 
     const uint32_t primaryFlags = (fullScreen ? QAV_IMG_PRIMARY | QAV_IMG_FLIP : QAV_IMG_PRIMARY) | twoBack;
     QavErrorCode result = primary_.Create(*this, -1, -1, primaryFlags);
@@ -66,6 +67,7 @@ QavErrorCode QAV_2D::SetModeSurfaces(uint32_t width, uint32_t height, uint32_t b
                                           : QAV_IMG_BACKBUFFER | (modeFlags & QAV_IMG_3D);
     result = backBuffer_.Create(*this, int32_t(width), int32_t(height), backFlags);
     if (result != QAV_OK) return ModeFailed(result);
+    backBuffer_.surface->TrackDrawing(true);
     backBuffer_.SetSourceRect(0, 0, int32_t(width), int32_t(height));
     backBuffer_.SetDestRect(0, 0, int32_t(width), int32_t(height));
 
@@ -101,8 +103,11 @@ QavErrorCode QAV_2D::Flip(uint32_t) {
 }
 
 // Shows the back buffer (in a window: its source rectangle) and keeps the shown frame in the primary surface.
+// Only the parts drawn since the last frame that differ from the shown one are handed to the platform; the
+// whole frame when the window showed something else meanwhile.
 bool QAV_2D::Present() {
     QavSurface& back = *backBuffer_.surface;
+    QavSurface& front = *primary_.surface;
     QavRect shown{0, 0, back.Width(), back.Height()};
     if (!(flags_ & QAV_2D_FULLSCREEN)) {
         const QavRect& r = backBuffer_.sourceRect;
@@ -110,11 +115,31 @@ bool QAV_2D::Present() {
                         std::min(r.bottom, back.Height())};
         if (shown.Width() <= 0 || shown.Height() <= 0) return false;
     }
+    shown.right = std::min(shown.right, front.Width());
+    shown.bottom = std::min(shown.bottom, front.Height());
+    if (shown.Width() <= 0 || shown.Height() <= 0) return false;
+
+    if (platform::video::PresentCount() != presentMark_) {
+        changed_.assign(1, shown);
+    } else {
+        QavFindChanges(back, front, back.Drawn(), changed_);
+        // Drawing outside the shown rectangle is not part of this frame.
+        for (QavRect& r : changed_)
+            r = QavRect{std::max(r.left, shown.left), std::max(r.top, shown.top), std::min(r.right, shown.right),
+                        std::min(r.bottom, shown.bottom)};
+        std::erase_if(changed_, [](const QavRect& r) { return r.Width() <= 0 || r.Height() <= 0; });
+    }
+    rects_.clear();
+    for (const QavRect& r : changed_)
+        rects_.push_back(platform::video::Rect{int(r.left - shown.left), int(r.top - shown.top), int(r.Width()),
+                                               int(r.Height())});
     const auto* pixels = reinterpret_cast<const uint16_t*>(back.Row(shown.top)) + shown.left;
-    if (!platform::video::Present(pixels, int(shown.Width()), int(shown.Height()), int(back.Pitch() / 2),
-                                  gammaSet_ ? &currentRamp_ : nullptr))
+    if (!platform::video::PresentChanged(pixels, int(shown.Width()), int(shown.Height()), int(back.Pitch() / 2),
+                                         gammaSet_ ? &currentRamp_ : nullptr, rects_.data(), rects_.size()))
         return false;
-    QavBlitSurface(back, shown, *primary_.surface, shown, 0);
+    for (const QavRect& r : changed_) QavBlitSurface(back, r, front, r, 0);
+    back.ClearDrawn();
+    presentMark_ = platform::video::PresentCount();
     return true;
 }
 

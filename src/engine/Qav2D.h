@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/QavError.h"
 #include "engine/QavImage.h"
@@ -101,4 +102,9 @@ private:
     platform::video::GammaRamp currentRamp_ = {};
     cQavImage primary_;
     cQavImage backBuffer_;
+    // The platform's present count after the last frame; the rectangles of this frame that changed, in
+    // back-buffer and in picture coordinates.
+    uint64_t presentMark_ = ~uint64_t{0};
+    std::vector<QavRect> changed_;
+    std::vector<platform::video::Rect> rects_;
 };

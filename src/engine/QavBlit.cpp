@@ -50,6 +50,27 @@ inline int64_t MapAxis(int64_t dest, int64_t destStart, int64_t destSize, int64_
     return srcStart + (dest - destStart) * srcSize / destSize;
 }
 
+// One row of 16-bit pixels with a source key: a key pixel keeps the target's, any other replaces it. A
+// compare and select eight pixels at a time instead of a branch per pixel.
+void CopyKeyedRow16(const uint8_t* in, uint8_t* out, int32_t count, uint16_t key) {
+    using Lanes = uint16_t __attribute__((vector_size(16)));
+    constexpr int32_t kLanes = int32_t(sizeof(Lanes) / sizeof(uint16_t));
+    const Lanes keys = Lanes{} + key;
+    int32_t x = 0;
+    for (; x + kLanes <= count; x += kLanes) {
+        Lanes source, target;
+        std::memcpy(&source, in + uint64_t(x) * 2, sizeof source);
+        std::memcpy(&target, out + uint64_t(x) * 2, sizeof target);
+        const Lanes isKey = (Lanes)(source == keys);  // all ones where the source pixel is the key
+        const Lanes merged = (target & isKey) | (source & ~isKey);
+        std::memcpy(out + uint64_t(x) * 2, &merged, sizeof merged);
+    }
+    for (; x < count; ++x) {
+        const uint32_t pixel = Load<2>(in + uint64_t(x) * 2);
+        Store<2>(out + uint64_t(x) * 2, pixel == key ? Load<2>(out + uint64_t(x) * 2) : pixel);
+    }
+}
+
 template <uint32_t N, bool kSourceKey, bool kDestKey>
 void CopyPixels(const SourceView& src, const QavRect& s, QavSurface& target, const QavRect& d, const Clip& clip,
                 uint32_t sourceKey, uint32_t destKey) {
@@ -58,9 +79,17 @@ void CopyPixels(const SourceView& src, const QavRect& s, QavSurface& target, con
     for (int32_t y = clip.y0; y < clip.y1; ++y) {
         const uint8_t* srcRow = src.Row(MapAxis(y, d.top, dh, s.top, sh));
         uint8_t* out = target.Row(y) + uint64_t(clip.x0) * N;
+        const uint8_t* in = srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N;
         if (!stretch && !kSourceKey && !kDestKey) {
-            std::memmove(out, srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N,
-                         uint64_t(clip.x1 - clip.x0) * N);
+            std::memmove(out, in, uint64_t(clip.x1 - clip.x0) * N);
+            continue;
+        }
+        if (N == 2 && !stretch && kSourceKey && !kDestKey) {
+            // A key wider than the pixels matches none of them.
+            if (sourceKey > 0xFFFFu)
+                std::memmove(out, in, uint64_t(clip.x1 - clip.x0) * N);
+            else
+                CopyKeyedRow16(in, out, clip.x1 - clip.x0, uint16_t(sourceKey));
             continue;
         }
         for (int32_t x = clip.x0; x < clip.x1; ++x, out += N) {
@@ -82,6 +111,23 @@ void CopyByKeys(bool sourceKeyed, bool destKeyed, const SourceView& src, const Q
     CopyPixels<N, false, false>(src, s, target, d, clip, sourceKey, destKey);
 }
 
+// A plain copy into a surface that tracks its drawing writes and notes only the rows it changes: a screen
+// that redraws its whole background every frame then reports only what moved.
+void CopyChangedRows(const SourceView& src, const QavRect& s, QavSurface& target, const QavRect& d, const Clip& clip,
+                     uint32_t n) {
+    const uint64_t bytes = uint64_t(clip.x1 - clip.x0) * n;
+    int32_t first = clip.y1, last = clip.y0 - 1;
+    for (int32_t y = clip.y0; y < clip.y1; ++y) {
+        const uint8_t* in = src.Row(s.top + (y - d.top)) + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * n;
+        uint8_t* out = target.Row(y) + uint64_t(clip.x0) * n;
+        if (std::memcmp(out, in, bytes) == 0) continue;
+        std::memmove(out, in, bytes);
+        first = std::min(first, y);
+        last = y;
+    }
+    target.NoteDrawn(QavRect{clip.x0, first, clip.x1, last + 1});
+}
+
 bool Overlaps(const QavRect& a, const QavRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -99,7 +145,6 @@ bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& targ
 
     Clip clip;
     if (!ClipToTarget(d, target, clip)) return true;
-
     const uint32_t n = source.BytesPerPixel();
     SourceView view{source.Row(s.top) + uint64_t(s.left) * n, source.Pitch(), s.left, s.top};
     std::unique_ptr<uint8_t[]> copy;
@@ -112,6 +157,12 @@ bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& targ
         view = SourceView{copy.get(), rowBytes, s.left, s.top};
     }
 
+    const bool plain = !sourceKeyed && !destKeyed && s.Width() == d.Width() && s.Height() == d.Height();
+    if (plain && target.TracksDrawing()) {
+        CopyChangedRows(view, s, target, d, clip, n);
+        return true;
+    }
+    target.NoteDrawn(QavRect{clip.x0, clip.y0, clip.x1, clip.y1});
     const uint32_t sourceKey = source.SourceKey(), destKey = target.DestKey();
     switch (n) {
         case 2: CopyByKeys<2>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
@@ -142,6 +193,7 @@ bool QavFillSurface(QavSurface& target, const QavRect& rect, uint32_t value, uin
     if (destKeyed && !target.HasDestKey()) return false;
     Clip clip;
     if (!ClipToTarget(rect, target, clip)) return true;
+    target.NoteDrawn(QavRect{clip.x0, clip.y0, clip.x1, clip.y1});
     switch (target.BytesPerPixel()) {
         case 2: FillPixels<2>(target, clip, value & 0xFFFFu, destKeyed, target.DestKey()); break;
         case 3: FillPixels<3>(target, clip, value & 0xFFFFFFu, destKeyed, target.DestKey()); break;

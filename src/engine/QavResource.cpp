@@ -7,6 +7,7 @@
 #include "engine/Qav2D.h"
 #include "engine/QavImage.h"
 #include "engine/QavLittleEndian.h"
+#include "engine/QavPictureLimits.h"
 #include "engine/QavRowPackets.h"
 
 namespace {
@@ -71,7 +72,18 @@ bool ConvertibleDepth(const QavPixelFormat& format) {
 QavErrorCode QAV_RESOURCE::Open(const char* fileName) {
     std::lock_guard<std::mutex> lock(mutex_);
     CloseLocked();
-    if (fileName == nullptr || !file_.Open(fileName, platform::File::Mode::Read)) return QAV_ERR_FILE;
+    if (fileName == nullptr || !file_.Open(fileName, 1)) return QAV_ERR_FILE;
+    return ReadDirectory();
+}
+
+QavErrorCode QAV_RESOURCE::OpenMemory(const uint8_t* data, size_t size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CloseLocked();
+    if (!file_.OpenMemory(data, size)) return QAV_ERR_FILE;
+    return ReadDirectory();
+}
+
+QavErrorCode QAV_RESOURCE::ReadDirectory() {
     uint8_t header[kHeaderSize];
     if (!file_.ReadAt(0, kHeaderSize, header) ||
         std::memcmp(header, kRefusedMagic, sizeof kRefusedMagic - 1) == 0) {
@@ -81,7 +93,7 @@ QavErrorCode QAV_RESOURCE::Open(const char* fileName) {
     storageType_ = 0;
     const uint32_t count = QavReadU32(header + kCountOffset);
     if (count == 0) return QAV_ERR_EMPTY;
-    const uint64_t fileSize = file_.Size();
+    const uint64_t fileSize = file_.GetSize();
     const uint64_t directoryBytes = uint64_t(count) * 4;
     if (count > MAX_QAV_IMAGES || fileSize < kHeaderSize + directoryBytes) {
         CloseLocked();
@@ -194,7 +206,13 @@ QavErrorCode QAV_RESOURCE::LoadImage(QAV_2D& display, cQavImage& image, int32_t 
     if (index < 0 || uint32_t(index) > count_) return QAV_ERR_ARGUMENT;
     if (storageType_ != 0) return QAV_ERR_STORAGE;
     if (image.surface != nullptr) image.Release();
+    const QavErrorCode result = LoadEntry(display, image, index);
+    // A failed load leaves no half-made picture behind.
+    if (result != QAV_OK && image.surface != nullptr) image.Release();
+    return result;
+}
 
+QavErrorCode QAV_RESOURCE::LoadEntry(QAV_2D& display, cQavImage& image, int32_t index) {
     QavEntryInfo info;
     if (ReadEntryInfoLocked(info, index) != QAV_OK) return QAV_ERR_ENTRY;
     // Only 15- and 16-bit pictures with channels of up to 8 bits can be converted.
@@ -207,9 +225,10 @@ QavErrorCode QAV_RESOURCE::LoadImage(QAV_2D& display, cQavImage& image, int32_t 
     const uint64_t pixelBytes = uint64_t(info.width) * info.height * 2;
     const uint64_t leastStored = (info.flags & QAV_ENTRY_PACKED) ? uint64_t(info.height) * 2 : pixelBytes;
     if (stored < leastStored || stored > UINT32_MAX) return QAV_ERR_FILE;
+    if (!QavPictureSizeAccepted(info.width, info.height)) return QAV_ERR_SURFACE;
 
-    const int32_t width = int32_t(info.width > 65535 ? 0 : info.width);
-    const int32_t height = int32_t(info.height > 65535 ? 0 : info.height);
+    const auto width = int32_t(info.width);
+    const auto height = int32_t(info.height);
     QavErrorCode created = QAV_ERR_VIDEO_SURFACE;
     if (info.flags & QAV_IMG_VIDEOMEM) created = image.Create(display, width, height, QAV_IMG_VIDEOMEM);
     if (created == QAV_ERR_VIDEO_SURFACE) created = image.Create(display, width, height, 0);

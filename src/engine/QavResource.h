@@ -5,7 +5,7 @@
 
 #include "engine/QavError.h"
 #include "engine/QavPixelFormat.h"
-#include "platform/File.h"
+#include "engine/QavFile.h"
 
 class QAV_2D;
 class cQavImage;
@@ -42,8 +42,10 @@ struct QavEntryInfo {
 //   size - 4 x count     directory: count u32 entry offsets, in entry order
 //
 // The file is outside input: Open checks the count (1..MAX_QAV_IMAGES) and that every entry lies, in order,
-// between the archive header and the directory; LoadImage checks the header and the stored data of the entry
-// it reads. Reads are serialised, since the loader thread and the main thread both load pictures.
+// between the archive header and the directory; LoadImage checks the header of the entry it reads (a size
+// within the pictures' limit, QavPictureSizeAccepted, before any memory is asked for) and decodes the pixels
+// from the entry's own stored bytes only. Reads are serialised, since the loader thread and the main thread
+// both load pictures.
 class QAV_RESOURCE {
 public:
     static constexpr uint32_t kHeaderSize = 80;
@@ -59,14 +61,20 @@ public:
     QAV_RESOURCE& operator=(const QAV_RESOURCE&) = delete;
 
     QavErrorCode Open(const char* fileName);
+    // The same archive from bytes in memory, which must outlive the open archive.
+    QavErrorCode OpenMemory(const uint8_t* data, size_t size);
     QavErrorCode GetCount(uint32_t& count) const;
     QavErrorCode ReadEntryInfo(QavEntryInfo& info, int32_t index);
     // Loads the entry into the image in the display's format, with its colour key, frame size and default
-    // position, and records the entry as the image's reload source.
+    // position, and records the entry as the image's reload source. On failure the image is left empty.
     QavErrorCode LoadImage(QAV_2D& display, cQavImage& image, int32_t index);
     QavErrorCode Close();
 
 private:
+    // Checks the header and the directory of the file just opened.
+    QavErrorCode ReadDirectory();
+    // Reads the entry into the empty image; may leave a surface behind on failure.
+    QavErrorCode LoadEntry(QAV_2D& display, cQavImage& image, int32_t index);
     QavErrorCode ReadEntryInfoLocked(QavEntryInfo& info, int32_t index);
     QavErrorCode ReadPixels(const QavEntryInfo& info, uint16_t* pixels);
     uint64_t StoredSize(uint32_t index) const;
@@ -74,7 +82,7 @@ private:
 
     uint32_t count_ = 0;
     uint32_t storageType_ = 0;
-    platform::File file_;
+    QAV_FILE file_;
     std::unique_ptr<uint32_t[]> directory_;
     uint64_t directoryStart_ = 0;
     mutable std::mutex mutex_;

@@ -1,7 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/QavPixelFormat.h"
+#include "engine/QavRect.h"
+
+// The parts of a surface drawn since it was last cleared: at most kMax rectangles that together cover every
+// pixel written. A rectangle inside one already held adds nothing; one that would exceed the count is merged
+// into the held rectangle whose bounds grow least.
+class QavDrawnArea {
+public:
+    static constexpr int kMax = 16;
+
+    void Add(const QavRect& rect);
+    void Clear() { count_ = 0; }
+    int Count() const { return count_; }
+    const QavRect* begin() const { return rects_; }
+    const QavRect* end() const { return rects_ + count_; }
+
+private:
+    QavRect rects_[kMax];
+    int count_ = 0;
+};
 
 // One surface: a pixel buffer in memory with its format, its colour keys and its placement. "Video memory" is
 // only a placement mark; such a surface can be lost (its pixels undefined until its picture is reloaded) and
@@ -47,6 +67,16 @@ public:
     uint32_t DestKey() const { return destKey_; }
     void SetDestKey(uint32_t key) { destKey_ = key, hasDestKey_ = true; }
 
+    // A tracked surface notes every rectangle its blits, fills and pixel writes draw (the display tracks its
+    // back buffer to show only what changed); the rectangles are clipped to the surface.
+    void TrackDrawing(bool on) { tracking_ = on, drawn_.Clear(); }
+    bool TracksDrawing() const { return tracking_; }
+    void NoteDrawn(const QavRect& rect) {
+        if (tracking_) drawn_.Add(rect);
+    }
+    const QavDrawnArea& Drawn() const { return drawn_; }
+    void ClearDrawn() { drawn_.Clear(); }
+
     // Back buffers of a flip chain; the primary holds a reference to each.
     bool Attach(QavSurface* backBuffer);
     QavSurface* Attached(int index) const { return index >= 0 && index < attachedCount_ ? attached_[index] : nullptr; }
@@ -70,4 +100,13 @@ private:
     uint32_t destKey_ = 0;
     QavSurface* attached_[kMaxAttached] = {};
     int attachedCount_ = 0;
+    bool tracking_ = false;
+    QavDrawnArea drawn_;
 };
+
+// Where two surfaces of the same size and pixel size differ within the given areas: tiles of 32 x 32 pixels
+// holding a difference, joined into rectangles and each cut to the pixels that differ. More than kMaxChanged
+// rectangles become their common bounds. The result replaces what `changed` held.
+constexpr int kMaxChanged = 64;
+void QavFindChanges(const QavSurface& a, const QavSurface& b, const QavDrawnArea& areas,
+                    std::vector<QavRect>& changed);

@@ -36,6 +36,7 @@ uint64_t QAV_TGAFILE::DataStart() const {
 bool QAV_TGAFILE::HeaderAcceptable() const {
     if (RefusedImageType(ImageType())) return false;
     if (Depth() != 15 && Depth() != 16) return false;
+    if (!QavPictureSizeAccepted(Word(12), Word(14))) return false;
     const uint64_t fileSize = QAV_FILE::GetSize();
     const uint64_t start = DataStart();
     if (start > fileSize) return false;
@@ -49,13 +50,17 @@ bool QAV_TGAFILE::HeaderAcceptable() const {
 }
 
 bool QAV_TGAFILE::Open(const char* name, int mode) {
-    if (name == nullptr || !QAV_FILE::Open(name, mode)) return false;
-    if (!ReadAt(0, kHeaderSize, header_)) return false;
-    if (!HeaderAcceptable()) {
-        Close();
-        return false;
-    }
-    return true;
+    return name != nullptr && QAV_FILE::Open(name, mode) && CheckOpened();
+}
+
+bool QAV_TGAFILE::OpenMemory(const void* data, size_t size) {
+    return QAV_FILE::OpenMemory(data, size) && CheckOpened();
+}
+
+bool QAV_TGAFILE::CheckOpened() {
+    if (ReadAt(0, kHeaderSize, header_) && HeaderAcceptable()) return true;
+    Close();
+    return false;
 }
 
 bool QAV_TGAFILE::GetSize(uint32_t& outWidth, uint32_t& outHeight) {
@@ -84,7 +89,7 @@ bool QAV_TGAFILE::ReadPixels(uint8_t* buffer, uint64_t capacity, const QavPixelF
     const bool read = ImageType() == kTypeRunLength
                           ? DecodeRunLength(buffer, pixelBytes)
                           : pixelBytes <= UINT32_MAX && DataStart() <= INT32_MAX &&
-                                ReadAt(int32_t(DataStart()), uint32_t(pixelBytes), buffer);
+                                ReadAt(int64_t(DataStart()), uint32_t(pixelBytes), buffer);
     if (!read) Close();
     return read;
 }
@@ -99,7 +104,7 @@ bool QAV_TGAFILE::DecodeRunLength(uint8_t* out, uint64_t outBytes) {
     const uint64_t packedBytes = fileSize - start;
     if (packedBytes > UINT32_MAX || start > INT32_MAX) return false;
     std::unique_ptr<uint8_t[]> packed(new (std::nothrow) uint8_t[packedBytes]);
-    if (packed == nullptr || !ReadAt(int32_t(start), uint32_t(packedBytes), packed.get())) return false;
+    if (packed == nullptr || !ReadAt(int64_t(start), uint32_t(packedBytes), packed.get())) return false;
 
     uint64_t in = 0;
     uint64_t written = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/QavFile.h"
+#include "engine/QavPictureLimits.h"
 #include "engine/QavPixelFormat.h"
 
 // A Targa picture file opened for reading: the 18-byte header is read and checked by Open, the pixels are
@@ -9,7 +10,8 @@
 //
 // The file is outside input. Open accepts only what the game writes and reads: 15- or 16-bit pixels, raw or
 // run-length encoded, with the identification field, the colour map and (for raw pixels) the pixel data
-// inside the file. Rows are always taken as stored bottom row first; the descriptor is not read.
+// inside the file, and a size within the pictures' limit (QavPictureSizeAccepted). Rows are always taken
+// as stored bottom row first; the descriptor is not read.
 //
 // Calling order: Open (mode 1), GetSize, GetPixelFormat, ReadPixels, Close. ReadPixels uses the size that
 // GetSize stored.
@@ -23,6 +25,7 @@ public:
     ~QAV_TGAFILE() override;
 
     bool Open(const char* name, int mode) override;
+    bool OpenMemory(const void* data, size_t size) override;
     // False when no file is open.
     bool GetSize(uint32_t& outWidth, uint32_t& outHeight);
     bool GetPixelFormat(QavPixelFormat& out) const;
@@ -42,6 +45,8 @@ private:
     // Bytes from the start of the file to the first pixel byte.
     uint64_t DataStart() const;
     bool HeaderAcceptable() const;
+    // Reads and checks the header of the file just opened; closes it when refused.
+    bool CheckOpened();
     bool DecodeRunLength(uint8_t* out, uint64_t outBytes);
 
     uint32_t width_;

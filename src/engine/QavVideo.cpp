@@ -87,15 +87,14 @@ void QAV_VIDEO::PlayFile(const char* fileName, Area area) {
     VideoSound sound(decoder);
     const uint32_t start = platform::clock::NowMs();
     int64_t timeMs = 0;
-    int64_t endMs = 0;
     while (decoder.NextFrame(picture.data(), videoWidth, videoHeight, timeMs)) {
         for (int y = 0; y < copyHeight; ++y)
             std::copy_n(picture.begin() + static_cast<ptrdiff_t>(y) * videoWidth, copyWidth,
                         screen.begin() + static_cast<ptrdiff_t>(y) * screenWidth);
         WaitUntil(start, timeMs, sound);
         platform::video::Present(screen.data(), screenWidth, screenHeight, screenWidth, nullptr);
-        endMs = std::max(endMs, timeMs);
     }
-    // The last picture stays for the rest of the file's length.
-    WaitUntil(start, std::max(endMs, decoder.DurationMs()), sound);
+    // The last picture stays for its own length, or until the decoded sound has played; the length the
+    // file's header claims is not trusted.
+    WaitUntil(start, decoder.DecodedMs(), sound);
 }

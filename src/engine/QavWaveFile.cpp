@@ -34,10 +34,17 @@ void QAV_WAVEFILE::FreeFormat() {
 
 bool QAV_WAVEFILE::Open(const char* fileName) {
     Close();
-    if (fileName == nullptr || !file_.Open(fileName, platform::File::Mode::Read)) return false;
+    return fileName != nullptr && file_.Open(fileName, 1) && ReadHeaders();
+}
 
+bool QAV_WAVEFILE::OpenMemory(const uint8_t* data, size_t size) {
+    Close();
+    return file_.OpenMemory(data, size) && ReadHeaders();
+}
+
+bool QAV_WAVEFILE::ReadHeaders() {
     uint8_t header[12];
-    const int64_t fileSize = static_cast<int64_t>(file_.Size());
+    const int64_t fileSize = static_cast<int64_t>(file_.GetSize());
     if (!file_.ReadAt(0, sizeof header, header) || std::memcmp(header, "RIFF", 4) != 0 ||
         std::memcmp(header + 8, "WAVE", 4) != 0) {
         Close();
@@ -108,7 +115,7 @@ bool QAV_WAVEFILE::Rewind() {
     if (!file_.IsOpen()) return false;
     Chunk data;
     if (!FindChunk("data", data)) return false;
-    if (data.dataOffset + static_cast<int64_t>(data.size) > static_cast<int64_t>(file_.Size())) return false;
+    if (data.dataOffset + static_cast<int64_t>(data.size) > static_cast<int64_t>(file_.GetSize())) return false;
     data_ = data;
     remaining_ = data.size;
     bytesRead_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/File.h"
+#include <cstddef>
+
+#include "engine/QavFile.h"
 
 // Reads a RIFF WAVE file: the format block and the data chunk ("fmt " and "data" in either order among other
 // chunks). The file is outside input: a file is refused when its format chunk is shorter than 16 bytes, its
@@ -17,6 +19,8 @@ public:
     // True when the file is a readable WAVE file positioned at the start of its data; a failure closes the
     // file and frees the format block.
     bool Open(const char* fileName);
+    // The same from bytes in memory, which must outlive the open object.
+    bool OpenMemory(const uint8_t* data, size_t size);
     // Back to the first data byte with the whole data to read again.
     bool Rewind();
     // Copies up to bytes data bytes; returns the count copied, 0 at the end or on a read error.
@@ -49,9 +53,11 @@ private:
     // Searches the RIFF form's chunks for id; false when none lies wholly inside the form's header range.
     bool FindChunk(const char id[4], Chunk& out) const;
     bool ReadFormat(const Chunk& fmt);
+    // Checks the RIFF header and the chunks of the file just opened.
+    bool ReadHeaders();
     void FreeFormat();
 
-    platform::File file_;
+    QAV_FILE file_;
     int64_t riffEnd_ = 0;  // end of the RIFF chunk, cut to the file's size
     Chunk data_;
     uint32_t durationMs_ = 0;

@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 
 #include "platform/Input.h"
-#include "platform/Video.h"
+#include "platform/SdlWindow.h"
 
 namespace platform::input::sdl {
 namespace {
@@ -65,11 +64,12 @@ ScanCode ToScanCode(SDL_Scancode sdl) {
     return 0;
 }
 
-// SDL already maps mouse coordinates to the renderer's logical size; outside the picture (the bars of a
-// letterboxed window) they are clamped onto its edge.
+// Window positions in picture coordinates; outside the picture (the bars of a letterboxed window) they are
+// clamped onto its edge.
 void SetPosition(Event& e, int x, int y) {
-    e.x = std::clamp(x, 0, std::max(video::Width() - 1, 0));
-    e.y = std::clamp(y, 0, std::max(video::Height() - 1, 0));
+    video::sdl::WindowToPicture(x, y);
+    e.x = x;
+    e.y = y;
 }
 
 // Pushes one Text event per code point of a UTF-8 string; malformed bytes are skipped.
@@ -107,7 +107,9 @@ void Translate(const SDL_Event& sdl) {
             Push(e);
             break;
         case SDL_WINDOWEVENT:
+            if (sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) video::sdl::WindowResized();
             if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                video::sdl::WindowExposed();
                 e.type = EventType::Expose;
                 Push(e);
             }

@@ -2,12 +2,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::video::sdl {
 namespace {
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
 bool subsystemUp = false;
+int pictureWidth = 0;
+int pictureHeight = 0;
+
+// Where the picture lies in the window's surface, and the picture column and row each surface column and row
+// of it shows (nearest below). Rebuilt when the surface changes.
+struct Placement {
+    SDL_Surface* surface = nullptr;
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<int> columns;
+    std::vector<int> rows;
+};
+Placement placed;
+bool wholeFrameDue = true;
+std::vector<uint32_t> scratch;  // one converted row, for a surface of another pixel format
+std::vector<SDL_Rect> updates;
 
 SDL_Window* CreateWindow(const char* title, int width, int height) {
     // Desktop full screen first; a resizable window where the display cannot give one.
@@ -18,51 +36,136 @@ SDL_Window* CreateWindow(const char* title, int width, int height) {
                              SDL_WINDOW_RESIZABLE);
     return w;
 }
+
+void Place(SDL_Surface* surface) {
+    placed.surface = surface;
+    placed.surfaceWidth = surface->w;
+    placed.surfaceHeight = surface->h;
+    // The largest size of the picture's aspect that fits, centred.
+    const int64_t byWidth = int64_t(surface->w) * pictureHeight;
+    const int64_t byHeight = int64_t(surface->h) * pictureWidth;
+    placed.width = byWidth <= byHeight ? surface->w : int(byHeight / pictureHeight);
+    placed.height = byWidth <= byHeight ? int(byWidth / pictureWidth) : surface->h;
+    placed.width = std::max(placed.width, 1);
+    placed.height = std::max(placed.height, 1);
+    placed.x = (surface->w - placed.width) / 2;
+    placed.y = (surface->h - placed.height) / 2;
+    placed.columns.resize(size_t(placed.width));
+    placed.rows.resize(size_t(placed.height));
+    for (int i = 0; i < placed.width; ++i) placed.columns[size_t(i)] = int(int64_t(i) * pictureWidth / placed.width);
+    for (int i = 0; i < placed.height; ++i) placed.rows[size_t(i)] = int(int64_t(i) * pictureHeight / placed.height);
+}
+
+// The window's surface, placed anew (and cleared, so the bars are black) when it is not the one placed.
+SDL_Surface* CurrentSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return nullptr;
+    if (surface != placed.surface || surface->w != placed.surfaceWidth || surface->h != placed.surfaceHeight) {
+        Place(surface);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        wholeFrameDue = true;
+    }
+    return surface;
+}
+
+// The surface columns (or rows) that show picture columns first..end-1.
+void SurfaceSpan(int first, int end, int picture, int placedSize, int& from, int& to) {
+    from = int((int64_t(first) * placedSize + picture - 1) / picture);
+    to = int((int64_t(end) * placedSize + picture - 1) / picture);
+}
+
+// Draws one picture rectangle into the surface; gives the surface rectangle it covered.
+SDL_Rect DrawRect(SDL_Surface* surface, const uint16_t* frame, const PixelConverter& converter, const Rect& r) {
+    int x0, x1, y0, y1;
+    SurfaceSpan(r.x, r.x + r.width, pictureWidth, placed.width, x0, x1);
+    SurfaceSpan(r.y, r.y + r.height, pictureHeight, placed.height, y0, y1);
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888;
+    const bool oneToOne = placed.width == pictureWidth && placed.height == pictureHeight;
+    const int count = x1 - x0;
+    if (!direct) scratch.resize(size_t(std::max(count, 0)));
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* target = static_cast<uint8_t*>(surface->pixels) + int64_t(placed.y + y) * surface->pitch +
+                          int64_t(placed.x + x0) * surface->format->BytesPerPixel;
+        uint32_t* row = direct ? reinterpret_cast<uint32_t*>(target) : scratch.data();
+        const uint16_t* in = frame + int64_t(placed.rows[size_t(y)]) * pictureWidth;
+        if (oneToOne) {
+            converter.ConvertRow(in + x0, row, count);
+        } else {
+            for (int x = 0; x < count; ++x) row[x] = converter.ToXrgb(in[placed.columns[size_t(x0 + x)]]);
+        }
+        if (!direct)
+            SDL_ConvertPixels(count, 1, SDL_PIXELFORMAT_RGB888, row, count * 4, surface->format->format, target,
+                              surface->pitch);
+    }
+    return SDL_Rect{placed.x + x0, placed.y + y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 bool OpenWindow(const char* title, int width, int height) {
     if (subsystemUp) return false;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's surface stays in memory the display reads from: no renderer is made behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     subsystemUp = true;
+    pictureWidth = width;
+    pictureHeight = height;
     window = CreateWindow(title, width, height);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (window != nullptr && renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer != nullptr && SDL_RenderSetLogicalSize(renderer, width, height) == 0)
-        texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (texture == nullptr) {
+    SDL_Surface* surface = window != nullptr ? CurrentSurface() : nullptr;
+    if (surface == nullptr || SDL_ISPIXELFORMAT_FOURCC(surface->format->format)) {
         CloseWindow();
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    SDL_UpdateWindowSurface(window);
     return true;
 }
 
 void CloseWindow() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     subsystemUp = false;
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
+    placed = Placement{};
+    wholeFrameDue = true;
+    scratch = {};
+    updates = {};
 }
 
-bool ShowFrame(const uint32_t* xrgb, int width) {
-    if (texture == nullptr) return false;
-    if (SDL_UpdateTexture(texture, nullptr, xrgb, width * static_cast<int>(sizeof(uint32_t))) != 0)
-        return false;
-    SDL_RenderClear(renderer);
-    if (SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0) return false;
-    SDL_RenderPresent(renderer);
-    return true;
+bool ShowRects(const uint16_t* frame, const PixelConverter& converter, const Rect* rects, size_t count) {
+    if (window == nullptr) return false;
+    SDL_Surface* surface = CurrentSurface();
+    if (surface == nullptr) return false;
+    const Rect whole{0, 0, pictureWidth, pictureHeight};
+    if (wholeFrameDue) rects = &whole, count = 1;
+    if (count == 0) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    updates.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const SDL_Rect drawn = DrawRect(surface, frame, converter, rects[i]);
+        if (drawn.w > 0 && drawn.h > 0) updates.push_back(drawn);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (wholeFrameDue) updates.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+    wholeFrameDue = false;
+    if (updates.empty()) return true;
+    return SDL_UpdateWindowSurfaceRects(window, updates.data(), int(updates.size())) == 0;
+}
+
+void WindowToPicture(int& x, int& y) {
+    if (placed.width > 0 && placed.height > 0) {
+        x = int(int64_t(x - placed.x) * pictureWidth / placed.width);
+        y = int(int64_t(y - placed.y) * pictureHeight / placed.height);
+    }
+    x = std::clamp(x, 0, std::max(pictureWidth - 1, 0));
+    y = std::clamp(y, 0, std::max(pictureHeight - 1, 0));
+}
+
+void WindowResized() { wholeFrameDue = true; }
+
+void WindowExposed() {
+    if (window != nullptr && placed.surface != nullptr && !wholeFrameDue) SDL_UpdateWindowSurface(window);
 }
 
 }  // namespace platform::video::sdl

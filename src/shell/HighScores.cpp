@@ -139,7 +139,7 @@ bool LoadHighScores() {
 bool SaveHighScores() {
     const std::array<uint8_t, HIGH_SCORE_FILE_SIZE> bytes = PackHighScores(HighScoreTable);
     platform::CreateFolder(kSaveFolder);
-    return ReplaceFileSynced(HIGH_SCORE_FILE_NAME, bytes);
+    return ReplaceFileTold(HIGH_SCORE_FILE_NAME, bytes);
 }
 
 bool InsertHighScore(uint8_t house) {

@@ -52,7 +52,8 @@ int32_t InsertHighScore(HighScoreList& table, const HighScoreEntry& result);
 // built-in table (false), which the next SaveHighScores writes over it.
 bool LoadHighScores();
 // Writes HighScoreTable to the file, replacing it only once the new contents are whole on the disk, so
-// that a failed write leaves the old file as it was. Creates the save folder when it is missing.
+// that a failed write leaves the old file as it was and is told once (ReplaceFileTold). Creates the save
+// folder when it is missing.
 bool SaveHighScores();
 // Enters the house's result (its score, money, points, rank and name and the game date) into
 // HighScoreTable; true when it took a place.

@@ -98,18 +98,24 @@ void SetDefaultSettings() {
     SettingsBlock.Gamma = 16;
 }
 
+bool ParseSettings(std::span<const uint8_t> bytes, SettingsHeaderRecord& header, SettingsBlockRecord& block) {
+    if (bytes.size() < SETTINGS_FILE_SIZE) return false;
+    uint8_t image[SETTINGS_FILE_SIZE];
+    std::memcpy(image, bytes.data(), SETTINGS_FILE_SIZE);
+    if (QavReadU32(image + kSizeAt) != SETTINGS_FILE_SIZE) return false;
+    if (QavReadU32(image + kCheckOffset) != SettingsCheckValue(image)) return false;
+    Unpack(image, header, block);
+    ClampSettings(block);
+    return true;
+}
+
 bool LoadSettings() {
     QAV_FILE file;
     if (!file.Open(SETTINGS_FILE_NAME, 1)) return false;
     uint8_t image[SETTINGS_FILE_SIZE];
     const bool read = file.ReadAt(0, SETTINGS_FILE_SIZE, image);
     file.Close();
-    if (!read) return false;
-    if (QavReadU32(image + kSizeAt) != SETTINGS_FILE_SIZE) return false;
-    if (QavReadU32(image + kCheckOffset) != SettingsCheckValue(image)) return false;
-    Unpack(image, SettingsHeader, SettingsBlock);
-    ClampSettings(SettingsBlock);
-    return true;
+    return read && ParseSettings(image, SettingsHeader, SettingsBlock);
 }
 
 bool SaveSettings() {
@@ -121,8 +127,7 @@ bool SaveSettings() {
     Pack(SettingsHeader, SettingsBlock, image);
     SettingsHeader.check = SettingsCheckValue(image);
     PutU32(image + kCheckOffset, SettingsHeader.check);
-    ReplaceFileSynced(SETTINGS_FILE_NAME, image);
-    return true;
+    return ReplaceFileTold(SETTINGS_FILE_NAME, image);
 }
 
 void ApplyScrollLimits(uint8_t fastScroll) {

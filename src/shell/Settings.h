@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 // The player's settings and the file "karvel.cfg" that keeps them: a 64-byte header and the 52-byte
 // block, little-endian, 116 bytes in all. A file is accepted when its size field is 116 and its check
@@ -44,8 +45,11 @@ void SetDefaultSettings();
 // True when the file was read whole and accepted; header and block then hold its contents. Otherwise
 // both stay as they were.
 bool LoadSettings();
-// Writes the file from the current block, under a temporary name that then replaces the file; a file that
-// cannot be written is not reported and leaves a former file whole.
+// Checks a file image as LoadSettings does; true with header and block filled when it is accepted (both
+// untouched otherwise). Reads nothing but its arguments.
+bool ParseSettings(std::span<const uint8_t> image, SettingsHeaderRecord& header, SettingsBlockRecord& block);
+// Writes the file from the current block, under a temporary name that then replaces the file; false when
+// it cannot be written, which leaves a former file whole and is told once (ReplaceFileTold).
 bool SaveSettings();
 
 // The check value of a 116-byte file image, computed with its check field taken as zero.

@@ -1,4 +1,7 @@
 #include "world/CityRecord.h"
+
+#include <bit>
+
 #include "engine/FactorMath.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
@@ -48,6 +51,7 @@ bool CityRecord::FoundEnterprise(uint8_t house, const EnterpriseRecord& source) 
         e.storedWeight = 0;
         e.storedAmount = 0;
         e.workers = ClampToI32(int64_t(e.maxWorkers[e.level]) * RuleConstants.EnterpriseStartWorkersPercent / 100);
+        enterpriseSlotMarks_[house] |= 1u << slot;
         return true;
     }
     return false;
@@ -56,8 +60,10 @@ bool CityRecord::FoundEnterprise(uint8_t house, const EnterpriseRecord& source) 
 bool CityRecord::CloseEnterprise(uint8_t house, const EnterpriseRecord& enterprise) {
     const int32_t slot = enterprise.slot;
     if (house < kHouses && enterprise.used && ValidKind(enterprise.kind) && slot >= enterprise.kind * kSlotsPerKind &&
-        slot < (enterprise.kind + 1) * kSlotsPerKind)
+        slot < (enterprise.kind + 1) * kSlotsPerKind) {
         enterprises[house][slot] = EnterpriseRecord{};
+        enterpriseSlotMarks_[house] &= ~(1u << slot);
+    }
     return true;
 }
 
@@ -158,12 +164,25 @@ int32_t CityRecord::CountEnterprisesOfKind(uint8_t house, int32_t kind) const {
     return count;
 }
 
-int32_t CityRecord::CountEnterprises(uint8_t house) const {
-    if (house >= kHouses) return 0;
-    int32_t count = 0;
-    for (const EnterpriseRecord& e : enterprises[house]) count += e.used ? 1 : 0;
-    return count;
+void CityRecord::MarkEnterpriseSlots() {
+    for (int house = 0; house < kHouses; ++house) {
+        enterpriseSlotMarks_[house] = 0;
+        for (int32_t slot = 0; slot < kEnterpriseSlots; ++slot)
+            if (enterprises[house][slot].used) enterpriseSlotMarks_[house] |= 1u << slot;
+    }
 }
+
+uint32_t CityRecord::UsedEnterpriseSlots(uint8_t house) const {
+    if (house >= kHouses) return 0;
+    uint32_t used = 0;
+    for (uint32_t marks = enterpriseSlotMarks_[house]; marks != 0; marks &= marks - 1) {
+        const int slot = std::countr_zero(marks);
+        if (enterprises[house][slot].used) used |= 1u << slot;
+    }
+    return used;
+}
+
+int32_t CityRecord::CountEnterprises(uint8_t house) const { return std::popcount(UsedEnterpriseSlots(house)); }
 
 int32_t CityRecord::GetEnterpriseWages(uint8_t house, int32_t kind, int32_t n) const {
     const EnterpriseRecord* e = UsedSlot(house, kind * kSlotsPerKind + n);
@@ -226,17 +245,17 @@ int32_t CityRecord::FirstEnterprise(uint8_t house) const { return NextEnterprise
 int32_t CityRecord::LastEnterprise(uint8_t house) const { return PrevEnterprise(house, kEnterpriseSlots); }
 
 int32_t CityRecord::NextEnterprise(uint8_t house, int32_t slot) const {
-    if (house >= kHouses) return -1;
-    for (int32_t s = slot < -1 ? 0 : slot + 1; s < kEnterpriseSlots; ++s)
-        if (enterprises[house][s].used) return s;
-    return -1;
+    const int32_t from = slot < -1 ? 0 : slot + 1;
+    if (from >= kEnterpriseSlots) return -1;
+    const uint32_t later = UsedEnterpriseSlots(house) >> from;
+    return later == 0 ? -1 : from + std::countr_zero(later);
 }
 
 int32_t CityRecord::PrevEnterprise(uint8_t house, int32_t slot) const {
-    if (house >= kHouses || slot < 1) return -1;
-    for (int32_t s = (slot > kEnterpriseSlots ? kEnterpriseSlots : slot) - 1; s >= 0; --s)
-        if (enterprises[house][s].used) return s;
-    return -1;
+    if (slot < 1) return -1;
+    const int32_t below = slot > kEnterpriseSlots ? kEnterpriseSlots : slot;
+    const uint32_t earlier = UsedEnterpriseSlots(house) & ((1u << below) - 1);
+    return earlier == 0 ? -1 : 31 - std::countl_zero(earlier);
 }
 
 int32_t CityRecord::FirstEnterpriseOfKind(uint8_t house, int32_t kind) const {

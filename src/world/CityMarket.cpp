@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "engine/QavRandom.h"
 #include "world/CityRecord.h"
 #include "engine/FactorMath.h"
@@ -19,21 +21,41 @@ constexpr int32_t kEventLosses[6][kGoodsCategories] = {
 
 struct Band {
     int32_t upToPercent;  // the band covers distances up to this percent
-    int32_t lo, hi;       // percent drawn
+    DrawSpan percent;     // percent drawn
 };
 
 // A stock within 2 % of its base stock keeps the reference price (a draw of 0..0 keeps one draw per good).
-constexpr Band kSurplusBands[] = {{1, 0, 0},     {5, 1, 2},     {12, 3, 4},    {20, 5, 6},
-                                  {30, 7, 9},    {40, 10, 12},  {50, 13, 15},  {60, 16, 18},
-                                  {70, 19, 21},  {80, 22, 24},  {90, 25, 27},  {INT32_MAX, 28, 33}};
-constexpr Band kShortageBands[] = {{1, 0, 0}, {5, 1, 3}, {12, 4, 6}, {20, 7, 9}, {INT32_MAX, 10, 13}};
+constexpr Band kSurplusBands[] = {
+    {1, {0, 0}},   {5, {1, 2}},   {12, {3, 4}},   {20, {5, 6}},   {30, {7, 9}},   {40, {10, 12}},
+    {50, {13, 15}}, {60, {16, 18}}, {70, {19, 21}}, {80, {22, 24}}, {90, {25, 27}}, {INT32_MAX, {28, 33}},
+};
+constexpr Band kShortageBands[] = {{1, {0, 0}}, {5, {1, 3}}, {12, {4, 6}}, {20, {7, 9}}, {INT32_MAX, {10, 13}}};
 
-template <size_t N>
-int32_t DrawFromBand(const Band (&bands)[N], int64_t distance) {
-    for (const Band& b : bands)
-        if (distance <= b.upToPercent) return GameRandom.RandomRange(b.lo, b.hi);
-    return GameRandom.RandomRange(bands[N - 1].lo, bands[N - 1].hi);
+// The band of a stock s at or above its base stock (base >= 1), whose distance is s x 100 / base - 100:
+// the distance exceeds a band's upper percent U exactly when s x 100 >= (U + 101) x base, so the bands
+// passed are counted without dividing and without a branch per band.
+const Band& SurplusBand(int64_t s, int64_t base) {
+    int band = 0;
+    for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
+        band += s * 100 >= (kSurplusBands[i].upToPercent + 101) * base ? 1 : 0;
+    return kSurplusBands[band];
 }
+
+// The band of a stock s below its base stock (base >= 1), whose distance is 100 - s x 100 / base
+// (truncated): it exceeds U exactly when s x 100 < (100 - U) x base, a negative stock exceeding them all.
+const Band& ShortageBand(int64_t s, int64_t base) {
+    int band = 0;
+    for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
+        band += s * 100 < (100 - kShortageBands[i].upToPercent) * base ? 1 : 0;
+    return kShortageBands[band];
+}
+
+// The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single.
+constexpr int32_t kLowestSaleFactor = 85;
+constexpr float kSaleFactors[] = {
+    float(85 / 100.0), float(86 / 100.0), float(87 / 100.0), float(88 / 100.0), float(89 / 100.0), float(90 / 100.0),
+    float(91 / 100.0), float(92 / 100.0), float(93 / 100.0), float(94 / 100.0), float(95 / 100.0),
+};
 
 }  // namespace
 
@@ -44,37 +66,10 @@ bool CityRecord::SetMarketStock(int32_t category, int32_t good, int32_t amount) 
     return true;
 }
 
-int32_t CityRecord::GetMarketStock(int32_t category, int32_t good) const {
-    return IsGoodsIndex(category, good) ? stock[category][good] : 0;
-}
-
 bool CityRecord::SetBasePrice(int32_t category, int32_t good, int32_t amount) {
     if (!IsGoodsIndex(category, good)) return false;
     price[category][good] = amount;
     if (referencePrice[category][good] == 0) referencePrice[category][good] = amount;
-    return true;
-}
-
-int32_t CityRecord::GetBasePrice(int32_t category, int32_t good) const {
-    return IsGoodsIndex(category, good) ? price[category][good] : 0;
-}
-
-// The sale price: the price times the stored single-precision factor, truncated.
-int32_t CityRecord::GetPrice(int32_t category, int32_t good) const {
-    if (!IsGoodsIndex(category, good)) return 0;
-    return MulTrunc(price[category][good], double(saleFactor[category][good]));
-}
-
-bool CityRecord::AddMarketStock(int32_t category, int32_t good, int32_t amount) {
-    if (!IsGoodsIndex(category, good)) return false;
-    if (amount >= 1) stock[category][good] = ClampToI32(int64_t(stock[category][good]) + amount);
-    return true;
-}
-
-// No lower limit: purchases may drive the stock below 0.
-bool CityRecord::RemoveMarketStock(int32_t category, int32_t good, int32_t amount) {
-    if (!IsGoodsIndex(category, good)) return false;
-    if (amount >= 1) stock[category][good] = ClampToI32(int64_t(stock[category][good]) - amount);
     return true;
 }
 
@@ -108,17 +103,16 @@ bool CityRecord::UpdatePrices() {
     for (int c = 0; c < kGoodsCategories; ++c)
         for (int g = 0; g < kGoodsPerCategory; ++g) {
             const int64_t s = stock[c][g], base = baseStock[c][g], ref = referencePrice[c][g];
-            if (base < 1) {
-                price[c][g] = ClampToI32((100 - DrawFromBand(kSurplusBands, 0)) * ref / 100);
-            } else if (s >= base) {
-                const int32_t r = DrawFromBand(kSurplusBands, s * 100 / base - 100);
-                price[c][g] = ClampToI32((100 - r) * ref / 100);
+            if (base < 1 || s >= base) {
+                const Band& b = base < 1 ? kSurplusBands[0] : SurplusBand(s, base);
+                price[c][g] = ClampToI32((100 - GameRandom.RandomRange(b.percent)) * ref / 100);
             } else {
-                const int32_t r = DrawFromBand(kShortageBands, 100 - s * 100 / base);
-                price[c][g] = ClampToI32((100 + r) * ref / 100);
+                const Band& b = ShortageBand(s, base);
+                price[c][g] = ClampToI32((100 + GameRandom.RandomRange(b.percent)) * ref / 100);
             }
         }
     for (auto& row : saleFactor)
-        for (float& f : row) f = static_cast<float>(GameRandom.RandomRange(85, 95) / 100.0);
+        for (float& f : row)
+            f = kSaleFactors[GameRandom.RandomRange(kLowestSaleFactor, kLowestSaleFactor + 10) - kLowestSaleFactor];
     return true;
 }

@@ -115,6 +115,7 @@ bool CityRecord::Unpack(std::span<const uint8_t> in) {
     CityRecord staged;
     staged.UnpackFields(reader);
     if (!reader.ok() || reader.Position() != kPackedSize || !staged.HasValidIndices()) return false;
+    staged.MarkEnterpriseSlots();
     *this = staged;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/FactorMath.h"
 #include "world/Calendar.h"
 #include "world/EnterpriseRecord.h"
 #include "world/GoodsTable.h"
@@ -74,14 +75,30 @@ public:
     bool Unpack(std::span<const uint8_t> in);
     bool HasValidIndices() const;
 
-    // --- Market -----------------------------------------------------------------------------------------
+    // --- Market (the accessors the weekly trade calls per draw are inline) ----------------------------------
     bool SetMarketStock(int32_t category, int32_t good, int32_t amount);
-    int32_t GetMarketStock(int32_t category, int32_t good) const;
+    int32_t GetMarketStock(int32_t category, int32_t good) const {
+        return IsGoodsIndex(category, good) ? stock[category][good] : 0;
+    }
     bool SetBasePrice(int32_t category, int32_t good, int32_t amount);
-    int32_t GetBasePrice(int32_t category, int32_t good) const;
-    int32_t GetPrice(int32_t category, int32_t good) const;
-    bool AddMarketStock(int32_t category, int32_t good, int32_t amount);
-    bool RemoveMarketStock(int32_t category, int32_t good, int32_t amount);
+    int32_t GetBasePrice(int32_t category, int32_t good) const {
+        return IsGoodsIndex(category, good) ? price[category][good] : 0;
+    }
+    // The sale price: the price times the stored single-precision factor, truncated.
+    int32_t GetPrice(int32_t category, int32_t good) const {
+        return IsGoodsIndex(category, good) ? MulTrunc(price[category][good], double(saleFactor[category][good])) : 0;
+    }
+    bool AddMarketStock(int32_t category, int32_t good, int32_t amount) {
+        if (!IsGoodsIndex(category, good)) return false;
+        if (amount >= 1) stock[category][good] = ClampToI32(int64_t(stock[category][good]) + amount);
+        return true;
+    }
+    // No lower limit: purchases may drive the stock below 0.
+    bool RemoveMarketStock(int32_t category, int32_t good, int32_t amount) {
+        if (!IsGoodsIndex(category, good)) return false;
+        if (amount >= 1) stock[category][good] = ClampToI32(int64_t(stock[category][good]) - amount);
+        return true;
+    }
     bool SetProduction(int32_t category, int32_t good, int32_t productionPercent, int32_t consumptionValue);
     bool UpdateMarket();
     bool UpdatePrices();
@@ -133,6 +150,9 @@ public:
     uint8_t IsEnterpriseUsed(uint8_t house, int32_t kind, int32_t n) const;
     int32_t CountEnterprisesOfKind(uint8_t house, int32_t kind) const;
     int32_t CountEnterprises(uint8_t house) const;
+    // The house's used slots here, bit s for slot s; 0 for another house. Read from a mask that founding,
+    // closing and unpacking keep, so a visit of the house's enterprises touches only their records.
+    uint32_t UsedEnterpriseSlots(uint8_t house) const;
     int32_t GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseWages(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseStockValue(uint8_t house, int32_t kind, int32_t n) const;
@@ -196,11 +216,16 @@ public:
     uint8_t reservedBlock[kReservedBlock] = {};
 
 private:
+    void MarkEnterpriseSlots();
     void PackFields(ByteWriter& out) const;
     void UnpackFields(ByteReader& in);
     EnterpriseRecord* UsedSlot(uint8_t house, int32_t slot);
     const EnterpriseRecord* UsedSlot(uint8_t house, int32_t slot) const;
     void ReckonWarehouseCapacity(WarehouseRecord& store) const;
+
+    // Per house, bit s set for every slot FoundEnterprise filled or Unpack found used, cleared by
+    // CloseEnterprise. A record emptied by a direct write leaves its bit set; readers check `used`.
+    uint32_t enterpriseSlotMarks_[kHouses] = {};
 };
 
 constexpr int kCitySlots = 100;

@@ -1,5 +1,7 @@
 #include "world/ComputerUpkeep.h"
 
+#include <bit>
+
 #include "world/CityRecord.h"
 #include "world/ComputerCommon.h"
 #include "engine/FactorMath.h"
@@ -51,13 +53,8 @@ void RepairEnterprise(uint8_t house, PlayerRecord& h, CityRecord& city, const En
 void RepairEnterprises(uint8_t house, PlayerRecord& h) {
     for (CityRecord& city : Cities) {
         if (!city.exists || !city.IsKnown(house)) continue;
-        const int32_t count = city.CountEnterprises(house);
-        int32_t slot = city.FirstEnterprise(house);
-        for (int32_t n = 0; n < count && slot >= 0; ++n) {
-            if (const EnterpriseRecord* e = city.GetEnterpriseSlot(house, slot))
-                RepairEnterprise(house, h, city, *e);
-            slot = city.NextEnterprise(house, slot);
-        }
+        for (uint32_t slots = city.UsedEnterpriseSlots(house); slots != 0; slots &= slots - 1)
+            RepairEnterprise(house, h, city, city.enterprises[house][std::countr_zero(slots)]);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "world/CityRecord.h"
 #include "world/EnterpriseRules.h"
 #include "engine/FactorMath.h"
@@ -37,15 +39,18 @@ int32_t CityRecord::GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) 
 
 // One week of the house's enterprises in this city: output into the stores, automatic sales to the
 // market, a notice when a store overflows, and the upkeep from a running money value; upkeep that cannot
-// be paid becomes debt and sends the workers away.
+// be paid becomes debt and sends the workers away. A house without an enterprise here is left untouched.
 bool CityRecord::ProduceEnterprises(uint8_t house) {
     if (house >= kHouses) return true;
     PlayerRecord& owner = Houses[house];
     const int32_t attribute1 = static_cast<int32_t>(owner.attributes[1]);
     int64_t money = owner.money;
+    const uint32_t slots = UsedEnterpriseSlots(house);
+    if (slots == 0) return true;
     bool overflowed = false;
-    for (EnterpriseRecord& e : enterprises[house]) {
-        if (!e.used || !IsGoodsIndex(e.category, e.good)) continue;
+    for (uint32_t rest = slots; rest != 0; rest &= rest - 1) {
+        EnterpriseRecord& e = enterprises[house][std::countr_zero(rest)];
+        if (!IsGoodsIndex(e.category, e.good)) continue;
         const int lv = L(e);
         const int64_t w1 = GoodsWeights[e.category][e.good];
         const int64_t capacity = e.storeCapacity[lv];

@@ -30,9 +30,8 @@ uint32_t ComputeScore(uint8_t house) {
     for (const CityRecord& city : Cities) {
         if (city.IsVisited(house)) score += 1;
         if (city.HasWarehouse(house)) score += ValueAt(kWarehouseValueByLevel, city.GetWarehouseLevel(house));
-        if (city.CountEnterprises(house) > 0)
-            for (const EnterpriseRecord& enterprise : city.enterprises[house])
-                if (enterprise.used) score += ValueAt(kEnterpriseValueByLevel, enterprise.level);
+        for (const EnterpriseRecord& enterprise : city.enterprises[house])
+            if (enterprise.used) score += ValueAt(kEnterpriseValueByLevel, enterprise.level);
     }
     score += WeeksPlayed;
     if (score < 0) return 0;

@@ -59,9 +59,8 @@ bool IndexEntries(TextArchive& archive) {
     return true;
 }
 
-bool ReadArchive(const char* path, TextArchive& archive) {
-    QAV_FILE file;
-    if (path == nullptr || !file.Open(path, 1)) return false;
+// Reads the open file into the archive; false when it is refused.
+bool ReadArchive(const QAV_FILE& file, TextArchive& archive) {
     uint8_t header[TEXT_ARCHIVE_HEADER_SIZE];
     if (!file.ReadAt(0, sizeof header, header)) return false;
     if (std::memcmp(header, kMagic, sizeof kMagic) != 0) return false;
@@ -82,15 +81,27 @@ bool ReadArchive(const char* path, TextArchive& archive) {
     archive.table = new (std::nothrow) StringRecord[count];
     archive.data = new (std::nothrow) uint8_t[dataSize];
     if (archive.table == nullptr || archive.data == nullptr) return false;
-    if (!file.ReadAt(int32_t(dataOffset), uint32_t(dataSize), archive.data)) return false;
+    if (!file.ReadAt(int64_t(dataOffset), uint32_t(dataSize), archive.data)) return false;
     return IndexEntries(archive);
 }
 
-bool LoadInto(const char* path, TextArchive archive) {
+bool LoadInto(const QAV_FILE& file, TextArchive archive) {
     archive.Free();
-    if (ReadArchive(path, archive)) return true;
+    if (file.IsOpen() && ReadArchive(file, archive)) return true;
     archive.Free();
     return false;
+}
+
+bool LoadFile(const char* path, TextArchive archive) {
+    QAV_FILE file;
+    if (path != nullptr) file.Open(path, 1);
+    return LoadInto(file, archive);
+}
+
+bool LoadBytes(const uint8_t* bytes, size_t size, TextArchive archive) {
+    QAV_FILE file;
+    file.OpenMemory(bytes, size);
+    return LoadInto(file, archive);
 }
 
 TextArchive GameTexts() { return TextArchive{TextTable, TextCount, TextData, TextDataSize}; }
@@ -98,7 +109,9 @@ TextArchive Tooltips() { return TextArchive{TooltipTable, TooltipCount, TooltipD
 
 }  // namespace
 
-bool LoadStringTable(const char* path) { return LoadInto(path, GameTexts()); }
-bool LoadTooltipTable(const char* path) { return LoadInto(path, Tooltips()); }
+bool LoadStringTable(const char* path) { return LoadFile(path, GameTexts()); }
+bool LoadTooltipTable(const char* path) { return LoadFile(path, Tooltips()); }
+bool LoadStringTable(const uint8_t* bytes, size_t size) { return LoadBytes(bytes, size, GameTexts()); }
+bool LoadTooltipTable(const uint8_t* bytes, size_t size) { return LoadBytes(bytes, size, Tooltips()); }
 void FreeStringTable() { GameTexts().Free(); }
 void FreeTooltipTable() { Tooltips().Free(); }

@@ -35,6 +35,9 @@ extern size_t TooltipDataSize;
 // valid. Fonts bound to the former table must be bound again.
 bool LoadStringTable(const char* path);
 bool LoadTooltipTable(const char* path);
+// The same from the bytes of an archive file in memory.
+bool LoadStringTable(const uint8_t* bytes, size_t size);
+bool LoadTooltipTable(const uint8_t* bytes, size_t size);
 // Empty an archive and free its buffers (the engine stop).
 void FreeStringTable();
 void FreeTooltipTable();

@@ -27,14 +27,23 @@ int32_t DrawPartner(int32_t city) {
     }
 }
 
-// Draws goods until one that the city has not yet traded this week has a stock of at least 10; false
-// when none of the counted draws found one.
-bool DrawTradeGood(const CityRecord& city, const bool (&traded)[kGoodsCategories][kGoodsPerCategory], int32_t& c,
-                   int32_t& g) {
+// The goods the city may still send this week, bit category x 6 + good: those not yet traded whose stock
+// is at least 10. During the city's tries its own stock changes only in the goods it sends, so the set is
+// taken once and loses each good as it is traded.
+uint64_t TradeableGoods(const CityRecord& city) {
+    uint64_t goods = 0;
+    for (int c = 0; c < kGoodsCategories; ++c)
+        for (int g = 0; g < kGoodsPerCategory; ++g)
+            if (city.stock[c][g] >= kMinTradeStock) goods |= uint64_t(1) << (c * kGoodsPerCategory + g);
+    return goods;
+}
+
+// Draws goods until a tradeable one comes up; false when none of the counted draws found one.
+bool DrawTradeGood(uint64_t tradeable, int32_t& c, int32_t& g) {
     for (int draw = 1; draw <= kDrawsMade; ++draw) {
         c = GameRandom.RandomRange(0, kGoodsCategories - 1);
         g = GameRandom.RandomRange(0, kGoodsPerCategory - 1);
-        if (!traded[c][g] && city.GetMarketStock(c, g) >= kMinTradeStock) return draw <= kDrawsCounted;
+        if ((tradeable >> (c * kGoodsPerCategory + g)) & 1) return draw <= kDrawsCounted;
     }
     return false;
 }
@@ -54,11 +63,11 @@ bool SimulateTownTrade() {
         CityRecord& city = Cities[c];
         if (city.exists != 1) continue;
         CityRecord& partner = Cities[DrawPartner(c)];
-        bool traded[kGoodsCategories][kGoodsPerCategory] = {};
+        uint64_t tradeable = TradeableGoods(city);
         for (int32_t t = 0; t < RuleConstants.TownTradeTries; ++t) {
             int32_t cat = 0, good = 0;
-            if (!DrawTradeGood(city, traded, cat, good)) continue;
-            traded[cat][good] = true;
+            if (!DrawTradeGood(tradeable, cat, good)) continue;
+            tradeable &= ~(uint64_t(1) << (cat * kGoodsPerCategory + good));
             const int32_t share = DrawShare(partner.taxRate);
             const int32_t amount = ClampToI32(int64_t(share) * city.GetMarketStock(cat, good) / 100);
             city.RemoveMarketStock(cat, good, amount);

@@ -53,7 +53,7 @@ void RunCityWeek(CityRecord& city, int32_t tipChance) {
         city.SetFleetMissionFlag(againstCity ? 0 : 1);
     }
     for (uint8_t h = 0; h < HOUSE_COUNT; ++h) {
-        if (Houses[h].active && city.CountEnterprises(h) > 0) city.ProduceEnterprises(h);
+        if (Houses[h].active) city.ProduceEnterprises(h);
         city.upkeepNotice[h] = 0;
     }
 }

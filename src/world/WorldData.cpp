@@ -30,6 +30,46 @@ int32_t TableEntry(const uint8_t* p, int c, int g) { return QavReadI32(p + 4 * (
 
 bool FitsI32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
+// The values the rules can use, far around those of a played world; a file with any value outside is
+// refused. Rates are weekly percents.
+struct Range {
+    int64_t min;
+    int64_t max;
+};
+constexpr Range kPopulationRange{1, 9999999};  // the most a city holds
+constexpr double kMaxGrowthPercent = 10.0;      // weekly growth, either way
+constexpr double kMaxSpreadPercent = 10.0;      // weekly spread around it
+constexpr double kMaxTaxBase = 50.0;  // percent; the drawn tax adds -1..1, and only a positive one is taken
+constexpr Range kStockSpreadRange{0, 100};
+constexpr Range kBaseStockRange{1, 1000000};
+constexpr Range kBasePriceRange{1, 1000000};
+constexpr Range kProductionRange{0, 1000};  // percent
+constexpr Range kConsumptionRange{0, 10000};
+constexpr Range kWeightRange{1, 1000};
+constexpr Range kShipCapacityRange{1, 100000};
+constexpr Range kShipHullRange{1, 100000};
+constexpr Range kShipPriceRange{0, 10000000};
+constexpr Range kConditionRange{1, 100000};
+constexpr Range kStoreCapacityRange{1, 1000000};
+constexpr Range kStoredRange{0, 1000000};
+constexpr Range kOutputRange{0, 100000};
+constexpr Range kValueRange{0, 100000000};
+constexpr Range kWorkersRange{1, 10000};
+constexpr Range kWarehouseCapacityRange{0, 10000000};
+constexpr Range kWarehousePriceRange{0, 100000000};
+
+bool Within(int64_t v, Range r) { return v >= r.min && v <= r.max; }
+
+// Every one of count i32 values at p within the range.
+bool AllWithin(const uint8_t* p, int count, Range r) {
+    for (int i = 0; i < count; ++i)
+        if (!Within(QavReadI32(p + 4 * i), r)) return false;
+    return true;
+}
+
+// False for NaN and the infinities as well.
+bool FiniteWithin(double v, double min, double max) { return v >= min && v <= max; }
+
 // RandomAround(percent, percent, base) reckons base x (100 - percent), (100 + percent) x base and the span
 // between the two ends in 32 bits; true when all of them fit, with the lowest value it can give.
 bool VariationFits(int64_t base, int32_t percent, int64_t& lowest) {
@@ -41,17 +81,23 @@ bool VariationFits(int64_t base, int32_t percent, int64_t& lowest) {
     return high < low || FitsI32(high - low + 1);
 }
 
-bool AtLeastOne(const uint8_t* p, int count) {
-    for (int i = 0; i < count; ++i)
-        if (QavReadI32(p + 4 * i) < 1) return false;
-    return true;
-}
-
 bool IsIndexBelow(uint32_t v, uint32_t limit) { return v < limit; }
 
 bool CityIsValid(const uint8_t* r) {
     int64_t lowest = 0;
-    if (!VariationFits(QavReadU32(r + city::kPopulation), kPopulationVariation, lowest)) return false;
+    const uint32_t population = QavReadU32(r + city::kPopulation);
+    if (!Within(population, kPopulationRange) || !VariationFits(population, kPopulationVariation, lowest))
+        return false;
+    if (!FiniteWithin(ReadF64(r + city::kGrowth), -kMaxGrowthPercent, kMaxGrowthPercent) ||
+        !FiniteWithin(ReadF64(r + city::kSpread), 0.0, kMaxSpreadPercent) ||
+        !FiniteWithin(ReadF64(r + city::kTaxBase), 0.0, kMaxTaxBase))
+        return false;
+    if (!AllWithin(r + city::kStockSpread, kGoodsCount, kStockSpreadRange) ||
+        !AllWithin(r + city::kBaseStock, kGoodsCount, kBaseStockRange) ||
+        !AllWithin(r + city::kBasePrice, kGoodsCount, kBasePriceRange) ||
+        !AllWithin(r + city::kProduction, kGoodsCount, kProductionRange) ||
+        !AllWithin(r + city::kConsumption, kGoodsCount, kConsumptionRange))
+        return false;
     for (int c = 0; c < kGoodsCategories; ++c)
         for (int g = 0; g < kGoodsPerCategory; ++g) {
             const int32_t spread = TableEntry(r + city::kStockSpread, c, g);
@@ -68,8 +114,21 @@ bool EnterpriseEntryIsValid(const uint8_t* e) {
         !IsIndexBelow(QavReadU32(e + offsetof(R, good)), kGoodsPerCategory) ||
         !IsIndexBelow(QavReadU32(e + offsetof(R, category)), kGoodsCategories))
         return false;
-    return AtLeastOne(e + offsetof(R, maxCondition), R::kLevels) &&
-           AtLeastOne(e + offsetof(R, storeCapacity), R::kLevels) && AtLeastOne(e + offsetof(R, maxWorkers), R::kLevels);
+    return AllWithin(e + offsetof(R, maxCondition), R::kLevels, kConditionRange) &&
+           Within(QavReadI32(e + offsetof(R, condition)), {0, kConditionRange.max}) &&
+           AllWithin(e + offsetof(R, storeCapacity), R::kLevels, kStoreCapacityRange) &&
+           AllWithin(e + offsetof(R, storedWeight), 2, kStoredRange) &&
+           AllWithin(e + offsetof(R, output), R::kLevels, kOutputRange) &&
+           AllWithin(e + offsetof(R, value), R::kLevels, kValueRange) &&
+           AllWithin(e + offsetof(R, maxWorkers), R::kLevels, kWorkersRange) &&
+           Within(QavReadI32(e + offsetof(R, workers)), {0, kWorkersRange.max});
+}
+
+bool ShipTemplateIsValid(const uint8_t* s) {
+    const int32_t maxHull = QavReadI32(s + offsetof(ShipRecord, maxHull));
+    return Within(QavReadI32(s + offsetof(ShipRecord, capacity)), kShipCapacityRange) &&
+           Within(maxHull, kShipHullRange) && Within(QavReadI32(s + offsetof(ShipRecord, hull)), {1, maxHull}) &&
+           Within(QavReadI32(s + offsetof(ShipRecord, price)), kShipPriceRange);
 }
 
 // Everything the loader relies on, checked before anything of the world is written.
@@ -79,18 +138,17 @@ bool FileIsValid(const uint8_t* file) {
     if (count < 1 || count > kCityRecords) return false;
     for (int32_t i = 0; i < count; ++i)
         if (!CityIsValid(file + kCitiesAt + size_t(i) * kCityRecordSize)) return false;
-    if (!AtLeastOne(file + kWeightsAt, kGoodsCount)) return false;
-    for (int t = 0; t < kShipEntries; ++t) {
-        const uint8_t* s = file + kShipsAt + t * kShipEntrySize;
-        if (QavReadI32(s + offsetof(ShipRecord, capacity)) < 1 || QavReadI32(s + offsetof(ShipRecord, maxHull)) < 1 ||
-            QavReadI32(s + offsetof(ShipRecord, hull)) < 1)
-            return false;
-    }
+    if (!AllWithin(file + kWeightsAt, kGoodsCount, kWeightRange)) return false;
+    for (int t = 0; t < kShipEntries; ++t)
+        if (!ShipTemplateIsValid(file + kShipsAt + t * kShipEntrySize)) return false;
     for (int k = 0; k < kEnterpriseTables; ++k)
         for (int n = 0; n < kEnterpriseEntries; ++n)
             if (!EnterpriseEntryIsValid(file + kEnterprisesAt + k * kEnterpriseTableSize + n * kEnterpriseEntrySize))
                 return false;
-    return AtLeastOne(file + kWarehouseAt + 4 * kWarehouseConditionIndex, kWarehouseLevels);
+    const uint8_t* warehouse = file + kWarehouseAt;
+    return AllWithin(warehouse + 4 * kWarehouseConditionIndex, kWarehouseLevels, kConditionRange) &&
+           AllWithin(warehouse + 4 * kWarehouseCapacityIndex, kWarehouseLevels, kWarehouseCapacityRange) &&
+           AllWithin(warehouse + 4 * kWarehousePriceIndex, kWarehouseLevels, kWarehousePriceRange);
 }
 
 // The start state of one city slot; the draws from GameRandom come in this order.
@@ -158,18 +216,18 @@ void LoadWarehouseTables(const uint8_t* file) {
 
 bool LoadWorldData(const char* path) {
     QAV_FILE file;
-    if (!file.Open(path, 1)) return false;
+    if (path == nullptr || !file.Open(path, 1)) return false;
     // Only the bytes of the layout are read; whatever follows them is ignored.
-    if (file.GetSize() < kFileSize) {
-        file.Close();
-        return false;
-    }
+    if (file.GetSize() < kFileSize) return false;
     std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[kFileSize]);
-    const bool read = bytes && file.ReadAt(0, kFileSize, bytes.get());
+    if (!bytes || !file.ReadAt(0, kFileSize, bytes.get())) return false;
     file.Close();
-    if (!read || !FileIsValid(bytes.get())) return false;
+    return LoadWorldData(std::span<const uint8_t>(bytes.get(), kFileSize));
+}
 
-    const uint8_t* data = bytes.get();
+bool LoadWorldData(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kFileSize || !FileIsValid(bytes.data())) return false;
+    const uint8_t* data = bytes.data();
     CityCount = QavReadI32(data + kCityCountAt);
     for (int32_t i = 0; i < CityCount; ++i) LoadCity(Cities[i], data + kCitiesAt + size_t(i) * kCityRecordSize);
     for (int c = 0; c < kGoodsCategories; ++c)

@@ -5,6 +5,29 @@
 
 namespace art {
 
+namespace {
+
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+int Level(double v, int top, double threshold) {
+    const double s = std::clamp(v, 0.0, 255.0) * top / 255.0;
+    const int low = static_cast<int>(s);
+    return low < top && s - low > threshold ? low + 1 : low;
+}
+
+}  // namespace
+
+Rgb Dither(double r, double g, double b, int x, int y) {
+    const double t = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
+    const int r5 = Level(r, 31, t), g6 = Level(g, 63, t), b5 = Level(b, 31, t);
+    return Rgb{static_cast<uint8_t>(r5 << 3 | r5 >> 2), static_cast<uint8_t>(g6 << 2 | g6 >> 4), static_cast<uint8_t>(b5 << 3 | b5 >> 2)};
+}
+
+Rgb DitherMix(Rgb a, Rgb b, double t, int x, int y) {
+    t = std::clamp(t, 0.0, 1.0);
+    return Dither(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, x, y);
+}
+
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), 0) {}
 
@@ -50,7 +73,9 @@ void Canvas::ClearRect(int x, int y, int w, int h) {
 }
 
 void Canvas::VerticalGradient(int x, int y, int w, int h, Rgb top, Rgb bottom) {
-    for (int i = 0; i < h; ++i) FillRect(x, y + i, w, 1, Mix(top, bottom, h > 1 ? i * 256 / (h - 1) : 0));
+    for (int i = 0; i < h; ++i)
+        for (int xx = std::max(0, x); xx < std::min(width_, x + w); ++xx)
+            Set(xx, y + i, DitherMix(top, bottom, h > 1 ? i / double(h - 1) : 0.0, xx, y + i));
 }
 
 void Canvas::Bevel(int x, int y, int w, int h, int thickness, Rgb light, Rgb dark) {

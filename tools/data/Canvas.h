@@ -19,6 +19,13 @@ constexpr Rgb Shade(Rgb c, int percent) {
     return Rgb{f(c.r), f(c.g), f(c.b)};
 }
 
+// The colour stored at (x, y) for an exact colour (0..255 a channel, fractions kept): each channel goes to
+// the 5-6-5 level below or above it by a 4 x 4 ordered-dither pattern, so smooth shades show no bands.
+Rgb Dither(double r, double g, double b, int x, int y);
+inline Rgb Dither(Rgb c, int x, int y) { return Dither(c.r, c.g, c.b, x, y); }
+// The exact mix of a and b at t (0..1), dithered at (x, y).
+Rgb DitherMix(Rgb a, Rgb b, double t, int x, int y);
+
 struct Point {
     double x = 0, y = 0;
 };
@@ -42,6 +49,7 @@ public:
     void Fill(Rgb c);
     void FillRect(int x, int y, int w, int h, Rgb c);
     void ClearRect(int x, int y, int w, int h);
+    // Dithered from top to bottom (see Dither).
     void VerticalGradient(int x, int y, int w, int h, Rgb top, Rgb bottom);
     // A raised (or sunk) border of the given thickness just inside the rectangle.
     void Bevel(int x, int y, int w, int h, int thickness, Rgb light, Rgb dark);

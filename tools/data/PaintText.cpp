@@ -4,6 +4,7 @@
 
 #include "GlyphCodes.h"
 #include "Painters.h"
+#include "Style.h"
 
 namespace art {
 
@@ -31,18 +32,18 @@ const GlyphStyle* FindGlyphStyle(const std::string& name) {
     constexpr Rgb kCream{250, 242, 222};
     constexpr Rgb kDark{20, 14, 8};
     static const std::map<std::string, GlyphStyle> kStyles = {
-        {"small-red", {Face::SansCondensedBold, 11, {176, 24, 20}, Edge::Halo, kCream}},
-        {"small-blue", {Face::SansCondensedBold, 11, {24, 46, 150}, Edge::Halo, kCream}},
-        {"small-black", {Face::SansCondensedBold, 11, {24, 18, 10}, Edge::Halo, kCream}},
-        {"small-white", {Face::SansCondensedBold, 11, {255, 250, 230}, Edge::Halo, kDark}},
-        {"main", {Face::SansCondensed, 13, {48, 28, 12}, Edge::None, {}}},
-        {"green", {Face::SansCondensedBold, 13, {24, 104, 30}, Edge::None, {}}},
-        {"light", {Face::SansCondensedBold, 12, {255, 240, 170}, Edge::Shadow, kDark}},
-        {"title", {Face::SerifCondensedBold, 14, {126, 22, 16}, Edge::None, {}}},
-        {"chronicle", {Face::SerifCondensed, 15, {28, 30, 92}, Edge::None, {}}},
-        {"date", {Face::SerifBold, 17, {60, 34, 12}, Edge::Halo, {244, 226, 176}}},
-        {"panel", {Face::SansBold, 13, {48, 28, 12}, Edge::Halo, {246, 234, 204}}},
-        {"tiny", {Face::SansCondensedBold, 9, {30, 20, 10}, Edge::None, {}}},
+        {"small-red", {face::kLabel, 11, {176, 24, 20}, Edge::Halo, kCream}},
+        {"small-blue", {face::kLabel, 11, {24, 46, 150}, Edge::Halo, kCream}},
+        {"small-black", {face::kLabel, 11, {24, 18, 10}, Edge::Halo, kCream}},
+        {"small-white", {face::kLabel, 11, {255, 250, 230}, Edge::Halo, kDark}},
+        {"main", {face::kText, 13, {48, 28, 12}, Edge::None, {}}},
+        {"green", {face::kLabel, 13, {24, 104, 30}, Edge::None, {}}},
+        {"light", {face::kLabel, 12, {255, 240, 170}, Edge::Shadow, kDark}},
+        {"title", {face::kTitleNarrow, 14, {126, 22, 16}, Edge::None, {}}},
+        {"chronicle", {face::kBook, 15, {28, 30, 92}, Edge::None, {}}},
+        {"date", {face::kTitle, 17, {60, 34, 12}, Edge::Halo, {244, 226, 176}}},
+        {"panel", {face::kLabel, 13, {48, 28, 12}, Edge::Halo, {246, 234, 204}}},
+        {"tiny", {face::kLabel, 9, {30, 20, 10}, Edge::None, {}}},
     };
     auto it = kStyles.find(name);
     return it == kStyles.end() ? nullptr : &it->second;
@@ -70,6 +71,14 @@ void DrawCell(Canvas& c, TextRenderer& t, const GlyphStyle& s, char32_t ch, int 
     const bool edged = s.edge != Edge::None;
     const bool digit = ch >= U'0' && ch <= U'9';
     GlyphBitmap g = t.Render(s.face, s.size, ch);
+    // The minus, a few soft pixels, reads as a ring inside an outline: it becomes a solid bar two rows high and
+    // half an em wide.
+    if (ch == U'-' && g.height > 0) {
+        g.top -= (g.height - 2) / 2;
+        g.width = std::max(g.width, s.size / 2);
+        g.coverage.assign(static_cast<size_t>(g.width) * 2, 255);
+        g.height = 2;
+    }
     int pad = (edged ? 1 : 0) + (digit ? 1 : 0);
     int x0 = cellX + pad, y0 = baseline - g.top;
     auto inCell = [&](int x, int y) { return x >= cellX && x < cellX + cellW && y >= 0 && y < cellH; };

@@ -54,7 +54,7 @@ Rgb LabelColour(int state) {
 
 void ButtonLabel(Canvas& c, TextRenderer& t, const std::string& label, int x, int y, int w, int h, int state) {
     int shift = state == kPressed ? 1 : 0;
-    DrawCentredLabel(c, t, label, x + shift + 3, y + shift, w - 6, h, Face::SansBold, std::max(9, h / 2 - 2), LabelColour(state),
+    DrawCentredLabel(c, t, label, x + shift + 3, y + shift, w - 6, h, face::kLabel, std::max(9, h / 2 - 2), LabelColour(state),
                      state != kDisabled, Rgb{40, 24, 10});
 }
 
@@ -65,11 +65,9 @@ Symbol SymbolFor(const std::string& name) {
         {"collection", Symbol::Bell}, {"trade", Symbol::Sack}, {"scroll", Symbol::Scroll}, {"fleetlist", Symbol::Flag},
         {"tip", Symbol::Person}, {"mission", Symbol::Skull}, {"contract", Symbol::Scroll}, {"fleet", Symbol::Ship},
         {"donation", Symbol::Coin}, {"invest", Symbol::Crown}, {"loan", Symbol::Key}, {"repay", Symbol::Check},
-        {"warehouse", Symbol::House}, {"repair", Symbol::Hammer}, {"transfer", Symbol::Arrow}, {"vote", Symbol::Book},
+        {"warehouse", Symbol::House}, {"transfer", Symbol::Arrow}, {"vote", Symbol::Book},
         {"shipyard", Symbol::Ship}, {"stock", Symbol::Barrel}, {"workers", Symbol::Person}, {"back", Symbol::House},
-        {"category0", Symbol::Wheat}, {"category1", Symbol::Bottle}, {"category2", Symbol::Tree},
-        {"category3", Symbol::Hammer}, {"category4", Symbol::Gem}, {"category5", Symbol::Square},
-        {"build", Symbol::House}, {"ship", Symbol::Ship}, {"endturn", Symbol::Hourglass},
+        {"build", Symbol::House},
     };
     auto it = k.find(name);
     return it == k.end() ? Symbol::Circle : it->second;
@@ -88,7 +86,7 @@ Rgb RingColour(const std::string& name) {
 }
 
 void DrawCaptions(Canvas& c, TextRenderer& t, const ManifestEntry& e, int size, Rgb colour) {
-    TextStyle s{Face::SansBold, size, colour, false, {}};
+    TextStyle s{face::kLabel, size, colour, false, {}};
     for (auto& [text, p] : Captions(e.CellLabels())) t.Draw(c, s, text, static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
@@ -112,9 +110,11 @@ void PaintButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
             DrawSymbol(c, Symbol::Check, x + w / 2 + shift, h / 2 + shift, std::min(w, h) * 0.6, LabelColour(s), Rgb{});
         } else if (cancel) {
             DrawSymbol(c, Symbol::Xmark, x + w / 2 + shift, h / 2 + shift, std::min(w, h) * 0.55, LabelColour(s), Rgb{});
+        } else if (e.label == "+" || e.label == "-") {  // buy and sell: a bold sign, not a thin glyph
+            DrawSymbol(c, e.label == "+" ? Symbol::Plus : Symbol::Minus, x + w / 2.0 + shift, h / 2.0 + shift, h * 0.5, LabelColour(s), Rgb{});
         } else if (lines.size() > 1) {  // two lines
-            DrawCentredLabel(c, ctx.text, lines[0], x + 3 + shift, shift + 2, w - 6, h / 2, Face::SansBold, h / 3, LabelColour(s), s != kDisabled, Rgb{40, 24, 10});
-            DrawCentredLabel(c, ctx.text, lines[1], x + 3 + shift, h / 2 + shift - 2, w - 6, h / 2, Face::SansBold, h / 3, LabelColour(s), s != kDisabled, Rgb{40, 24, 10});
+            DrawCentredLabel(c, ctx.text, lines[0], x + 3 + shift, shift + 2, w - 6, h / 2, face::kLabel, h / 3, LabelColour(s), s != kDisabled, Rgb{40, 24, 10});
+            DrawCentredLabel(c, ctx.text, lines[1], x + 3 + shift, h / 2 + shift - 2, w - 6, h / 2, face::kLabel, h / 3, LabelColour(s), s != kDisabled, Rgb{40, 24, 10});
         } else {
             ButtonLabel(c, ctx.text, e.label, x, 0, w, h, s);
         }
@@ -136,10 +136,22 @@ void PaintRingButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         c.FillEllipse(cx, cy, r - 3, r - 3, Shade(face, s == kPressed ? 130 : 70));
         c.FillEllipse(cx + (s == kPressed ? 1 : -1), cy + (s == kPressed ? 1 : -1), r - 5, r - 5, face);
         int shift = s == kPressed ? 1 : 0;
-        Rgb ink = s == kDisabled ? Rgb{150, 150, 150} : Rgb{252, 240, 200};
-        DrawSymbol(c, SymbolFor(e.parameter), cx + shift, cy - r * 0.2 + shift, r * 0.95, ink, Shade(face, 50));
-        DrawCentredLabel(c, ctx.text, e.label, s * w + 9 + shift, static_cast<int>(cy + r * 0.28) + shift, w - 18, static_cast<int>(r * 0.55),
-                         Face::SansCondensedBold, 10, ink, s != kDisabled, Rgb{30, 20, 10});
+        Rgb ink = s == kDisabled ? Rgb{96, 96, 96} : Rgb{252, 240, 200};
+        const bool category = e.parameter.rfind("category", 0) == 0;
+        if (category || e.parameter == "repair") {  // a category, and the repair, show a good on a parchment disc
+            static constexpr int kCategoryGood[6] = {0, 6, 12, 20, 27, 31};  // grain, wine, timber, tools, jewels, bricks
+            const int good = category ? kCategoryGood[std::clamp(e.parameter.back() - '0', 0, 5)] : 20;
+            const double gx = cx + shift, gy = cy - r * 0.22 + shift, gr = r * 0.5;
+            DrawSmooth(c, static_cast<int>(gx - gr - 1), static_cast<int>(gy - gr - 1), static_cast<int>(2 * gr + 2), static_cast<int>(2 * gr + 2), [&](Canvas& big, double k) {
+                big.FillEllipse((gr + 1) * k, (gr + 1) * k, gr * k, gr * k, s == kDisabled ? Rgb{190, 190, 190} : colour::kParchment);
+                DrawGood(big, good, (gr + 1) * k, (gr + 1) * k, gr * 1.6 * k);
+            });
+        } else {
+            DrawSymbol(c, SymbolFor(e.parameter), cx + shift, cy - r * 0.2 + shift, r * 0.95, ink, Shade(face, 50));
+        }
+        // the caption may reach over the rim: its dark edge keeps it readable on the panel's wood
+        DrawCentredLabel(c, ctx.text, e.label, s * w + 3 + shift, static_cast<int>(cy + r * 0.28) + shift, w - 6, static_cast<int>(r * 0.55),
+                         face::kLabel, 10, ink, s != kDisabled, Rgb{30, 20, 10});
     }
 }
 
@@ -147,8 +159,28 @@ void PaintIconButton(Canvas& c, const ManifestEntry& e, PaintContext&) {
     const int w = e.CellWidth(), h = e.CellHeight();
     for (int s = 0; s < e.across; ++s) {
         ButtonBody(c, s * w, 0, w, h, Rgb{128, 84, 42}, s);
-        int shift = s == kPressed ? 1 : 0;
-        DrawSymbol(c, SymbolFor(e.parameter), s * w + w / 2.0 + shift, h / 2.0 + shift, h * 0.7, LabelColour(s), Rgb{60, 40, 20});
+        const int shift = s == kPressed ? 1 : 0;
+        const double cx = s * w + w / 2.0 + shift, cy = h / 2.0 + shift;
+        if (e.parameter == "repair" || e.parameter == "ship") {  // the tools pictogram, a cog
+            const int side = h - 8;
+            DrawSmooth(c, static_cast<int>(cx - side / 2.0), static_cast<int>(cy - side / 2.0), side, side, [&](Canvas& big, double k) {
+                if (e.parameter == "repair") DrawGood(big, 20, side / 2.0 * k, side / 2.0 * k, side * k);
+                else {
+                    big.FillEllipse(side / 2.0 * k, side / 2.0 * k, side / 2.0 * k, side / 2.0 * k, Mix(colour::kSeaLight, colour::kWhite, 90));
+                    DrawShip(big, 0, side / 2.0 * k, side * 0.8 * k, side * 0.85 * k, colour::kWhite);
+                }
+            });
+            if (s == kDisabled)
+                for (int yy = 0; yy < h; ++yy)
+                    for (int xx = s * w; xx < s * w + w; ++xx)
+                        if (c.Opaque(xx, yy)) {
+                            const Rgb p = c.At(xx, yy);
+                            const uint8_t v = static_cast<uint8_t>((p.r * 3 + p.g * 6 + p.b) / 10 / 2 + 70);
+                            c.Set(xx, yy, Rgb{v, v, v});
+                        }
+        } else {
+            DrawSymbol(c, SymbolFor(e.parameter), cx, cy, h * 0.7, LabelColour(s), Rgb{60, 40, 20});
+        }
     }
 }
 
@@ -275,7 +307,7 @@ void PaintPanel(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     Inset(c, static_cast<int>(d.x), static_cast<int>(d.y), 72, 30, Rgb{226, 204, 150});
     Point wk = P(190, 44);
     Inset(c, static_cast<int>(wk.x), static_cast<int>(wk.y), 40, 30, Rgb{226, 204, 150});
-    TextStyle small{Face::SansBold, 11, colour::kInk, false, {}};
+    TextStyle small{face::kLabel, 11, colour::kInk, false, {}};
     ctx.text.Draw(c, small, "Jahr", static_cast<int>(P(24, 52).x), static_cast<int>(P(24, 52).y));
     ctx.text.Draw(c, small, "Woche", static_cast<int>(P(146, 52).x), static_cast<int>(P(146, 52).y));
     // city picture (91, 111) 70 x 70 and emblem (57, 194) 120 x 56
@@ -310,7 +342,7 @@ void PaintPanel(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
 void PaintMapFrame(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     if (e.parameter == "title") {
         DrawPlate(c, 0, 0, e.width, e.height, 3);
-        DrawCentredLabel(c, ctx.text, e.label, 0, 0, e.width, e.height, Face::SerifBold, 18, colour::kInk);
+        DrawCentredLabel(c, ctx.text, e.label, 0, 0, e.width, e.height, face::kTitle, 18, colour::kInk);
         return;
     }
     DrawBoard(c, 0, 0, e.width, e.height, colour::kWood, 2);
@@ -321,19 +353,57 @@ void PaintMapFrame(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
             Inset(c, 247, 60, 45, 45, Rgb{70, 56, 40});
             DrawSymbol(c, Symbol::Arrow, 150, 104, 40, colour::kWood, colour::kWoodDark);
         }
-        TextStyle s{Face::SansBold, 12, colour::kInk, false, {}};
+        TextStyle s{face::kLabel, 12, colour::kInk, false, {}};
         for (auto& [text, p] : Captions(e.CellLabels())) ctx.text.Draw(c, s, text, static_cast<int>(p.x) + 6, static_cast<int>(p.y) + 6);
     }
 }
 
+namespace {
+
+// The quit dialog is a small board over any screen. Its question (the light font, cream with a dark edge)
+// starts at 28, 33 and spans to 153, so the heading and a sunk panel are centred on the question's middle,
+// x 92; the two buttons stand in the panel at 28 and 86, 86, an anchor roundel beside it.
+void PaintQuitDialog(Canvas& c, const ManifestEntry& e, TextRenderer& t) {
+    constexpr int kColumnCentre = 92, kPanelX = 12, kPanelW = 2 * (kColumnCentre - kPanelX);
+    DrawBoard(c, 0, 0, e.width, e.height, colour::kWood, 3);
+    c.Frame(4, 4, e.width - 8, e.height - 8, 1, colour::kGoldDark);
+    c.FillRect(kPanelX, 10, kPanelW, e.height - 20, Shade(colour::kWoodDark, 80));
+    c.Bevel(kPanelX, 10, kPanelW, e.height - 20, 2, Shade(colour::kWoodDark, 50), colour::kWoodLight);
+    TextStyle heading{face::kLabel, 17, Rgb{255, 240, 170}, true, colour::kBlack};
+    std::vector<std::string> items = e.CellLabels();
+    if (!items.empty()) t.Draw(c, heading, items[0], kColumnCentre, 11, Align::Centre);
+    c.FillRect(kPanelX + 14, 31, kPanelW - 28, 1, colour::kGoldDark);
+    const double rx = (kPanelX + kPanelW + e.width - 6) / 2.0, ry = e.height / 2.0, r = 19;
+    DrawSmooth(c, static_cast<int>(rx - r - 1), static_cast<int>(ry - r - 1), static_cast<int>(2 * r + 2), static_cast<int>(2 * r + 2), [&](Canvas& big, double k) {
+        const double o = r + 1;
+        auto X = [&](double v) { return (o + v * r / 27) * k; };
+        big.FillEllipse(o * k, o * k, r * k, r * k, colour::kGoldDark);
+        big.FillEllipse(o * k, o * k, (r - 2.5) * k, (r - 2.5) * k, Shade(colour::kWoodDark, 80));
+        const Rgb g = colour::kGold;
+        const double lw = k * r / 27;
+        big.Ellipse(X(0), X(-15), 4 * lw, 4 * lw, 2.5 * lw, g);
+        big.Line(X(0), X(-11), X(0), X(16), 4 * lw, g);
+        big.Line(X(-9), X(-6), X(9), X(-6), 3.5 * lw, g);
+        for (int i = 0; i < 24; ++i) {
+            const double a0 = M_PI * (0.1 + 0.8 * i / 24.0), a1 = M_PI * (0.1 + 0.8 * (i + 1) / 24.0);
+            big.Line(X(15 * std::cos(a0)), X(1 + 15 * std::sin(a0)), X(15 * std::cos(a1)), X(1 + 15 * std::sin(a1)), 3.5 * lw, g);
+        }
+        big.FillPolygon({{X(-18), X(3)}, {X(-12), X(-2)}, {X(-11), X(8)}}, g);
+        big.FillPolygon({{X(18), X(3)}, {X(12), X(-2)}, {X(11), X(8)}}, g);
+    });
+}
+
+}  // namespace
+
 void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const std::string& style = e.parameter;
+    if (style == "quit") { PaintQuitDialog(c, e, ctx.text); return; }
     DrawPlate(c, 0, 0, e.width, e.height, style == "box" || style == "quit" ? 5 : 8);
     std::vector<std::string> items = e.CellLabels();
     // the new game dialog's controls stand in its left half, so its title goes right
     int titleX = style == "newgame" ? e.width * 2 / 5 : 0;
     if (!items.empty() && !items[0].empty())
-        DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, style == "quit" ? 26 : 36, Face::SerifBold, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
+        DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, style == "quit" ? 26 : 36, face::kTitle, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
     if (style == "slots") {
         for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
         // the thumbnail's frame, behind the 184 x 132 snapshot
@@ -360,8 +430,6 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         c.VerticalGradient(8, e.height / 2, e.width - 16, e.height / 2 - 8, colour::kSeaLight, colour::kSea);
         for (int y = e.height / 2 + 10; y < e.height - 10; y += 14)
             for (int x = 12 + (y % 28); x < e.width - 20; x += 40) c.Line(x, y, x + 14, y - 3, 1.5, Rgb{200, 220, 236});
-    } else if (style == "quit") {
-        DrawSymbol(c, Symbol::Ship, 40, 70, 40, Rgb{240, 230, 200}, colour::kWoodDark);
     }
     DrawCaptions(c, ctx.text, e, 14, colour::kInk);
 }

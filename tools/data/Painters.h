@@ -23,6 +23,10 @@ using Painter = void (*)(Canvas&, const ManifestEntry&, PaintContext&);
 // The painter of a manifest kind, or null for a kind no painter draws.
 Painter FindPainter(const std::string& kind);
 
+// The 36 goods as pictograms, each its own thing in its own colours, filling a square of the given size
+// centred on (cx, cy); good = category * 6 + column of the goods sheet.
+void DrawGood(Canvas& c, int good, double cx, double cy, double size);
+
 // Painters by family, registered in Painters.cpp.
 void PaintFont(Canvas&, const ManifestEntry&, PaintContext&);
 void PaintDigits(Canvas&, const ManifestEntry&, PaintContext&);

@@ -118,15 +118,22 @@ const Canvas& SeaMap::Picture(TextRenderer& text) const {
                 if (Noise(x, y, 160, 11) > 0.62) base = Mix(base, Rgb{150, 120, 80}, 110);  // hills
                 if (nearSea8[i]) base = Mix(base, Rgb{214, 196, 140}, 120);               // beaches
                 if (nearSea[i]) base = Rgb{92, 66, 36};                                  // coastline
-                c.Set(x, y, base);
+                c.Set(x, y, nearSea[i] ? base : Dither(base, x, y));
             } else {
                 Rgb base = Mix(Rgb{38, 84, 146}, Rgb{52, 104, 164}, static_cast<int>(n * 256));
                 if (nearLand[i]) base = Mix(base, Rgb{100, 152, 196}, 150);
                 if (nearLand2[i]) base = Rgb{150, 194, 220};
-                if (((y + static_cast<int>(std::sin(x * 0.05) * 3)) % 46 == 0) && (x / 7) % 3 == 0) base = Mix(base, Rgb{200, 220, 240}, 90);
-                c.Set(x, y, base);
+                c.Set(x, y, nearLand2[i] ? base : Dither(base, x, y));
             }
         }
+    }
+    // wave marks scattered over the open sea
+    Random waves(53);
+    for (int k = 0; k < 2600; ++k) {
+        const int x = waves.Range(8, kBigMapWidth - 24), y = waves.Range(8, kBigMapHeight - 8);
+        if (nearLand[static_cast<size_t>(y) * kBigMapWidth + x] || nearLand[static_cast<size_t>(y) * kBigMapWidth + x + 14]) continue;
+        const int len = waves.Range(8, 14);
+        for (int s = 0; s < len; ++s) c.Blend(x + s, y - static_cast<int>(std::lround(std::sin(s * M_PI / len) * 2)), Rgb{190, 214, 236}, 110);
     }
     // meridians and parallels
     for (int x = 256; x < kBigMapWidth; x += 256)

@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,7 +80,6 @@ void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, R
     double r = size / 2;
     switch (s) {
     case Symbol::Circle: c.FillEllipse(cx, cy, r, r, o); c.FillEllipse(cx, cy, r - 1.5, r - 1.5, f); break;
-    case Symbol::Square: Poly(c, {{cx - r * .8, cy - r * .8}, {cx + r * .8, cy - r * .8}, {cx + r * .8, cy + r * .8}, {cx - r * .8, cy + r * .8}}, f, o); break;
     case Symbol::Diamond: Poly(c, {{cx, cy - r}, {cx + r * .8, cy}, {cx, cy + r}, {cx - r * .8, cy}}, f, o); break;
     case Symbol::Triangle: Poly(c, {{cx, cy - r}, {cx + r, cy + r * .8}, {cx - r, cy + r * .8}}, f, o); break;
     case Symbol::Star: {
@@ -93,10 +93,6 @@ void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, R
     }
     case Symbol::Cross: c.FillRect(static_cast<int>(cx - r * .25), static_cast<int>(cy - r), static_cast<int>(r * .5), static_cast<int>(2 * r), f);
         c.FillRect(static_cast<int>(cx - r * .8), static_cast<int>(cy - r * .45), static_cast<int>(r * 1.6), static_cast<int>(r * .5), f); break;
-    case Symbol::Ring: c.Ellipse(cx, cy, r * .8, r * .8, r * .35, f); break;
-    case Symbol::Hexagon: Poly(c, Regular(cx, cy, r, 6, 0), f, o); break;
-    case Symbol::Drop: c.FillEllipse(cx, cy + r * .3, r * .6, r * .6, f); Poly(c, {{cx, cy - r}, {cx + r * .55, cy + r * .2}, {cx - r * .55, cy + r * .2}}, f, f); break;
-    case Symbol::Crescent: c.FillEllipse(cx, cy, r * .9, r * .9, f); c.FillEllipse(cx + r * .35, cy - r * .2, r * .65, r * .65, Shade(f, 55)); break;
     case Symbol::Shield: Poly(c, {{cx - r * .8, cy - r * .9}, {cx + r * .8, cy - r * .9}, {cx + r * .8, cy}, {cx, cy + r}, {cx - r * .8, cy}}, f, o); break;
     case Symbol::House:
         Poly(c, {{cx - r * .7, cy}, {cx + r * .7, cy}, {cx + r * .7, cy + r * .8}, {cx - r * .7, cy + r * .8}}, f, o);
@@ -151,8 +147,6 @@ void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, R
     case Symbol::Lion: c.FillEllipse(cx, cy - r * .35, r * .5, r * .45, f); c.FillEllipse(cx, cy + r * .35, r * .6, r * .5, f);
         for (int i = 0; i < 8; ++i) { double a = i * M_PI / 4; c.FillEllipse(cx + r * .5 * std::cos(a), cy - r * .35 + r * .45 * std::sin(a), r * .16, r * .16, f); }
         c.FillEllipse(cx - r * .18, cy - r * .42, r * .07, r * .07, o); c.FillEllipse(cx + r * .18, cy - r * .42, r * .07, r * .07, o); break;
-    case Symbol::Eagle: Poly(c, {{cx, cy - r * .5}, {cx + r, cy - r * .8}, {cx + r * .6, cy}, {cx + r * .3, cy + r}, {cx, cy + r * .6}, {cx - r * .3, cy + r}, {cx - r * .6, cy}, {cx - r, cy - r * .8}}, f, o);
-        c.FillEllipse(cx, cy - r * .55, r * .2, r * .22, f); break;
     case Symbol::Lily: c.FillEllipse(cx, cy - r * .3, r * .2, r * .6, f); c.FillEllipse(cx - r * .45, cy - r * .1, r * .2, r * .45, f);
         c.FillEllipse(cx + r * .45, cy - r * .1, r * .2, r * .45, f); c.FillRect(static_cast<int>(cx - r * .6), static_cast<int>(cy + r * .25), static_cast<int>(r * 1.2), static_cast<int>(r * .2), f);
         c.FillEllipse(cx, cy + r * .65, r * .15, r * .3, f); break;
@@ -168,9 +162,6 @@ void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, R
         c.Line(cx - r * .35, cy - r * .4, cx + r * .35, cy - r * .4, 1.5, o); break;
     case Symbol::Tree: c.FillRect(static_cast<int>(cx - r * .12), static_cast<int>(cy + r * .2), static_cast<int>(r * .24), static_cast<int>(r * .8), colour::kWood);
         c.FillEllipse(cx, cy - r * .2, r * .7, r * .65, f); break;
-    case Symbol::Wheat: c.Line(cx, cy - r * .6, cx, cy + r, 1.5, f);
-        for (int i = 0; i < 4; ++i) { double yy = cy - r * .8 + i * r * .35; c.FillEllipse(cx - r * .2, yy + r * .1, r * .15, r * .22, f); c.FillEllipse(cx + r * .2, yy + r * .1, r * .15, r * .22, f); }
-        c.FillEllipse(cx, cy - r * .85, r * .13, r * .2, f); break;
     case Symbol::Fish: c.FillEllipse(cx - r * .1, cy, r * .7, r * .4, f); Poly(c, {{cx + r * .5, cy}, {cx + r, cy - r * .45}, {cx + r, cy + r * .45}}, f, o);
         c.FillEllipse(cx - r * .45, cy - r * .08, r * .08, r * .08, o); break;
     case Symbol::Bottle: c.FillRect(static_cast<int>(cx - r * .15), static_cast<int>(cy - r), static_cast<int>(r * .3), static_cast<int>(r * .6), f);
@@ -185,6 +176,158 @@ void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, R
         c.FillEllipse(cx, cy + r * .8, r * .18, r * .18, f); break;
     case Symbol::Hourglass: Poly(c, {{cx - r * .6, cy - r}, {cx + r * .6, cy - r}, {cx, cy}, {cx + r * .6, cy + r}, {cx - r * .6, cy + r}, {cx, cy}}, f, o); break;
     }
+}
+
+void DrawSmooth(Canvas& c, int x, int y, int w, int h, const std::function<void(Canvas&, double)>& paint, int scale) {
+    Canvas big(w * scale, h * scale);
+    paint(big, scale);
+    const int cells = scale * scale;
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx) {
+            int n = 0, r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < scale; ++sy)
+                for (int sx = 0; sx < scale; ++sx) {
+                    const int bx = xx * scale + sx, by = yy * scale + sy;
+                    if (!big.Opaque(bx, by)) continue;
+                    const Rgb p = big.At(bx, by);
+                    ++n, r += p.r, g += p.g, b += p.b;
+                }
+            if (n == 0) continue;
+            const Rgb mean{static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n)};
+            c.Blend(x + xx, y + yy, mean, n * 256 / cells);
+        }
+}
+
+namespace {
+
+// A ship type's hull and rig in hundredths of its length, y upwards from the waterline.
+struct Mast {
+    double x, height;
+    enum Sail { Square, Lateen } sail;
+    double width;
+    bool topsail;
+};
+struct ShipShape {
+    double sternH, midH, bowH;       // the sheer: height of the deck at the stern, amidships and the bow
+    double sternRake, bowRake;       // how far the keel's ends lie inside the deck's ends
+    double draft, belly;             // depth of the keel's ends and of its middle below the waterline
+    double aftCastle, foreCastle;    // length of the castles (0: none), height 8 to 12
+    double castleH;
+    int oars;
+    std::vector<Mast> masts;
+};
+
+const ShipShape& ShapeOf(int type) {
+    static const ShipShape k[6] = {
+        // the cog: one mast, straight raked stems, a castle aft
+        {16, 12, 16, 4, 11, 4, 2, 20, 0, 8, 0, {{2, 66, Mast::Square, 42, false}}},
+        // the holk: a curved hull, castles fore and aft, a mizzen
+        {21, 13, 21, 13, 15, 5, 4, 20, 15, 9, 0, {{0, 70, Mast::Square, 44, false}, {-32, 44, Mast::Square, 20, false}}},
+        // the coaster: low, two masts, no castles
+        {11, 9, 12, 6, 8, 3, 1, 0, 0, 0, 0, {{14, 52, Mast::Square, 30, false}, {-16, 44, Mast::Square, 24, false}}},
+        // the carrack: three masts, the mizzen lateen, high castles
+        {24, 12, 19, 6, 12, 5, 3, 26, 18, 12, 0,
+         {{30, 52, Mast::Square, 22, false}, {0, 76, Mast::Square, 38, true}, {-28, 52, Mast::Lateen, 30, false}}},
+        // the galley: long and low, oars, one lateen sail
+        {9, 6, 7, 8, 2, 2, 1, 10, 0, 6, 9, {{8, 54, Mast::Lateen, 56, false}}},
+        // the hulk: broad, the bow swept up, one big mast with a topsail
+        {20, 17, 25, 14, 22, 7, 6, 18, 0, 9, 0, {{-2, 74, Mast::Square, 48, true}}},
+    };
+    return k[((type % 6) + 6) % 6];
+}
+
+Point Quad(Point a, Point b, Point c, double t) {
+    const double u = 1 - t;
+    return {u * u * a.x + 2 * u * t * b.x + t * t * c.x, u * u * a.y + 2 * u * t * b.y + t * t * c.y};
+}
+
+}  // namespace
+
+double ShipHeight(int type) {
+    const ShipShape& s = ShapeOf(type);
+    double mast = 0;
+    for (const Mast& m : s.masts) mast = std::max(mast, m.height);
+    return (s.midH + mast + 3) / 100;
+}
+
+void DrawShip(Canvas& c, int type, double cx, double waterY, double length, Rgb sail) {
+    const ShipShape& s = ShapeOf(type);
+    const double u = length / 100;
+    auto P = [&](double x, double y) { return Point{cx + x * u, waterY - y * u}; };
+    const double line = std::max(1.0, u * 0.9);
+    const Rgb hull = colour::kWood, dark = colour::kWoodDark, rope = Rgb{60, 44, 30};
+    // the rig behind the hull: masts, stays, sails
+    const Mast& main = s.masts.front();
+    for (const Mast& m : s.masts) {
+        const double top = s.midH + m.height;
+        c.Line(P(m.x, s.midH).x, P(m.x, s.midH).y, P(m.x, top).x, P(m.x, top).y, line * 1.6, dark);
+    }
+    c.Line(P(main.x, s.midH + main.height).x, P(main.x, s.midH + main.height).y, P(50, s.bowH).x, P(50, s.bowH).y, line * 0.6, rope);
+    c.Line(P(main.x, s.midH + main.height).x, P(main.x, s.midH + main.height).y, P(-50, s.sternH).x, P(-50, s.sternH).y, line * 0.6, rope);
+    for (const Mast& m : s.masts) {
+        const double top = s.midH + m.height;
+        if (m.sail == Mast::Square) {
+            const double yTop = top - 6, yBottom = s.midH + std::max(10.0, m.height * 0.3);
+            const double split = m.topsail ? yTop - (yTop - yBottom) * 0.38 : yTop;
+            auto sailPart = [&](double hi, double lo, double half) {
+                std::vector<Point> p;
+                for (int i = 0; i <= 8; ++i) p.push_back(Quad(P(m.x - half, hi), P(m.x, hi + 1.5), P(m.x + half, hi), i / 8.0));
+                for (int i = 0; i <= 8; ++i) p.push_back(Quad(P(m.x + half * 1.05, lo), P(m.x + half * 0.3, lo - 5), P(m.x - half * 1.05, lo), i / 8.0));
+                c.FillPolygon(p, sail);
+                for (int k = 1; k < 4; ++k) {
+                    const double x = m.x - half + 2 * half * k / 4;
+                    c.Line(P(x, hi).x, P(x, hi).y, P(x, lo - 2).x, P(x, lo - 2).y, line * 0.5, Shade(sail, 82));
+                }
+                c.Line(P(m.x - half - 1, hi).x, P(m.x - half - 1, hi).y, P(m.x + half + 1, hi).x, P(m.x + half + 1, hi).y, line, dark);
+            };
+            if (m.topsail) {
+                sailPart(yTop, split + 2, m.width * 0.32);
+                sailPart(split, yBottom, m.width / 2);
+            } else {
+                sailPart(yTop, yBottom, m.width / 2);
+            }
+        } else {
+            const Point yardLow = P(m.x - m.width * 0.55, s.midH + 8), yardHigh = P(m.x + m.width * 0.45, top + 4);
+            const Point foot = P(m.x + m.width * 0.2, s.midH + 6);
+            std::vector<Point> p;
+            for (int i = 0; i <= 10; ++i) p.push_back(Quad(yardLow, Point{(yardLow.x + yardHigh.x) / 2 - 2 * u, (yardLow.y + yardHigh.y) / 2 - 3 * u}, yardHigh, i / 10.0));
+            p.push_back(foot);
+            c.FillPolygon(p, sail);
+            c.Line(yardLow.x, yardLow.y, yardHigh.x, yardHigh.y, line, dark);
+        }
+    }
+    // a pennant at the main masthead
+    const Point head = P(main.x, s.midH + main.height);
+    c.FillPolygon({head, {head.x - 14 * u, head.y + 2.5 * u}, {head.x, head.y + 5 * u}}, colour::kRed);
+    // the hull: the sheer line from stern to bow, the keel back from bow to stern
+    std::vector<Point> hullPts;
+    for (int i = 0; i <= 16; ++i) hullPts.push_back(Quad(P(-50, s.sternH), P(0, 2 * s.midH - (s.sternH + s.bowH) / 2), P(50, s.bowH), i / 16.0));
+    for (int i = 0; i <= 16; ++i) hullPts.push_back(Quad(P(50 - s.bowRake, -s.draft), P(0, -s.draft - 2 * s.belly), P(-50 + s.sternRake, -s.draft), i / 16.0));
+    c.FillPolygon(hullPts, hull);
+    // wales along the hull and the planks' seams
+    for (double f : {0.35, 0.7}) {
+        std::vector<Point> w;
+        for (size_t i = 0; i <= 16; ++i) {
+            const Point top = hullPts[i], bottom = hullPts[hullPts.size() - 1 - i];
+            w.push_back({top.x + (bottom.x - top.x) * f, top.y + (bottom.y - top.y) * f});
+        }
+        for (size_t i = 0; i + 1 < w.size(); ++i) c.Line(w[i].x, w[i].y, w[i + 1].x, w[i + 1].y, line * (f < 0.5 ? 1.4 : 0.7), dark);
+    }
+    for (size_t i = 0; i + 1 < 17; ++i) c.Line(hullPts[i].x, hullPts[i].y, hullPts[i + 1].x, hullPts[i + 1].y, line * 1.3, colour::kWoodLight);
+    // castles
+    auto castle = [&](double x0, double x1, double deck) {
+        const Point a = P(x0, deck + s.castleH), b = P(x1, s.midH - 3);
+        c.FillRect(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(a.y), static_cast<int>(std::fabs(b.x - a.x)), static_cast<int>(b.y - a.y), Shade(hull, 110));
+        c.Frame(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(a.y), static_cast<int>(std::fabs(b.x - a.x)), static_cast<int>(b.y - a.y), static_cast<int>(std::max(1.0, line)), dark);
+    };
+    if (s.aftCastle > 0) castle(-50, -50 + s.aftCastle, s.sternH);
+    if (s.foreCastle > 0) castle(50 - s.foreCastle - 2, 48, s.bowH);
+    // oars from the rail into the water
+    for (int k = 0; k < s.oars; ++k) {
+        const double x = -36 + k * 72.0 / std::max(1, s.oars - 1);
+        c.Line(P(x, s.midH - 1).x, P(x, s.midH - 1).y, P(x - 6, -9).x, P(x - 6, -9).y, line * 0.9, dark);
+    }
+    if (s.oars > 0) c.FillPolygon({P(50, 1), P(60, -1), P(50 - s.bowRake, -s.draft)}, dark);  // the ram
 }
 
 void DrawCentredLabel(Canvas& c, TextRenderer& t, const std::string& text, int x, int y, int w, int h, Face face,

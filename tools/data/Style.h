@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,16 @@ constexpr Rgb kSky{150, 190, 226};
 constexpr Rgb kGrass{112, 150, 74};
 }  // namespace colour
 
+// The faces, chosen once: texts, captions, labels and numbers in the condensed sans, titles and names painted
+// on signs, plates and cards in the bold serif, the chronicle's and high scores' lines in the condensed serif.
+namespace face {
+constexpr Face kText = Face::SansCondensed;
+constexpr Face kLabel = Face::SansCondensedBold;
+constexpr Face kTitle = Face::SerifBold;
+constexpr Face kTitleNarrow = Face::SerifCondensedBold;
+constexpr Face kBook = Face::SerifCondensed;
+}  // namespace face
+
 // The five house colours (frame = colour of the flags, fleet icons, routes and colour swatches).
 Rgb HouseColour(int colourIndex);
 // The six goods categories' colours.
@@ -40,10 +51,9 @@ void DrawPlate(Canvas& c, int x, int y, int w, int h, int rim = 6);
 void DrawBoard(Canvas& c, int x, int y, int w, int h, Rgb face, int bevel = 3);
 
 enum class Symbol {
-    Circle, Square, Diamond, Triangle, Star, Cross, Ring, Hexagon, Drop, Crescent, Shield, House, Church,
+    Circle, Diamond, Triangle, Star, Cross, Shield, House, Church,
     Ship, Coin, Anchor, Sun, Cloud, Storm, Flame, Wave, Swords, Skull, Arrow, Hammer, Person, Barrel,
-    Book, Scales, Key, Tower, Lion, Eagle, Lily, Crown, Scroll, Flag, Compass, Sack, Tree, Wheat,
-    Fish, Bottle, Gem, Check, Xmark, Plus, Minus, Bell, Hourglass,
+    Book, Scales, Key, Tower, Lion, Lily, Crown, Scroll, Flag, Compass, Sack, Tree, Fish, Bottle, Gem, Check, Xmark, Plus, Minus, Bell, Hourglass,
 };
 // Draws a symbol centred on (cx, cy) fitting a square of the given size.
 void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb fill, Rgb outline);
@@ -58,6 +68,16 @@ public:
 private:
     uint32_t state_;
 };
+
+// Paints with scale-times finer pixels into the w x h box at (x, y), then lays the result over the canvas with
+// soft edges: paint gets a canvas of (w * scale) x (h * scale) and the scale.
+void DrawSmooth(Canvas& c, int x, int y, int w, int h, const std::function<void(Canvas&, double scale)>& paint, int scale = 4);
+
+// The six ship types side on, bow to the right: the hull's waterline centred on (cx, waterY), length pixels
+// long; sail is the sails' colour. Each type has its own rig and hull, so a fleet's ships tell their types.
+void DrawShip(Canvas& c, int type, double cx, double waterY, double length, Rgb sail);
+// How high a ship type stands above the waterline, pennant included, per pixel of its length.
+double ShipHeight(int type);
 
 // Smooth value noise in 0..1 at (x, y) with the given cell size.
 double Noise(double x, double y, double cell, uint32_t seed);

@@ -58,6 +58,7 @@ GlyphBitmap TextRenderer::Render(Face face, int size, char32_t c) {
     out.left = g->bitmap_left;
     out.top = g->bitmap_top;
     out.advance = static_cast<int>(g->advance.x >> 6);
+    out.advance64 = static_cast<int>(g->linearHoriAdvance >> 10);
     out.coverage.resize(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x)
@@ -86,9 +87,9 @@ std::u32string DecodeUtf8(const std::string& s) {
 }
 
 int TextRenderer::Measure(const TextStyle& style, const std::string& utf8) {
-    int w = 0;
-    for (char32_t c : DecodeUtf8(utf8)) w += Render(style.face, style.size, c).advance;
-    return w + (style.halo ? 2 : 0);
+    int w64 = 0;
+    for (char32_t c : DecodeUtf8(utf8)) w64 += Render(style.face, style.size, c).advance64;
+    return (w64 + 32) / 64 + (style.halo ? 2 : 0);
 }
 
 void TextRenderer::Draw(Canvas& canvas, const TextStyle& style, const std::string& utf8, int x, int y, Align align) {
@@ -99,8 +100,9 @@ void TextRenderer::Draw(Canvas& canvas, const TextStyle& style, const std::strin
     std::vector<GlyphBitmap> glyphs;
     for (char32_t c : DecodeUtf8(utf8)) glyphs.push_back(Render(style.face, style.size, c));
     for (int pass = style.halo ? 0 : 1; pass < 2; ++pass) {
-        int px = pen;
+        int pen64 = pen * 64;
         for (const GlyphBitmap& g : glyphs) {
+            const int px = (pen64 + 32) / 64;
             for (int gy = 0; gy < g.height; ++gy) {
                 for (int gx = 0; gx < g.width; ++gx) {
                     int cov = g.coverage[static_cast<size_t>(gy) * g.width + gx];
@@ -114,7 +116,7 @@ void TextRenderer::Draw(Canvas& canvas, const TextStyle& style, const std::strin
                     }
                 }
             }
-            px += g.advance;
+            pen64 += g.advance64;
         }
     }
 }

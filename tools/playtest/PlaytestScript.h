@@ -52,7 +52,12 @@
 //   slot reads -1),
 //   house.turns H, waiting, fleet.weeksleft H S, fleet.weekstotal H S, city.known H C (1 or 0),
 //   trade.total, trade.extra (the trade screen's, as last drawn), booking.miss H (H's money less the
-//   marked money moved by the marked total and extra: 0 when a booking moved it by exactly those).
+//   marked money moved by the marked total and extra: 0 when a booking moved it by exactly those),
+//   hiscore.score P (the score at place P 0 to 9 of the high-score file as the game reads it; -1 when the
+//   file is missing or refused), enterprise.workers H C E, investments H (how many), city.voted C,
+//   city.taxrate C (tenths of a percent), tavern.mission H (the kind of mission H has hired, 0 none),
+//   tavern.target H, church.collection H (1 while one is due), church.collection.sum H,
+//   contract.city H K (the other city of H's running contract of kind K, -1 without one).
 // Fixtures for set, through the world's own operations:
 //   house.money H V, house.points H V, house.rank H V, house.control H V, house.city H C;
 //   panel.left V and tooltips V (settings, 0 or 1; panel.left also has the running screen set up again, as
@@ -63,7 +68,11 @@
 //   enterprise.damage H C E POINTS (condition lost; refused where there is none);
 //   booking.mark H (remembers H's money and the trade screen's drawn total, extra and mode for
 //   booking.miss), encounter.chance H V (-1 never comes true), tavern.offers.cleared (no tavern offers a
-//   mission until the week advances).
+//   mission until the week advances), encounter.due H (H's next week summary brings an encounter for a fleet
+//   under way), tavern.tip C V, tavern.offers C GOODS FLEET (the city's tavern flags, 0 or 1),
+//   contract.offer H K (H's first offer of kind K opens this week), investments.due H (H's investments
+//   are paid back at the next week), vote.today C (the city's council votes this week),
+//   enterprise.found H C KIND (H founds the first type of the kind 0 to 5 in the city).
 enum class PlaytestCompare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 struct PlaytestCommand {

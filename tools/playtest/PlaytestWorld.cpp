@@ -1,17 +1,24 @@
 #include "PlaytestWorld.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
+#include <vector>
 
+#include "screens/summary/WeekSummaryRules.h"
 #include "screens/trade/TradeState.h"
+#include "shell/HighScores.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/CityRecord.h"
+#include "world/ContractOffers.h"
+#include "world/ContractTaking.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 #include "world/PlayerRecord.h"
+#include "world/WorldTables.h"
 
 namespace {
 
@@ -28,7 +35,8 @@ enum class Arg : uint8_t {
     Flag,     // 0 or 1
     Enterprise,
     Percent,  // 0 to 100
-    Number,   // any number
+    HighScore,
+    Number,  // any number
 };
 
 constexpr int kMaxArgs = 6;
@@ -53,6 +61,7 @@ const ArgKind kArgKinds[] = {
     {"switch (0 or 1)", [](Numbers) -> int64_t { return 2; }},
     {"enterprise slot", [](Numbers) -> int64_t { return CityRecord::kEnterpriseSlots; }},
     {"percent", [](Numbers) -> int64_t { return 101; }},
+    {"high-score place", [](Numbers) -> int64_t { return HIGH_SCORE_COUNT; }},
 };
 static_assert(std::size(kArgKinds) == size_t(Arg::Number));
 
@@ -87,6 +96,14 @@ CityRecord& City(Args a) { return Cities[a[1]]; }
 int64_t EnterpriseField(Args a, int32_t EnterpriseRecord::*field) {
     const EnterpriseRecord* e = City(a).GetEnterpriseSlot(HouseByte(a[0]), a[2]);
     return e != nullptr ? e->*field : -1;
+}
+
+// The score at a place of the high-score file as the game reads it; -1 when the file is missing or refused.
+int64_t HighScoreInFile(Args a) {
+    std::ifstream in(HIGH_SCORE_FILE_NAME, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HighScoreList table;
+    return in && ParseHighScores(bytes, table) ? table[size_t(a[0])].score : -1;
 }
 
 struct ReadRow {
@@ -198,6 +215,28 @@ const ReadRow kReads[] = {
      3,
      {Arg::House, Arg::City, Arg::Enterprise},
      [](Args a) { return EnterpriseField(a, &EnterpriseRecord::sellThresholdPercent); }},
+    {"hiscore.score", 1, {Arg::HighScore}, HighScoreInFile},
+    {"enterprise.workers",
+     3,
+     {Arg::House, Arg::City, Arg::Enterprise},
+     [](Args a) { return EnterpriseField(a, &EnterpriseRecord::workers); }},
+    {"investments", 1, {Arg::House}, [](Args a) -> int64_t { return House(a).CountInvestments(); }},
+    {"city.voted", 1, {Arg::City}, [](Args a) -> int64_t { return Cities[a[0]].voted; }},
+    {"city.taxrate",
+     1,
+     {Arg::City},
+     [](Args a) -> int64_t { return int64_t(double(Cities[a[0]].taxRate) * 10.0 + 0.5); }},
+    {"tavern.mission", 1, {Arg::House}, [](Args a) -> int64_t { return TavernMissionKind[a[0]]; }},
+    {"tavern.target", 1, {Arg::House}, [](Args a) -> int64_t { return TavernMissionTarget[a[0]]; }},
+    {"church.collection", 1, {Arg::House}, [](Args a) -> int64_t { return ChurchCollectionPending[a[0]]; }},
+    {"church.collection.sum", 1, {Arg::House}, [](Args a) -> int64_t { return ChurchCollectionSum[a[0]]; }},
+    {"contract.city",
+     2,
+     {Arg::House, Arg::ContractKind},
+     [](Args a) -> int64_t {
+         const ContractRecord* c = House(a).FindContractOfKind(a[1]);
+         return c == nullptr ? -1 : c->direction == 1 ? c->origin : c->destination;
+     }},
 };
 
 bool PostMessage(Args a) {
@@ -223,6 +262,43 @@ bool ClearMissionOffers() {
         city.SetCityMissionFlag(0);
         city.SetFleetMissionFlag(0);
     }
+    return true;
+}
+
+// The first offer of the kind in the house's timetable opens this week, as the week's offer search opens
+// one on its date.
+bool OpenFirstOffer(Args a) {
+    ContractRecord& offer = ContractOffers[a[0]][0][a[1]];
+    offer.open = 1;
+    offer.week = int32_t(DateBlock.CurrentWeek);
+    offer.year = int32_t(DateBlock.CurrentYear);
+    return UpdateTimedOffers(HouseByte(a[0])) && CurrentContractOffer(HouseByte(a[0]), a[1]) != nullptr;
+}
+
+// Every running investment of the house has its term run out: the next week pays it back.
+bool InvestmentsDue(Args a) {
+    bool any = false;
+    for (InvestmentRecord& investment : House(a).investments)
+        if (investment.used) {
+            investment.weeksLeft = 0;
+            any = true;
+        }
+    return any;
+}
+
+// The house's first enterprise of the kind (its first type) founded in the city.
+bool FoundFirstType(Args a) {
+    if (a[2] < 0 || a[2] >= kEnterpriseKinds) return false;
+    return City(a).FoundEnterprise(HouseByte(a[0]), EnterpriseTypeTables[a[2]][0]);
+}
+
+// The house's next week summary brings a sea encounter for a fleet under way: the chance always comes true
+// and the last encounter lies the least number of weeks back.
+bool EncounterDue(Args a) {
+    const int32_t last = DateNumber(DateBlock) - ENCOUNTER_MIN_WEEKS;
+    HouseDates[a[0]].CurrentYear = uint32_t(last / kWeeksPerYear);
+    HouseDates[a[0]].CurrentWeek = uint32_t(last % kWeeksPerYear);
+    EncounterChance[a[0]] = 100;
     return true;
 }
 
@@ -274,6 +350,25 @@ const SetRow kSets[] = {
          return true;
      }},
     {"tavern.offers.cleared", 0, {}, [](Args) { return ClearMissionOffers(); }},
+    {"tavern.tip",
+     2,
+     {Arg::City, Arg::Flag},
+     [](Args a) { return Cities[a[0]].SetTradeTipFlag(uint8_t(a[1])); }},
+    {"tavern.offers",
+     3,
+     {Arg::City, Arg::Flag, Arg::Flag},
+     [](Args a) {
+         return Cities[a[0]].SetCityMissionFlag(uint8_t(a[1])) &&
+                Cities[a[0]].SetFleetMissionFlag(uint8_t(a[2]));
+     }},
+    {"encounter.due", 1, {Arg::House}, EncounterDue},
+    {"contract.offer", 2, {Arg::House, Arg::ContractKind}, OpenFirstOffer},
+    {"investments.due", 1, {Arg::House}, InvestmentsDue},
+    {"vote.today",
+     1,
+     {Arg::City},
+     [](Args a) { return Cities[a[0]].SetVoteDate(DateBlock.CurrentYear, DateBlock.CurrentWeek); }},
+    {"enterprise.found", 3, {Arg::House, Arg::City, Arg::Number}, FoundFirstType},
     {"fleet.damage",
      3,
      {Arg::House, Arg::Fleet, Arg::Percent},

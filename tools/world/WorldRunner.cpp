@@ -1,6 +1,7 @@
 #include "WorldRunner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -150,8 +151,8 @@ std::string CheckStores(int c, const CityRecord& city) {
                 return Describe("warehouse load within capacity", "city %d house %d: %d of %d", c, h, w.load,
                                 w.capacity);
         }
-        for (const EnterpriseRecord& e : city.enterprises[h]) {
-            if (!e.used) continue;
+        for (uint32_t slots = city.UsedEnterpriseSlots(uint8_t(h)); slots != 0; slots &= slots - 1) {
+            const EnterpriseRecord& e = city.enterprises[h][std::countr_zero(slots)];
             const int64_t weight = int64_t(e.storedAmount) * GoodsWeights[e.category][e.good];
             if (e.storedWeight != weight)
                 return Describe("enterprise store weight equals amount",
@@ -159,6 +160,23 @@ std::string CheckStores(int c, const CityRecord& city) {
                                 weight);
         }
     }
+    return {};
+}
+
+// The rules visit a house's enterprises through the city's slot marks; a used slot left unmarked would
+// never produce nor be repaired. Checked once at the end of a run: a pass over every slot would add a third
+// to the weekly check.
+std::string CheckEnterpriseMarks() {
+    for (int c = 0; c < kCitySlots; ++c)
+        for (int h = 0; h < HOUSE_COUNT; ++h) {
+            uint32_t used = 0;
+            for (int32_t slot = 0; slot < CityRecord::kEnterpriseSlots; ++slot)
+                used |= uint32_t(Cities[c].enterprises[h][slot].used != 0) << slot;
+            const uint32_t marked = Cities[c].UsedEnterpriseSlots(uint8_t(h));
+            if (marked != used)
+                return Describe("every used enterprise slot marked", "city %d house %d: %06x of %06x", c, h,
+                                marked, used);
+        }
     return {};
 }
 
@@ -203,7 +221,7 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
     return true;
 }
 
-void RunWeek(SoakWatch* watch, int32_t week) {
+void RunTurns(SoakWatch* watch, int32_t week) {
     for (uint8_t h = 0; h < HOUSE_COUNT; ++h)
         if (Houses[h].active && Houses[h].control == kControlComputer) {
             CurrentPlayer = h;
@@ -211,6 +229,10 @@ void RunWeek(SoakWatch* watch, int32_t week) {
             RunComputerTurn(h);
             if (watch) watch->AfterTurn(h, week);
         }
+}
+
+void RunWeek(SoakWatch* watch, int32_t week) {
+    RunTurns(watch, week);
     if (watch) watch->BeforeWeekEnd();
     RollEncounters();
     AdvanceWeek();
@@ -243,6 +265,10 @@ RunResult RunWorld(const std::string& dataDir, uint32_t seed, int32_t weeks) {
             break;
         }
         result.weeksRun = w;
+    }
+    if (result.error.empty()) {
+        std::string broken = CheckEnterpriseMarks();
+        if (!broken.empty()) result.error = "after week " + std::to_string(result.weeksRun) + ": " + broken;
     }
     result.hash = HashWorld();
     if (result.error.empty()) result.stuck = result.watch.FindStuckHouse(result.weeksRun);

@@ -18,22 +18,53 @@ struct AudioDecoder::State {
     bool failed = false;
 
     ~State() { av_packet_free(&packet); }
+    // Opens the audio stream and decodes up to its first samples: a stream that decodes to nothing is
+    // refused.
+    bool Start() {
+        if ((packet = av_packet_alloc()) == nullptr || !audio.Open(input.Format())) return false;
+        while (audio.Queued() == 0 && Advance()) {
+        }
+        return audio.Queued() > 0;
+    }
+    // Feeds the decoder one more packet, or flushes it at the end of the input. False once nothing
+    // more can come.
+    bool Advance();
 };
+
+bool AudioDecoder::State::Advance() {
+    if (failed) return false;
+    if (endOfInput) {
+        if (audio.Drained()) return false;
+        if (!audio.Flush()) failed = true;
+        return !failed && audio.Queued() > 0;
+    }
+    if (av_read_frame(input.Format(), packet) < 0) {
+        endOfInput = true;
+        return true;
+    }
+    const bool ok = packet->stream_index != audio.StreamIndex() || audio.Decode(packet);
+    av_packet_unref(packet);
+    if (!ok) failed = true;
+    return ok;
+}
 
 AudioDecoder::AudioDecoder() = default;
 AudioDecoder::~AudioDecoder() = default;
 
 bool AudioDecoder::Open(const char* path) {
     Close();
-    auto* state = new (std::nothrow) State;
-    if (state == nullptr) return false;
-    state_.reset(state);
-    state->packet = av_packet_alloc();
-    if (state->packet == nullptr || !state->input.Open(path) || !state->audio.Open(state->input.Format())) {
-        Close();
-        return false;
-    }
-    return true;
+    state_.reset(new (std::nothrow) State);
+    if (state_ != nullptr && state_->input.Open(path) && state_->Start()) return true;
+    Close();
+    return false;
+}
+
+bool AudioDecoder::Open(const MediaBytes& bytes) {
+    Close();
+    state_.reset(new (std::nothrow) State);
+    if (state_ != nullptr && state_->input.Open(bytes) && state_->Start()) return true;
+    Close();
+    return false;
 }
 
 void AudioDecoder::Close() { state_.reset(); }
@@ -48,22 +79,9 @@ size_t AudioDecoder::Read(int16_t* out, size_t frames) {
     if (state_ == nullptr) return 0;
     State& s = *state_;
     size_t done = 0;
-    while (done < frames && !s.failed) {
+    while (done < frames) {
         done += s.audio.TakeFrames(out + done * kPcmChannels, frames - done);
-        if (done == frames) break;
-        if (s.endOfInput) {
-            if (s.audio.Drained()) break;
-            if (!s.audio.Flush()) s.failed = true;
-            continue;
-        }
-        const int result = av_read_frame(s.input.Format(), s.packet);
-        if (result < 0) {
-            s.endOfInput = true;
-            continue;
-        }
-        const bool ok = s.packet->stream_index != s.audio.StreamIndex() || s.audio.Decode(s.packet);
-        av_packet_unref(s.packet);
-        if (!ok) s.failed = true;
+        if (done == frames || !s.Advance()) break;
     }
     return done;
 }

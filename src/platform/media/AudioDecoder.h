@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/media/MediaBytes.h"
+
 // Decodes the audio of a local MP3 (or AVI) file into interleaved 16-bit stereo at the mixer's rate.
 namespace platform::media {
 
@@ -18,6 +20,8 @@ public:
 
     // False for a missing file, a file of another kind, or one without a decodable audio stream.
     bool Open(const char* path);
+    // The same for a file held in memory (MP3 or AVI as bytes.kind says).
+    bool Open(const MediaBytes& bytes);
     void Close();
     bool IsOpen() const;
 

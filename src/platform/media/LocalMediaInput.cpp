@@ -5,17 +5,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/media/MediaLimits.h"
 
 namespace platform::media {
 namespace {
 
 struct Kind {
     const char* extension;
+    MediaKind kind;
     const char* demuxer;
 };
-constexpr Kind kKinds[] = {{".mp3", "mp3"}, {".avi", "avi"}};
+constexpr Kind kKinds[] = {{".mp3", MediaKind::Mp3, "mp3"}, {".avi", MediaKind::Avi, "avi"}};
 
 const AVInputFormat* DemuxerFor(const char* path) {
     const size_t length = std::strlen(path);
@@ -27,15 +31,30 @@ const AVInputFormat* DemuxerFor(const char* path) {
     return nullptr;
 }
 
+const AVInputFormat* DemuxerFor(MediaKind wanted) {
+    for (const Kind& kind : kKinds)
+        if (kind.kind == wanted) return av_find_input_format(kind.demuxer);
+    return nullptr;
+}
+
 constexpr int kIoBufferSize = 32 * 1024;
+
+// Once for the process, before FFmpeg reads anything.
+void SetUpFfmpeg() {
+    static const bool done = [] {
+        // The game keeps no log; damaged media is reported through results only.
+        av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(kMaxAllocation);
+        return true;
+    }();
+    (void)done;
+}
 
 }  // namespace
 
 bool LocalMediaInput::Open(const char* path) {
     Close();
-    // The game keeps no log; damaged media is reported through results only.
-    static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
-    (void)quiet;
+    SetUpFfmpeg();
     if (path == nullptr) return false;
     const AVInputFormat* demuxer = DemuxerFor(path);
     if (demuxer == nullptr) return false;
@@ -48,8 +67,21 @@ bool LocalMediaInput::Open(const char* path) {
         return false;
     }
     size_ = info.st_size;
-    offset_ = 0;
+    return OpenDemuxer(demuxer);
+}
 
+bool LocalMediaInput::Open(const MediaBytes& bytes) {
+    Close();
+    SetUpFfmpeg();
+    const AVInputFormat* demuxer = DemuxerFor(bytes.kind);
+    if (bytes.data == nullptr || demuxer == nullptr) return false;
+    bytes_ = bytes.data;
+    size_ = static_cast<int64_t>(bytes.size);
+    return OpenDemuxer(demuxer);
+}
+
+bool LocalMediaInput::OpenDemuxer(const AVInputFormat* demuxer) {
+    offset_ = 0;
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (buffer == nullptr) {
         Close();
@@ -91,12 +123,20 @@ void LocalMediaInput::Close() {
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    bytes_ = nullptr;
     size_ = 0;
     offset_ = 0;
 }
 
 int LocalMediaInput::ReadPacket(void* opaque, uint8_t* buffer, int size) {
     auto* self = static_cast<LocalMediaInput*>(opaque);
+    if (self->bytes_ != nullptr) {
+        if (self->offset_ >= self->size_) return AVERROR_EOF;
+        const int64_t count = std::min<int64_t>(size, self->size_ - self->offset_);
+        std::memcpy(buffer, self->bytes_ + self->offset_, static_cast<size_t>(count));
+        self->offset_ += count;
+        return static_cast<int>(count);
+    }
     for (;;) {
         const ssize_t got = ::pread(self->fd_, buffer, static_cast<size_t>(size), self->offset_);
         if (got < 0 && errno == EINTR) continue;
@@ -109,15 +149,17 @@ int LocalMediaInput::ReadPacket(void* opaque, uint8_t* buffer, int size) {
 
 int64_t LocalMediaInput::Seek(void* opaque, int64_t offset, int whence) {
     auto* self = static_cast<LocalMediaInput*>(opaque);
-    int64_t target = 0;
+    int64_t base = 0;
     switch (whence & ~AVSEEK_FORCE) {
         case AVSEEK_SIZE: return self->size_;
-        case SEEK_SET: target = offset; break;
-        case SEEK_CUR: target = self->offset_ + offset; break;
-        case SEEK_END: target = self->size_ + offset; break;
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = self->offset_; break;
+        case SEEK_END: base = self->size_; break;
         default: return AVERROR(EINVAL);
     }
-    if (target < 0) return AVERROR(EINVAL);
+    // Offsets come from the file's own fields: one that runs past either end of int64 is refused.
+    int64_t target = 0;
+    if (__builtin_add_overflow(base, offset, &target) || target < 0) return AVERROR(EINVAL);
     self->offset_ = target;
     return target;
 }

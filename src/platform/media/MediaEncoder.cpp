@@ -150,7 +150,7 @@ bool WriteMp3(const char* path, const std::vector<int16_t>& stereo) {
 }
 
 bool WriteAvi(const char* path, int width, int height, int fps, const std::vector<std::vector<uint8_t>>& pictures,
-              const std::vector<int16_t>& stereo) {
+              const std::vector<int16_t>& stereo, AviSound sound) {
     if (width < 2 || height < 2 || width % 2 != 0 || height % 2 != 0 || fps < 1) return false;
     const size_t pictureBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
     for (const auto& picture : pictures)
@@ -159,10 +159,12 @@ bool WriteAvi(const char* path, int width, int height, int fps, const std::vecto
     OutputFile file;
     OutputStream video, audio;
     const PictureSettings settings{width, height, fps};
-    const AVSampleFormat pcm = AV_SAMPLE_FMT_S16;
+    const bool mp3 = sound == AviSound::Mp3;
+    const AVSampleFormat audioFormat = mp3 ? AV_SAMPLE_FMT_S16P : AV_SAMPLE_FMT_S16;
+    const AVCodecID audioCodec = mp3 ? AV_CODEC_ID_MP3 : AV_CODEC_ID_PCM_S16LE;
     const bool withAudio = !stereo.empty();
     if (!file.Open(path, "avi") || !file.AddStream(video, AV_CODEC_ID_MPEG4, &ConfigureVideo, &settings) ||
-        (withAudio && !file.AddStream(audio, AV_CODEC_ID_PCM_S16LE, &ConfigureAudio, &pcm)) || !file.Begin())
+        (withAudio && !file.AddStream(audio, audioCodec, &ConfigureAudio, &audioFormat)) || !file.Begin())
         return false;
 
     SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P,

@@ -9,8 +9,10 @@ namespace platform::media {
 bool WriteMp3(const char* path, const std::vector<int16_t>& stereo);
 
 // Pictures of width x height (even sides), each width * height * 3 bytes of 8-bit red, green, blue, at fps
-// pictures a second; with audio (interleaved 16-bit stereo at 44.1 kHz) when it is not empty.
+// pictures a second; with audio (interleaved 16-bit stereo at 44.1 kHz, stored as sound says) when it is not
+// empty.
+enum class AviSound { Pcm, Mp3 };
 bool WriteAvi(const char* path, int width, int height, int fps, const std::vector<std::vector<uint8_t>>& pictures,
-              const std::vector<int16_t>& stereo);
+              const std::vector<int16_t>& stereo, AviSound sound = AviSound::Pcm);
 
 }  // namespace platform::media

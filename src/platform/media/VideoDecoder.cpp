@@ -1,15 +1,34 @@
 #include "platform/media/VideoDecoder.h"
 
+#include <algorithm>
 #include <new>
 
+#include "platform/media/AudioDecoder.h"
 #include "platform/media/AudioStreamDecoder.h"
 #include "platform/media/LocalMediaInput.h"
 
 extern "C" {
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 namespace platform::media {
+namespace {
+
+// A picture the scaler can read: a size within bounds, a format it takes, and data for each plane.
+bool Showable(const AVFrame& picture) {
+    if (picture.width < 1 || picture.height < 1 || picture.width > kMaxVideoSide || picture.height > kMaxVideoSide)
+        return false;
+    const auto format = static_cast<AVPixelFormat>(picture.format);
+    if (format <= AV_PIX_FMT_NONE || format >= AV_PIX_FMT_NB || sws_isSupportedInput(format) == 0) return false;
+    const int planes = av_pix_fmt_count_planes(format);
+    if (planes < 1 || planes > AV_NUM_DATA_POINTERS) return false;
+    for (int i = 0; i < planes; ++i)
+        if (picture.data[i] == nullptr || picture.linesize[i] == 0) return false;
+    return true;
+}
+
+}  // namespace
 
 struct VideoDecoder::State {
     LocalMediaInput input;
@@ -18,12 +37,14 @@ struct VideoDecoder::State {
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
     AVFrame* frame = nullptr;
+    bool holding = false;  // frame holds the next picture, not yet handed out
     AVPacket* packet = nullptr;
     int stream = -1;
     AVRational timeBase{1, 1};
     int64_t startPts = 0;
-    double frameMs = 40.0;  // used when a picture carries no time
+    double frameMs = 40.0;  // one picture's length, and its time step when a picture carries no time
     int64_t frameCount = 0;
+    int64_t lastMs = -1;  // the time of the last picture handed out
     bool endOfInput = false;
 
     ~State() {
@@ -33,15 +54,17 @@ struct VideoDecoder::State {
         avcodec_free_context(&codec);
     }
 
-    bool Open(const char* path);
+    bool Start();
     bool ReadMore();
+    bool Receive();
     int64_t TimeOf(const AVFrame& picture) const;
 };
 
-bool VideoDecoder::State::Open(const char* path) {
+// Opens the video stream (and the sound when there is one) and decodes up to the first picture.
+bool VideoDecoder::State::Start() {
     packet = av_packet_alloc();
     frame = av_frame_alloc();
-    if (packet == nullptr || frame == nullptr || !input.Open(path)) return false;
+    if (packet == nullptr || frame == nullptr) return false;
     AVFormatContext* format = input.Format();
     const AVCodec* decoder = nullptr;
     stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -53,11 +76,14 @@ bool VideoDecoder::State::Open(const char* path) {
 
     const AVStream* video = format->streams[stream];
     timeBase = video->time_base;
+    if (timeBase.num <= 0 || timeBase.den <= 0) timeBase = AVRational{1, 1000};
     startPts = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
     const AVRational rate = video->avg_frame_rate.num > 0 ? video->avg_frame_rate : video->r_frame_rate;
-    if (rate.num > 0 && rate.den > 0) frameMs = 1000.0 * rate.den / rate.num;
+    if (rate.num > 0 && rate.den > 0)
+        frameMs = std::clamp(1000.0 * rate.den / rate.num, 1.0, static_cast<double>(kMaxPictureMs));
     hasAudio = audio.Open(format);
-    return true;
+    holding = Receive();
+    return holding;
 }
 
 // Feeds the decoders the next packet; at the end of the file it flushes them instead. False once
@@ -82,10 +108,30 @@ bool VideoDecoder::State::ReadMore() {
     return ok;
 }
 
+// Decodes into frame the next picture that can be shown; false at the end of the file or on a failure.
+bool VideoDecoder::State::Receive() {
+    for (;;) {
+        const int result = avcodec_receive_frame(codec, frame);
+        if (result == AVERROR(EAGAIN)) {
+            if (!ReadMore()) return false;
+            continue;
+        }
+        if (result < 0) return false;
+        if (Showable(*frame)) return true;
+        av_frame_unref(frame);
+    }
+}
+
+// The picture's time from the start, kept within [last, last + kMaxPictureMs] of the previous picture.
 int64_t VideoDecoder::State::TimeOf(const AVFrame& picture) const {
     const int64_t pts = picture.best_effort_timestamp;
-    if (pts == AV_NOPTS_VALUE) return static_cast<int64_t>(frameMs * static_cast<double>(frameCount));
-    return av_rescale_q(pts - startPts, timeBase, AVRational{1, 1000});
+    const int64_t earliest = std::max<int64_t>(lastMs, 0);
+    const int64_t latest = lastMs < 0 ? kMaxPictureMs : lastMs + kMaxPictureMs;
+    int64_t ms = static_cast<int64_t>(frameMs * static_cast<double>(frameCount));
+    int64_t ticks = 0;
+    if (pts != AV_NOPTS_VALUE && !__builtin_sub_overflow(pts, startPts, &ticks) && ticks >= 0)
+        ms = av_rescale_q(ticks, timeBase, AVRational{1, 1000});  // INT64_MIN when it does not fit
+    return std::clamp(ms, earliest, latest);
 }
 
 VideoDecoder::VideoDecoder() = default;
@@ -93,14 +139,20 @@ VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::Open(const char* path) {
     Close();
-    auto* state = new (std::nothrow) State;
-    if (state == nullptr) return false;
-    state_.reset(state);
-    if (!state->Open(path)) {
-        Close();
-        return false;
-    }
-    return true;
+    state_.reset(new (std::nothrow) State);
+    if (state_ != nullptr && state_->input.Open(path) && state_->Start()) return true;
+    Close();
+    return false;
+}
+
+bool VideoDecoder::Open(const MediaBytes& bytes) {
+    Close();
+    state_.reset(new (std::nothrow) State);
+    if (state_ != nullptr && state_->input.Open(MediaBytes{bytes.data, bytes.size, MediaKind::Avi}) &&
+        state_->Start())
+        return true;
+    Close();
+    return false;
 }
 
 void VideoDecoder::Close() { state_.reset(); }
@@ -109,41 +161,34 @@ int VideoDecoder::Width() const { return state_ ? state_->codec->width : 0; }
 int VideoDecoder::Height() const { return state_ ? state_->codec->height : 0; }
 bool VideoDecoder::HasAudio() const { return state_ && state_->hasAudio; }
 
-int64_t VideoDecoder::DurationMs() const {
-    if (state_ == nullptr) return -1;
-    const int64_t duration = state_->input.Format()->duration;
-    return duration == AV_NOPTS_VALUE || duration < 0 ? -1 : av_rescale(duration, 1000, AV_TIME_BASE);
+int64_t VideoDecoder::DecodedMs() const {
+    if (state_ == nullptr) return 0;
+    const State& s = *state_;
+    const int64_t pictures = s.lastMs < 0 ? 0 : s.lastMs + static_cast<int64_t>(s.frameMs);
+    const int64_t sound = s.hasAudio ? s.audio.Made() * 1000 / kPcmRate : 0;
+    return std::max(pictures, sound);
 }
 
 bool VideoDecoder::NextFrame(uint16_t* pixels, int width, int height, int64_t& timeMs) {
     if (state_ == nullptr || pixels == nullptr || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         return false;
     State& s = *state_;
-    for (;;) {
-        const int result = avcodec_receive_frame(s.codec, s.frame);
-        if (result == AVERROR(EAGAIN)) {
-            if (!s.ReadMore()) return false;
-            continue;
-        }
-        if (result < 0) return false;  // the end of the file, or a decoder failure
-        if (s.frame->width < 1 || s.frame->height < 1 || s.frame->width > kMaxSide || s.frame->height > kMaxSide) {
-            av_frame_unref(s.frame);
-            return false;
-        }
-        s.scaler = sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
-                                        static_cast<AVPixelFormat>(s.frame->format), width, height,
-                                        AV_PIX_FMT_RGB565, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        bool ok = s.scaler != nullptr;
-        if (ok) {
-            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(pixels)};
-            const int strides[1] = {width * 2};
-            ok = sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, planes, strides) > 0;
-        }
-        timeMs = s.TimeOf(*s.frame);
-        ++s.frameCount;
-        av_frame_unref(s.frame);
-        return ok;
+    if (!s.holding && !s.Receive()) return false;
+    s.holding = false;
+    s.scaler = sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
+                                    static_cast<AVPixelFormat>(s.frame->format), width, height, AV_PIX_FMT_RGB565,
+                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    bool ok = s.scaler != nullptr;
+    if (ok) {
+        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(pixels)};
+        const int strides[1] = {width * 2};
+        ok = sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, planes, strides) > 0;
     }
+    timeMs = s.TimeOf(*s.frame);
+    s.lastMs = timeMs;
+    ++s.frameCount;
+    av_frame_unref(s.frame);
+    return ok;
 }
 
 void VideoDecoder::TakeAudio(std::vector<int16_t>& out) {

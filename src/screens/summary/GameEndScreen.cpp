@@ -38,7 +38,7 @@ constexpr int32_t kNameX = 315, kNameY = 635;
 constexpr int32_t kIconY = 482, kFigureY = 518;
 constexpr int32_t kPointsIconX = 410, kPointsX = 536, kPointsTextX = 548;
 constexpr int32_t kMoneyIconX = 620, kMoneyX = 756, kMoneyTextX = 768;
-constexpr int32_t kCaptionX = 428, kValueX = 592, kRankY = 590, kScoreY = 632;
+constexpr int32_t kCaptionX = 448, kValueX = 592, kRankY = 590, kScoreY = 632;  // clear of the plate
 constexpr int32_t kOkX = 750, kOkY = 638;
 
 // What tells the two outcomes apart. The victory's message tells which end the game reached (by GameMode

@@ -1,0 +1,52 @@
+// Time of one game week on the stand-in world with four active computer houses: the whole week (the houses'
+// turns, the sea encounters and AdvanceWeek), AdvanceWeek alone, and the runner's invariant check. Every
+// run times the same weeks 261..520 of seed 1, so figures compare across builds.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "WeekBenchWorld.h"
+#include "WorldRunner.h"
+#include "world/SeaEncounters.h"
+#include "world/WeeklySimulation.h"
+
+bool SetUpBenchWorld(benchmark::State& state) {
+    std::string error;
+    if (!worldrunner::SetUpWorld(KARVEL_GAME_DATA_DIR, 1, error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    for (int week = 0; week < kWeeksBefore; ++week) worldrunner::RunWeek();
+    return true;
+}
+
+namespace {
+
+void BM_Week(benchmark::State& state) {
+    if (!SetUpBenchWorld(state)) return;
+    for (auto _ : state) worldrunner::RunWeek();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Week)->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
+
+void BM_AdvanceWeek(benchmark::State& state) {
+    if (!SetUpBenchWorld(state)) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        worldrunner::RunTurns();
+        RollEncounters();
+        state.ResumeTiming();
+        AdvanceWeek();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AdvanceWeek)->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
+
+// The check karvel-world makes after every week, on the world of week 260.
+void BM_InvariantCheck(benchmark::State& state) {
+    if (!SetUpBenchWorld(state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(worldrunner::FindBrokenInvariant());
+}
+BENCHMARK(BM_InvariantCheck)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

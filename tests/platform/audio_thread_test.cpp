@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+
+namespace {
+using namespace platform::audio;
+
+// Longer than one block of SDL's dummy device (1,024 frames, 23 ms), so that it mixes in between.
+void WaitForTheDevice() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+// The dummy device mixes on its own thread while the main thread uses each voice operation, with a mix of
+// the device between any two of them: under the thread sanitizer an operation that skips the mixer's lock
+// is reported, whichever side touches the voice first.
+TEST(AudioThreadTest, EveryVoiceOperationIsSafeWhileTheDeviceMixes) {
+    platform::clock::UseReal();
+    ASSERT_TRUE(Open(Backend::Device));
+    auto pcm = std::make_shared<PcmBuffer>();
+    pcm->samples.assign(2 * kOutputRate / 10, 1000);
+    const std::vector<int16_t> block(2 * 2205, 500);
+    VoiceId voice = 0, stream = 0;
+
+    const std::function<void()> operations[] = {
+        [&] { ASSERT_NE(voice = CreateVoice(pcm), 0u); },
+        [&] { ASSERT_NE(stream = CreateStream(2, 22050, 8820), 0u); },
+        [&] { EXPECT_TRUE(Play(voice, true)); },
+        [&] { EXPECT_TRUE(Play(stream, false)); },
+        [&] { EXPECT_EQ(WriteStream(stream, block.data(), 2205), 2205u); },
+        [&] { EXPECT_TRUE(SetGain(voice, 0.5f)); },
+        [&] { EXPECT_TRUE(SetPan(voice, -0.5f)); },
+        [&] { EXPECT_TRUE(SetRate(voice, 22050)); },
+        [&] { EXPECT_TRUE(SetPosition(voice, 10)); },
+        [&] { EXPECT_TRUE(IsPlaying(voice)); },  // a looping voice plays on
+        [&] { EXPECT_GT(GetPosition(voice), 0u); },
+        [&] { EXPECT_LT(StreamQueued(stream), 2205u); },
+        [&] { EXPECT_GT(GetPosition(stream), 0u); },
+        [&] { EXPECT_TRUE(Stop(voice)); },
+        [&] { DestroyVoice(voice); },
+        [&] { DestroyVoice(stream); },
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& operation : operations) {
+            operation();
+            WaitForTheDevice();
+        }
+    Close();
+    EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "world/CityRecord.h"
+#include "world/RuleConstants.h"
+
+namespace {
+
+EnterpriseRecord Template(int32_t kind) {
+    EnterpriseRecord t;
+    t.kind = kind;
+    t.typeRow = 1;
+    t.good = 3;
+    t.category = 4;
+    t.maxCondition[0] = 80;
+    t.maxWorkers[0] = 20;
+    t.slot = -1;
+    return t;
+}
+
+// The slots the rules visit follow founding, closing, copying and a save game's unpacking.
+TEST(EnterpriseMarks, FollowFoundingClosingAndUnpacking) {
+    SetBuiltInRuleConstants();
+    auto city = std::make_unique<CityRecord>();
+    EXPECT_EQ(city->UsedEnterpriseSlots(2), 0u);
+    for (int kind : {0, 2, 2, 5}) ASSERT_TRUE(city->FoundEnterprise(2, Template(kind)));  // slots 0, 8, 9, 20
+    const uint32_t founded = 1u << 0 | 1u << 8 | 1u << 9 | 1u << 20;
+    EXPECT_EQ(city->UsedEnterpriseSlots(2), founded);
+    EXPECT_EQ(city->UsedEnterpriseSlots(1), 0u) << "another house's slots are its own";
+    EXPECT_EQ(city->UsedEnterpriseSlots(4), 0u);
+
+    ASSERT_TRUE(city->CloseEnterprise(2, city->enterprises[2][8]));
+    EXPECT_EQ(city->UsedEnterpriseSlots(2), founded & ~(1u << 8));
+    EXPECT_EQ(city->CountEnterprises(2), 3);
+    EXPECT_EQ(city->NextEnterprise(2, 0), 9);
+
+    std::vector<uint8_t> bytes(CityRecord::GetPackedSize());
+    ASSERT_TRUE(city->Pack(bytes));
+    auto loaded = std::make_unique<CityRecord>();
+    ASSERT_TRUE(loaded->Unpack(bytes));
+    EXPECT_EQ(loaded->UsedEnterpriseSlots(2), founded & ~(1u << 8));
+    const auto copy = std::make_unique<CityRecord>(*loaded);
+    EXPECT_EQ(copy->UsedEnterpriseSlots(2), founded & ~(1u << 8));
+
+    copy->enterprises[2][20] = EnterpriseRecord{};  // emptied behind the record's back
+    EXPECT_EQ(copy->UsedEnterpriseSlots(2), 1u << 0 | 1u << 9);
+    EXPECT_EQ(copy->LastEnterprise(2), 9);
+    EXPECT_EQ(copy->PrevEnterprise(2, 100), 9);
+    EXPECT_EQ(copy->NextEnterprise(2, -5), 0);
+    EXPECT_EQ(copy->NextEnterprise(2, 23), -1);
+}
+
+}  // namespace
