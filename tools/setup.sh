@@ -14,6 +14,7 @@ packages=(
     xvfb xauth imagemagick                                  # the game's smoke test: virtual X server, screenshot
     xdotool x11-utils                                       #   its key presses and clicks, window places
     libpng-dev                                              # the play-test driver's screenshots
+    clang libclang-rt-14-dev                                # fuzz targets (libFuzzer) and the thread-sanitizer build
 )
 
 missing=()

@@ -21,17 +21,22 @@ differing_pixels() {
     compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true
 }
 
-# Waits until the window shows the title menu: at most a few hundred pixels (pointer, markers) differ from
-# the reference picture.
+# Waits until the window shows the title menu: at most a few hundred pixels (pointer, markers) differ from the
+# reference picture. Polls without a pause (a capture and comparison take a fifth of a second) and keeps the
+# matching capture as the screenshot.
 wait_for_title() {
-    local shot=$1 reference=$2 limit=$(( $(date +%s) + title_wait )) differ
+    local shot=$1 reference=$2 limit=$(( $(date +%s) + title_wait )) differ capture="${1%.png}.miff"
     while [ "$(date +%s)" -lt "$limit" ]; do
-        if import -window root "$shot" 2>/dev/null; then
-            differ=$(differing_pixels "$shot" "$reference")
-            [ "${differ%%.*}" -lt 3000 ] 2>/dev/null && return 0
+        if import -window root "$capture" 2>/dev/null; then
+            differ=$(differing_pixels "$capture" "$reference")
+            if [ "${differ%%.*}" -lt 3000 ] 2>/dev/null; then
+                convert "$capture" "$shot"
+                rm -f "$capture"
+                return 0
+            fi
         fi
-        sleep 0.5
     done
+    rm -f "$capture"
     echo "the title menu did not appear within ${title_wait} s (last difference: ${differ:-none})" >&2
     return 1
 }
@@ -110,13 +115,14 @@ run() {
 
     printf 'wait-state 55\nwait 500\nscreenshot title.png\n' > title.script
     "$playtest" title.script >/dev/null
+    convert title.png title.miff  # compared without decoding a PNG each time
     rm -f karvel.cfg
 
     local start pid status=0
     start=$(date +%s%N)
     "$game" &
     pid=$!
-    if ! wait_for_title "$shot" title.png; then
+    if ! wait_for_title "$shot" title.miff; then
         stop_game "$pid" || true
         return 1
     fi
@@ -138,7 +144,7 @@ run() {
     start=$(date +%s%N)
     "$game" &
     pid=$!
-    wait_for_title "$work/second.png" title.png || { stop_game "$pid" || true; return 1; }
+    wait_for_title "$work/second.png" title.miff || { stop_game "$pid" || true; return 1; }
     echo "title menu after $(( ($(date +%s%N) - start) / 1000000 )) ms with the settings file"
     status=0
     stop_game "$pid" || status=$?

@@ -16,3 +16,6 @@ run_suite() {
 run_suite build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build-asan -DKARVEL_SANITIZE=ON
+
+# The shell and platform tests (loader thread, audio mixer, timers) under ThreadSanitizer.
+tools/tsan.sh

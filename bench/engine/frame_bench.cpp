@@ -1,8 +1,10 @@
-// One full-screen frame of busy screen work, in which every drawn pixel changes from one frame to the next:
-// the 692 x 768 background (two pictures in turn), twenty keyed sprites moving, a few hundred glyphs of
-// text, the software cursor with its save-under, and the present into the headless window or a real one
-// (SDL's video driver: under a virtual X server for the figures, the dummy driver in ctest). Beside it the
-// yardstick: a plain copy of one 1024 x 768 16-bit frame.
+// One full-screen frame of busy screen work: the 692 x 768 background, twenty keyed sprites, a few hundred
+// glyphs of text, the software cursor with its save-under, and the present into the headless window or a
+// real one (SDL's video driver: under a virtual X server for the figures, the dummy driver in ctest). A busy
+// frame draws all that again while only the cursor moves, as the game's screens do; a changing frame also
+// swaps the background for another picture and moves the sprites, so every drawn pixel changes. Beside
+// them the yardstick: a plain copy of one 1024 x 768 16-bit frame. CPU time is the whole process's, so work
+// a display library does on threads of its own is counted.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -74,9 +76,10 @@ public:
 
     bool Opened() const { return opened_; }
 
-    void Frame(int frame) {
-        background_[frame % 2].Blit(back_, 0, 0);
-        for (int i = 0; i < 20; ++i) sprite_.Blit(back_, 20 + (i % 5) * 130 + frame % 2, 40 + (i / 5) * 170);
+    void Frame(int frame, bool changing) {
+        const int turn = changing ? frame % 2 : 0;
+        background_[turn].Blit(back_, 0, 0);
+        for (int i = 0; i < 20; ++i) sprite_.Blit(back_, 20 + (i % 5) * 130 + turn, 40 + (i / 5) * 170);
         // Ten lines of thirty characters.
         for (int line = 0; line < 10; ++line)
             font_.DrawText(720, 100 + line * 16, "Handelshaus Lager 1234 Gewinn");
@@ -97,25 +100,29 @@ private:
     QAV_FONT font_;
 };
 
-void RunFrames(benchmark::State& state, platform::video::Backend backend) {
+void RunFrames(benchmark::State& state, platform::video::Backend backend, bool changing) {
     FrameWork work(backend);
     if (!work.Opened()) {
         state.SkipWithError("no window could be opened");
         return;
     }
     int frame = 0;
-    work.Frame(frame++);
+    work.Frame(frame++, changing);
     if (!FrameWork::TextShown()) state.SkipWithError("the frame shows no text");
     if (CursorState.saved.Width() <= 0) state.SkipWithError("the cursor was not drawn");
-    for (auto _ : state) work.Frame(frame++);
+    for (auto _ : state) work.Frame(frame++, changing);
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_FullScreenFrame(benchmark::State& state) { RunFrames(state, platform::video::Backend::Headless); }
-BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_WindowedFrame(benchmark::State& state) { RunFrames(state, platform::video::Backend::Window); }
-BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMicrosecond);
+using platform::video::Backend;
+void BM_FullScreenFrame(benchmark::State& state) { RunFrames(state, Backend::Headless, false); }
+void BM_WindowedFrame(benchmark::State& state) { RunFrames(state, Backend::Window, false); }
+void BM_FullScreenChangingFrame(benchmark::State& state) { RunFrames(state, Backend::Headless, true); }
+void BM_WindowedChangingFrame(benchmark::State& state) { RunFrames(state, Backend::Window, true); }
+BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullScreenChangingFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowedChangingFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_PlainFrameCopy(benchmark::State& state) {
     std::vector<uint16_t> from(1024 * 768, 0x1234), to(1024 * 768);

@@ -79,12 +79,13 @@ void CopyPixels(const SourceView& src, const QavRect& s, QavSurface& target, con
     for (int32_t y = clip.y0; y < clip.y1; ++y) {
         const uint8_t* srcRow = src.Row(MapAxis(y, d.top, dh, s.top, sh));
         uint8_t* out = target.Row(y) + uint64_t(clip.x0) * N;
-        const uint8_t* in = srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N;
         if (!stretch && !kSourceKey && !kDestKey) {
-            std::memmove(out, in, uint64_t(clip.x1 - clip.x0) * N);
+            std::memmove(out, srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N,
+                         uint64_t(clip.x1 - clip.x0) * N);
             continue;
         }
         if (N == 2 && !stretch && kSourceKey && !kDestKey) {
+            const uint8_t* in = srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N;
             // A key wider than the pixels matches none of them.
             if (sourceKey > 0xFFFFu)
                 std::memmove(out, in, uint64_t(clip.x1 - clip.x0) * N);
@@ -145,6 +146,7 @@ bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& targ
 
     Clip clip;
     if (!ClipToTarget(d, target, clip)) return true;
+
     const uint32_t n = source.BytesPerPixel();
     SourceView view{source.Row(s.top) + uint64_t(s.left) * n, source.Pitch(), s.left, s.top};
     std::unique_ptr<uint8_t[]> copy;

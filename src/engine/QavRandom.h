@@ -9,7 +9,9 @@
 class DrawSpan {
 public:
     consteval DrawSpan(int32_t lo, int32_t hi)
-        : lo_(lo), span_(static_cast<uint32_t>(hi - lo + 1)), reciprocal_(((uint64_t(1) << 32) + span_ - 1) / span_) {
+        : lo_(lo),
+          span_(static_cast<uint32_t>(hi - lo + 1)),
+          reciprocal_(((uint64_t(1) << 32) + span_ - 1) / span_) {
         if (hi < lo || span_ > 65536) SpanOutOfRange();
     }
     // value % span + lo for a value 0..32767.
@@ -43,7 +45,9 @@ public:
         return static_cast<int32_t>(value % static_cast<uint32_t>(span)) + lo;
     }
     // RandomRange(lo, hi) of a span fixed ahead.
-    int32_t RandomRange(const DrawSpan& span) { return span.Pick(static_cast<uint32_t>(platform::rand15::Next())); }
+    int32_t RandomRange(const DrawSpan& span) {
+        return span.Pick(static_cast<uint32_t>(platform::rand15::Next()));
+    }
     int32_t RandomAround(int32_t percentBelow, int32_t percentAbove, int32_t base);
     // True when rand() % 100 <= p: about p + 1 times in 100.
     bool Chance(int32_t percent) { return platform::rand15::Next() % 100 <= percent; }

@@ -105,6 +105,12 @@ namespace {
 
 constexpr int32_t kTile = 32;
 
+uint16_t Load16(const uint8_t* p) {
+    uint16_t value;
+    std::memcpy(&value, p, 2);
+    return value;
+}
+
 bool RowsDiffer(const QavSurface& a, const QavSurface& b, int32_t y, int32_t x0, int32_t x1) {
     const uint32_t n = a.BytesPerPixel();
     return std::memcmp(a.Row(y) + uint64_t(x0) * n, b.Row(y) + uint64_t(x0) * n, uint64_t(x1 - x0) * n) != 0;
@@ -120,9 +126,13 @@ bool CutToDifference(const QavSurface& a, const QavSurface& b, QavRect& r) {
         bottom = y + 1;
         const uint8_t* pa = a.Row(y);
         const uint8_t* pb = b.Row(y);
+        const auto same = [&](int32_t x) {
+            return n == 2 ? Load16(pa + uint64_t(x) * 2) == Load16(pb + uint64_t(x) * 2)
+                          : std::memcmp(pa + uint64_t(x) * n, pb + uint64_t(x) * n, n) == 0;
+        };
         int32_t x0 = r.left, x1 = r.right;
-        while (std::memcmp(pa + uint64_t(x0) * n, pb + uint64_t(x0) * n, n) == 0) ++x0;
-        while (std::memcmp(pa + uint64_t(x1 - 1) * n, pb + uint64_t(x1 - 1) * n, n) == 0) --x1;
+        while (same(x0)) ++x0;
+        while (same(x1 - 1)) --x1;
         left = std::min(left, x0);
         right = std::max(right, x1);
     }

@@ -12,15 +12,46 @@ bool subsystemUp = false;
 int pictureWidth = 0;
 int pictureHeight = 0;
 
-// Where the picture lies in the window's surface, and the picture column and row each surface column and row
-// of it shows (nearest below). Rebuilt when the surface changes.
+// The picture pixels one axis of the surface shows: surface position i blends picture positions first[i]
+// and first[i] + 1 (at most the last) by weight[i] / 256 of the second. At a whole-number scale (1:1
+// included) every surface pixel shows one picture pixel; otherwise pixels are filtered linearly between the
+// picture pixels' centres.
+struct Axis {
+    bool whole = true;
+    std::vector<int> first;
+    std::vector<uint32_t> weight;
+
+    void Build(int placedSize, int pictureSize) {
+        whole = placedSize % pictureSize == 0;
+        first.resize(size_t(placedSize));
+        weight.assign(size_t(placedSize), 0);
+        for (int i = 0; i < placedSize; ++i) {
+            if (whole) {
+                first[size_t(i)] = int(int64_t(i) * pictureSize / placedSize);
+                continue;
+            }
+            // The picture position of the surface pixel's centre, in 256ths, less half a picture pixel.
+            const int64_t at = std::max<int64_t>((int64_t(2 * i + 1) * pictureSize * 256) / (2 * int64_t(placedSize)) - 128, 0);
+            first[size_t(i)] = int(std::min<int64_t>(at >> 8, pictureSize - 1));
+            weight[size_t(i)] = first[size_t(i)] == pictureSize - 1 ? 0 : uint32_t(at & 255);
+        }
+    }
+    // The surface positions that show picture positions from..to-1.
+    void Span(int from, int to, int& begin, int& end) const {
+        begin = int(std::lower_bound(first.begin(), first.end(), whole ? from : from - 1) - first.begin());
+        end = int(std::lower_bound(first.begin(), first.end(), to) - first.begin());
+    }
+};
+
+// Where the picture lies in the window's surface and which picture pixels each of its columns and rows shows.
+// Rebuilt when the surface changes.
 struct Placement {
     SDL_Surface* surface = nullptr;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
     int x = 0, y = 0, width = 0, height = 0;
-    std::vector<int> columns;
-    std::vector<int> rows;
+    Axis columns;
+    Axis rows;
 };
 Placement placed;
 bool wholeFrameDue = true;
@@ -50,10 +81,8 @@ void Place(SDL_Surface* surface) {
     placed.height = std::max(placed.height, 1);
     placed.x = (surface->w - placed.width) / 2;
     placed.y = (surface->h - placed.height) / 2;
-    placed.columns.resize(size_t(placed.width));
-    placed.rows.resize(size_t(placed.height));
-    for (int i = 0; i < placed.width; ++i) placed.columns[size_t(i)] = int(int64_t(i) * pictureWidth / placed.width);
-    for (int i = 0; i < placed.height; ++i) placed.rows[size_t(i)] = int(int64_t(i) * pictureHeight / placed.height);
+    placed.columns.Build(placed.width, pictureWidth);
+    placed.rows.Build(placed.height, pictureHeight);
 }
 
 // The window's surface, placed anew (and cleared, so the bars are black) when it is not the one placed.
@@ -68,17 +97,35 @@ SDL_Surface* CurrentSurface() {
     return surface;
 }
 
-// The surface columns (or rows) that show picture columns first..end-1.
-void SurfaceSpan(int first, int end, int picture, int placedSize, int& from, int& to) {
-    from = int((int64_t(first) * placedSize + picture - 1) / picture);
-    to = int((int64_t(end) * placedSize + picture - 1) / picture);
+// The two pixels mixed: b weighs w / 256.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+    const uint32_t g = (((a & 0xFF00) * (256 - w) + (b & 0xFF00) * w) >> 8) & 0xFF00;
+    return rb | g;
+}
+
+// One surface row of the picture, columns x0..x1-1 of the placed picture.
+void ScaleRow(const uint16_t* frame, const PixelConverter& converter, int y, int x0, int x1, uint32_t* row) {
+    const Axis& columns = placed.columns;
+    const int top = placed.rows.first[size_t(y)];
+    const uint32_t down = placed.rows.weight[size_t(y)];
+    const uint16_t* upper = frame + int64_t(top) * pictureWidth;
+    const uint16_t* lower = down != 0 ? upper + pictureWidth : upper;
+    for (int x = x0; x < x1; ++x) {
+        const int left = columns.first[size_t(x)];
+        const uint32_t across = columns.weight[size_t(x)];
+        const int right = across != 0 ? left + 1 : left;
+        const uint32_t a = Mix(converter.ToXrgb(upper[left]), converter.ToXrgb(upper[right]), across);
+        const uint32_t b = Mix(converter.ToXrgb(lower[left]), converter.ToXrgb(lower[right]), across);
+        row[x - x0] = Mix(a, b, down);
+    }
 }
 
 // Draws one picture rectangle into the surface; gives the surface rectangle it covered.
 SDL_Rect DrawRect(SDL_Surface* surface, const uint16_t* frame, const PixelConverter& converter, const Rect& r) {
     int x0, x1, y0, y1;
-    SurfaceSpan(r.x, r.x + r.width, pictureWidth, placed.width, x0, x1);
-    SurfaceSpan(r.y, r.y + r.height, pictureHeight, placed.height, y0, y1);
+    placed.columns.Span(r.x, r.x + r.width, x0, x1);
+    placed.rows.Span(r.y, r.y + r.height, y0, y1);
     const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888;
     const bool oneToOne = placed.width == pictureWidth && placed.height == pictureHeight;
     const int count = x1 - x0;
@@ -87,12 +134,10 @@ SDL_Rect DrawRect(SDL_Surface* surface, const uint16_t* frame, const PixelConver
         uint8_t* target = static_cast<uint8_t*>(surface->pixels) + int64_t(placed.y + y) * surface->pitch +
                           int64_t(placed.x + x0) * surface->format->BytesPerPixel;
         uint32_t* row = direct ? reinterpret_cast<uint32_t*>(target) : scratch.data();
-        const uint16_t* in = frame + int64_t(placed.rows[size_t(y)]) * pictureWidth;
-        if (oneToOne) {
-            converter.ConvertRow(in + x0, row, count);
-        } else {
-            for (int x = 0; x < count; ++x) row[x] = converter.ToXrgb(in[placed.columns[size_t(x0 + x)]]);
-        }
+        if (oneToOne)
+            converter.ConvertRow(frame + int64_t(y) * pictureWidth + x0, row, count);
+        else
+            ScaleRow(frame, converter, y, x0, x1, row);
         if (!direct)
             SDL_ConvertPixels(count, 1, SDL_PIXELFORMAT_RGB888, row, count * 4, surface->format->format, target,
                               surface->pitch);

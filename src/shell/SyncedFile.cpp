@@ -26,15 +26,17 @@ int Injected(WriteStep step) { return injected && injected->step == step ? injec
 int LastError() { return errno != 0 ? errno : EIO; }
 
 int WriteAll(int fd, std::span<const uint8_t> bytes) {
-    if (const int error = Injected(WriteStep::Write)) return error;
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    // An injected failure comes halfway, as on a disk that fills up.
+    const int injectedError = Injected(WriteStep::Write);
+    const size_t end = injectedError != 0 ? bytes.size() / 2 : bytes.size();
+    for (size_t done = 0; done < end;) {
+        const ssize_t put = ::write(fd, bytes.data() + done, end - done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) return LastError();
         if (put == 0) return ENOSPC;
         done += size_t(put);
     }
-    return 0;
+    return injectedError;
 }
 
 int Flush(int fd) {

@@ -24,7 +24,8 @@ bool ReplaceFileSynced(const char* path, std::span<const uint8_t> bytes);
 bool ReplaceFileTold(const char* path, std::span<const uint8_t> bytes);
 
 // A step of the writes above made to fail with an error number (ENOSPC for a full disk, EROFS or EACCES for
-// a read-only folder), for tests: every later write fails at that step until the fault is cleared.
+// a read-only folder), for tests: every later write fails at that step until the fault is cleared. A failed
+// Write step has written half of the bytes, as on a disk that fills up.
 enum class WriteStep : uint8_t { Create, Write, Flush, Rename };
 struct WriteFault {
     WriteStep step;

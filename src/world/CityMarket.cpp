@@ -29,7 +29,9 @@ constexpr Band kSurplusBands[] = {
     {1, {0, 0}},   {5, {1, 2}},   {12, {3, 4}},   {20, {5, 6}},   {30, {7, 9}},   {40, {10, 12}},
     {50, {13, 15}}, {60, {16, 18}}, {70, {19, 21}}, {80, {22, 24}}, {90, {25, 27}}, {INT32_MAX, {28, 33}},
 };
-constexpr Band kShortageBands[] = {{1, {0, 0}}, {5, {1, 3}}, {12, {4, 6}}, {20, {7, 9}}, {INT32_MAX, {10, 13}}};
+constexpr Band kShortageBands[] = {
+    {1, {0, 0}}, {5, {1, 3}}, {12, {4, 6}}, {20, {7, 9}}, {INT32_MAX, {10, 13}},
+};
 
 // The band of a stock s at or above its base stock (base >= 1), whose distance is s x 100 / base - 100:
 // the distance exceeds a band's upper percent U exactly when s x 100 >= (U + 101) x base, so the bands
@@ -52,9 +54,11 @@ const Band& ShortageBand(int64_t s, int64_t base) {
 
 // The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single.
 constexpr int32_t kLowestSaleFactor = 85;
+constexpr DrawSpan kSaleFactorPercents(kLowestSaleFactor, kLowestSaleFactor + 10);
 constexpr float kSaleFactors[] = {
-    float(85 / 100.0), float(86 / 100.0), float(87 / 100.0), float(88 / 100.0), float(89 / 100.0), float(90 / 100.0),
-    float(91 / 100.0), float(92 / 100.0), float(93 / 100.0), float(94 / 100.0), float(95 / 100.0),
+    float(85 / 100.0), float(86 / 100.0), float(87 / 100.0), float(88 / 100.0),
+    float(89 / 100.0), float(90 / 100.0), float(91 / 100.0), float(92 / 100.0),
+    float(93 / 100.0), float(94 / 100.0), float(95 / 100.0),
 };
 
 }  // namespace
@@ -112,7 +116,6 @@ bool CityRecord::UpdatePrices() {
             }
         }
     for (auto& row : saleFactor)
-        for (float& f : row)
-            f = kSaleFactors[GameRandom.RandomRange(kLowestSaleFactor, kLowestSaleFactor + 10) - kLowestSaleFactor];
+        for (float& f : row) f = kSaleFactors[GameRandom.RandomRange(kSaleFactorPercents) - kLowestSaleFactor];
     return true;
 }

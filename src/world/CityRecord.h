@@ -75,7 +75,7 @@ public:
     bool Unpack(std::span<const uint8_t> in);
     bool HasValidIndices() const;
 
-    // --- Market (the accessors the weekly trade calls per draw are inline) ----------------------------------
+    // --- Market (inline: the weekly trade calls them per draw) ---------------------------------------
     bool SetMarketStock(int32_t category, int32_t good, int32_t amount);
     int32_t GetMarketStock(int32_t category, int32_t good) const {
         return IsGoodsIndex(category, good) ? stock[category][good] : 0;
@@ -86,7 +86,8 @@ public:
     }
     // The sale price: the price times the stored single-precision factor, truncated.
     int32_t GetPrice(int32_t category, int32_t good) const {
-        return IsGoodsIndex(category, good) ? MulTrunc(price[category][good], double(saleFactor[category][good])) : 0;
+        if (!IsGoodsIndex(category, good)) return 0;
+        return MulTrunc(price[category][good], double(saleFactor[category][good]));
     }
     bool AddMarketStock(int32_t category, int32_t good, int32_t amount) {
         if (!IsGoodsIndex(category, good)) return false;
@@ -150,8 +151,10 @@ public:
     uint8_t IsEnterpriseUsed(uint8_t house, int32_t kind, int32_t n) const;
     int32_t CountEnterprisesOfKind(uint8_t house, int32_t kind) const;
     int32_t CountEnterprises(uint8_t house) const;
-    // The house's used slots here, bit s for slot s; 0 for another house. Read from a mask that founding,
-    // closing and unpacking keep, so a visit of the house's enterprises touches only their records.
+    // The house's used slots here, bit s for slot s; 0 for another house. Read from marks that founding,
+    // closing and unpacking keep, so a visit of the house's enterprises touches only their records;
+    // CountEnterprises and First/Last/Next/PrevEnterprise read them too. A slot is filled through
+    // FoundEnterprise or Unpack: one filled by writing its record directly is not seen.
     uint32_t UsedEnterpriseSlots(uint8_t house) const;
     int32_t GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseWages(uint8_t house, int32_t kind, int32_t n) const;

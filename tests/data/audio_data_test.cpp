@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -107,22 +105,10 @@ Probe ProbeMedia(const fs::path& path) {
     return probe;
 }
 
-// The data set built once into the build tree; the recipe stamps keep later runs from making it again. The
-// test cases run as parallel processes, so the build is taken in turn under a file lock.
+// The game's data folder the build makes.
 class BuiltAudioData : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = fs::path(KARVEL_TEST_DATA_DIR);
-        fs::create_directories(dir_);
-        const int lock = ::open((dir_ / ".lock").c_str(), O_CREAT | O_RDWR, 0644);
-        ASSERT_GE(lock, 0);
-        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-        std::string error;
-        const bool built = BuildAudioData(KARVEL_SOURCE_DATA_DIR, dir_.string(), error);
-        ::close(lock);
-        ASSERT_TRUE(built) << error;
-    }
-    static inline fs::path dir_;
+    static inline const fs::path dir_ = fs::path(KARVEL_GAME_DIR);
 };
 
 TEST_F(BuiltAudioData, EverySoundIdHasAWaveFileWithSaneHeaders) {

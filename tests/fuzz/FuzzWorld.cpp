@@ -24,13 +24,13 @@ constexpr int kBootPictures[] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 42, 43, 184, 18
     std::abort();
 }
 
-std::filesystem::path GameFolder() {
+}  // namespace
+
+std::filesystem::path FuzzGameFolder() {
     if (const char* folder = std::getenv("KARVEL_FUZZ_GAME")) return folder;
     // The targets lie in build/bin, the data set in build/game.
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
 }
-
-}  // namespace
 
 void OpenFuzzDisplay() {
     if (platform::video::IsOpen()) return;
@@ -41,8 +41,8 @@ void OpenFuzzDisplay() {
 }
 
 std::vector<uint8_t> ReadGameFile(const char* name) {
-    std::ifstream in(GameFolder() / name, std::ios::binary);
-    if (!in) Fail(std::string("cannot read ") + (GameFolder() / name).string());
+    std::ifstream in(FuzzGameFolder() / name, std::ios::binary);
+    if (!in) Fail(std::string("cannot read ") + (FuzzGameFolder() / name).string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -52,8 +52,8 @@ void BootFuzzGame() {
     // it was started.
     const std::filesystem::path started = std::filesystem::current_path();
     std::error_code error;
-    std::filesystem::current_path(GameFolder(), error);
-    if (error) Fail("no data folder at " + GameFolder().string());
+    std::filesystem::current_path(FuzzGameFolder(), error);
+    if (error) Fail("no data folder at " + FuzzGameFolder().string());
     if (ResourceArchive.Open("./resource/karvel.urr") != QAV_OK) Fail("the game's archive");
     for (int n : kBootPictures)
         if (ResourceArchive.LoadImage(Display, ImageTable[n], n) != QAV_OK) Fail("picture " + std::to_string(n));

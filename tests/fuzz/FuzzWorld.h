@@ -3,8 +3,11 @@
 // data set (build/game, or the folder in KARVEL_FUZZ_GAME) for targets whose reader feeds the running game.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+// The built data set: KARVEL_FUZZ_GAME, else the game folder beside the program's bin folder.
+std::filesystem::path FuzzGameFolder();
 // A headless 1024 x 768 display in the game's 16-bit mode; aborts when it cannot be opened.
 void OpenFuzzDisplay();
 // The display, the game's archive, the pictures the boot draws with and the boot's world set-up, run in the

@@ -74,13 +74,24 @@ TEST_F(PresentTest, OnlyTheChangedRectanglesAreShownAndNothingWhenNoneChanged) {
     EXPECT_EQ(LastFrame(), other);
 }
 
-// The window backend on SDL's dummy driver: its surface is the dummy desktop, the picture scaled into it.
-TEST(WindowPresentTest, TheWindowShowsThePictureScaledWithTheRampApplied) {
-    constexpr int W = 512, H = 384;
-    ASSERT_TRUE(Open(Backend::Window, "KARVEL", W, H)) << SDL_GetError();
+// The window of the window backend on SDL's dummy driver (its surface is the dummy desktop).
+SDL_Window* OpenWindow(int width, int height) {
+    if (!Open(Backend::Window, "KARVEL", width, height)) return nullptr;
     SDL_Window* window = nullptr;
     for (Uint32 id = 1; id < 1000 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
-    ASSERT_NE(window, nullptr);
+    return window;
+}
+
+uint32_t SurfacePixel(SDL_Surface* surface, int x, int y) {
+    uint32_t value;
+    std::memcpy(&value, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    return value & 0xFFFFFF;
+}
+
+TEST(WindowPresentTest, TheWindowShowsThePictureScaledWithTheRampApplied) {
+    constexpr int W = 512, H = 384;
+    SDL_Window* window = OpenWindow(W, H);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
     std::vector<uint16_t> picture(W * H, 0x001F);
     picture[10 * W + 20] = 0xF800;
     ASSERT_TRUE(Present(picture.data(), W, H, W, nullptr));
@@ -90,11 +101,7 @@ TEST(WindowPresentTest, TheWindowShowsThePictureScaledWithTheRampApplied) {
     const int scale = surface->w / W;
     ASSERT_GE(scale, 1);
     ASSERT_EQ(surface->h / H, scale) << "the dummy desktop has the picture's aspect";
-    auto at = [&](int x, int y) {
-        uint32_t value;
-        std::memcpy(&value, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
-        return value & 0xFFFFFF;
-    };
+    auto at = [&](int x, int y) { return SurfacePixel(surface, x, y); };
     EXPECT_EQ(at(20 * scale, 10 * scale), 0xFF0000u);
     EXPECT_EQ(at(20 * scale + scale - 1, 10 * scale + scale - 1), 0xFF0000u);
     EXPECT_EQ(at(21 * scale, 10 * scale), 0x0000FFu);
@@ -106,6 +113,33 @@ TEST(WindowPresentTest, TheWindowShowsThePictureScaledWithTheRampApplied) {
     EXPECT_EQ(LastShownRects(), (Rects{{0, 0, W, H}})) << "a new ramp redraws the whole picture";
     EXPECT_EQ(at(0, 0), 0u);
     EXPECT_EQ(at(surface->w - 1, surface->h - 1), 0u);
+    Close();
+}
+
+// 640 x 480 on the 1024 x 768 desktop: 1.6 times, filtered between the picture pixels' centres.
+TEST(WindowPresentTest, AnUnevenScaleBlendsNeighboursAndAChangeRedrawsItsBlend) {
+    constexpr int W = 640, H = 480;
+    SDL_Window* window = OpenWindow(W, H);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::vector<uint16_t> picture(W * H, 0x001F);
+    for (int y : {100, 101})
+        for (int x : {100, 101}) picture[size_t(y * W + x)] = 0xF800;
+    ASSERT_TRUE(Present(picture.data(), W, H, W, nullptr));
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w, 1024);
+    EXPECT_EQ(SurfacePixel(surface, 161, 161), 0xFF0000u) << "between the centres of two red pixels";
+    EXPECT_EQ(SurfacePixel(surface, 0, 0), 0x0000FFu);
+    const uint32_t edge = SurfacePixel(surface, 159, 161);  // a fifth of the way from blue to red
+    EXPECT_GT(edge >> 16, 0u);
+    EXPECT_LT(edge >> 16, 0x80u);
+    EXPECT_GT(edge & 0xFF, 0x80u);
+
+    for (int y : {100, 101})
+        for (int x : {100, 101}) picture[size_t(y * W + x)] = 0x001F;
+    const Rect changed{100, 100, 2, 2};
+    ASSERT_TRUE(PresentChanged(picture.data(), W, H, W, nullptr, &changed, 1));
+    EXPECT_EQ(SurfacePixel(surface, 159, 161), 0x0000FFu) << "the blend beside the change is drawn again";
+    EXPECT_EQ(SurfacePixel(surface, 161, 161), 0x0000FFu);
     Close();
 }
 

@@ -164,7 +164,7 @@ TEST_F(SettingsFile, SavingReplacesTheFileWholeOrLeavesTheFormerOne) {
     // The temporary name taken by a folder: the write fails and the former file stays.
     std::filesystem::create_directory("karvel.cfg.tmp");
     SettingsBlock.Gamma = 30;
-    EXPECT_TRUE(SaveSettings());
+    EXPECT_FALSE(SaveSettings());
     EXPECT_EQ(ReadFile(SETTINGS_FILE_NAME), former);
     SettingsBlock.Gamma = 16;
     ASSERT_TRUE(LoadSettings());

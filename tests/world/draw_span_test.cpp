@@ -13,7 +13,8 @@ void ExpectExactPicks() {
     constexpr DrawSpan span(Lo, Hi);
     constexpr uint32_t width = uint32_t(Hi - Lo + 1);
     for (uint32_t value = 0; value <= 32767; ++value)
-        ASSERT_EQ(span.Pick(value), int32_t(value % width) + Lo) << "span " << Lo << ".." << Hi << " value " << value;
+        ASSERT_EQ(span.Pick(value), int32_t(value % width) + Lo)
+            << "span " << Lo << ".." << Hi << " value " << value;
 }
 
 template <int32_t... Widths>

@@ -31,11 +31,13 @@ std::string Hex(uint64_t v) {
 
 TEST(PinnedHashes, SeedsKeepTheirCourse) {
     for (const PinnedRun& run : kPinnedRuns) {
-        const worldrunner::RunResult result = worldrunner::RunWorld(KARVEL_GAME_DATA_DIR, run.seed, run.weeks);
+        const worldrunner::RunResult result =
+            worldrunner::RunWorld(KARVEL_GAME_DATA_DIR, run.seed, run.weeks);
         ASSERT_TRUE(result.setUp) << result.error;
         EXPECT_EQ(result.error, "") << "seed " << run.seed;
         EXPECT_EQ(result.weeksRun, run.weeks) << "seed " << run.seed;
-        EXPECT_EQ(Hex(result.hash), Hex(run.hash)) << "seed " << run.seed << " after " << run.weeks << " weeks";
+        EXPECT_EQ(Hex(result.hash), Hex(run.hash))
+            << "seed " << run.seed << " after " << run.weeks << " weeks";
     }
 }
 

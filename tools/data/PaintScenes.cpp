@@ -321,8 +321,11 @@ constexpr int kHorizon = 452, kQuayTop = 700;
 // Where the ships sail: over the whole harbour, beside the menu's board, or beside a page in the middle.
 enum class Layout { Open, Menu, Framed };
 
-void HarbourTown(Canvas& c, Random& rnd, Layout layout) {
+// The same town in every picture that shows it, so that the title, the menu and the loading picture follow
+// on one another.
+void HarbourTown(Canvas& c, Layout layout) {
     const bool shipsAtSides = layout != Layout::Open;
+    Random town(21), rnd(22);
     const int w = c.Width();
     Gradient(c, 0, 0, w, kHorizon, {{0, {34, 52, 104}}, {0.45, {86, 100, 150}}, {0.8, {214, 160, 130}}, {1, {248, 206, 150}}});
     Glow(c, 860, kHorizon - 70, 300, 170, Rgb{255, 226, 170}, 150);
@@ -332,10 +335,10 @@ void HarbourTown(Canvas& c, Random& rnd, Layout layout) {
     else
         Clouds(c, {{120, 260, 150}, {90, 110, 110}, {900, 250, 170}, {950, 110, 110}}, rnd, Rgb{246, 226, 214}, Rgb{188, 160, 170});
     Hills(c, kHorizon - 8, 40, Rgb{118, 112, 140}, 5);
-    Houses(c, 300, w, kHorizon - 4, 30, 56, rnd, 78);
+    Houses(c, 300, w, kHorizon - 4, 30, 56, town, 78);
     Church(c, 190, kHorizon + 14, 92);
-    Houses(c, -10, 120, kHorizon + 16, 48, 96, rnd);
-    Houses(c, 262, w + 10, kHorizon + 16, 46, 100, rnd);
+    Houses(c, -10, 120, kHorizon + 16, 48, 96, town);
+    Houses(c, 262, w + 10, kHorizon + 16, 46, 100, town);
     c.FillRect(0, kHorizon + 14, w, 10, Rgb{120, 110, 100});
     c.FillRect(0, kHorizon + 22, w, 2, Rgb{70, 62, 56});
     Water(c, 0, w, kHorizon + 24, kQuayTop, Rgb{150, 140, 160}, Rgb{30, 66, 112}, rnd);
@@ -723,16 +726,32 @@ void PaintView(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
             c.Line(180, ground - 160, 300, ground - 120, 6, colour::kWoodDark);
             c.Line(300, ground - 120, 300, ground + 20, 2, colour::kBlack);
             Crate(c, 286, ground + 46, 28);
-        } else {  // workshops
+        } else {  // workshops: a mill with its wheel, a smithy with its forge, a carpenter's yard
             Houses(c, -10, w + 10, ground - 20, 90, 150, rnd, 92);
+            const Symbol signs[3] = {Symbol::Sack, Symbol::Hammer, Symbol::Tree};
             for (int i = 0; i < 3; ++i) {
                 int bx = 60 + i * 210;
                 Building(c, bx + 80, ground + 40, 160, 150, Rgb{170, 130, 100}, Rgb{90, 60, 40}, false, false);
                 c.FillRect(bx + 130, ground - 190, 20, 80, Rgb{90, 80, 70});
                 for (int k = 0; k < 4; ++k) c.FillEllipse(bx + 140 + k * 12, ground - 205 - k * 22, 14 + k * 4, 12 + k * 3, Rgb{200, 200, 200});
+                c.Line(bx + 160, ground - 70, bx + 190, ground - 70, 3, colour::kWoodDark);  // the trade sign
+                c.Line(bx + 186, ground - 70, bx + 186, ground - 60, 1, colour::kBlack);
+                DrawBoard(c, bx + 172, ground - 60, 30, 30, colour::kWoodLight, 2);
+                DrawSymbol(c, signs[i], bx + 187, ground - 45, 22, colour::kGold, colour::kWoodDark);
             }
-            DrawSymbol(c, Symbol::Hammer, w / 2, h - 80, 80, Rgb{170, 170, 180}, colour::kBlack);
-            for (int k = 0; k < 4; ++k) c.FillRect(40, h - 70 + k * 12, 160, 10, Shade(colour::kWoodLight, 90 + k * 5));
+            const int wx = 66, wy = ground + 4;  // the mill wheel
+            c.Ellipse(wx, wy, 44, 44, 6, colour::kWoodDark);
+            for (int k = 0; k < 8; ++k)
+                c.Line(wx, wy, wx + 44 * std::cos(k * M_PI / 4), wy + 44 * std::sin(k * M_PI / 4), 4, colour::kWood);
+            c.FillEllipse(wx, wy, 7, 7, colour::kWoodDark);
+            Glow(c, 350, ground + 10, 60, 50, Rgb{255, 150, 60}, 140);  // the forge's glow in the smithy door
+            c.FillPolygon({{300.0, h - 96.0}, {360.0, h - 96.0}, {350.0, h - 84.0}, {310.0, h - 84.0}}, Rgb{60, 60, 66});  // anvil
+            c.FillRect(320, h - 84, 20, 24, Rgb{60, 60, 66});
+            c.FillRect(306, h - 62, 48, 8, Rgb{60, 60, 66});
+            for (int k = 0; k < 5; ++k) c.FillRect(w - 230, h - 60 - k * 12, 190 - k * 18, 10, Shade(colour::kWoodLight, 85 + k * 6));
+            for (int k = 0; k < 5; ++k) c.FillEllipse(w - 230, h - 55 - k * 12, 5, 5, Shade(colour::kWoodLight, 70));
+            Barrel(c, 440, h - 50, 44);
+            Crate(c, 480, h - 50, 36);
         }
     }
     Title(c, ctx.text, e.label, w);
@@ -742,11 +761,10 @@ void PaintScreen(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const int w = e.width, h = e.height;
     const std::string& s = e.parameter;
     TextRenderer& t = ctx.text;
-    Random rnd(static_cast<uint32_t>(e.number));
     std::vector<std::string> items = e.CellLabels();
-    if (s == "title" || s == "loading") HarbourTown(c, rnd, Layout::Open);
-    if (s == "menu") HarbourTown(c, rnd, Layout::Menu);
-    if (s == "gameend") HarbourTown(c, rnd, Layout::Framed);
+    if (s == "title" || s == "loading") HarbourTown(c, Layout::Open);
+    if (s == "menu") HarbourTown(c, Layout::Menu);
+    if (s == "gameend") HarbourTown(c, Layout::Framed);
     if (s == "title") {
         DrawPlate(c, w / 2 - 280, 60, 560, 150, 10);
         DrawCentredLabel(c, t, items[0], w / 2 - 264, 70, 528, 100, Face::SerifBold, 92, Rgb{120, 20, 16});

@@ -32,26 +32,80 @@ void Label(Canvas& c, TextRenderer& t, const std::string& s, int x, int y, int w
     DrawCentredLabel(c, t, s, x, y, w, h, face::kLabel, size, col, true, Rgb{246, 234, 204});
 }
 
-void Scene(Canvas& c, int x, int y, int w, int h, Random& rnd, bool sea) {
+// The backdrop of the small pictures: sky over sea or meadow.
+void Scene(Canvas& c, int x, int y, int w, int h, bool sea) {
     c.VerticalGradient(x, y, w, h * 6 / 10, colour::kSky, Rgb{226, 230, 220});
     if (sea) c.VerticalGradient(x, y + h * 6 / 10, w, h - h * 6 / 10, colour::kSeaLight, colour::kSea);
     else c.VerticalGradient(x, y + h * 6 / 10, w, h - h * 6 / 10, colour::kGrass, Shade(colour::kGrass, 70));
-    (void)rnd;
 }
 
-void Town(Canvas& c, int x, int y, int w, int h, Random& rnd) {
-    int ground = y + h * 7 / 10;
-    int n = std::max(3, w / 18);
-    for (int i = 0; i < n; ++i) {
-        int hw = rnd.Range(w / 10, w / 6), hh = rnd.Range(h / 6, h / 3);
-        int hx = x + rnd.Range(0, w - hw), hy = ground - hh;
-        Rgb wall = Mix(Rgb{220, 200, 160}, Rgb{180, 150, 110}, rnd.Range(0, 255));
-        c.FillRect(hx, hy, hw, hh, wall);
-        c.FillPolygon({{hx - 2.0, hy + 0.0}, {hx + hw / 2.0, hy - hh * 0.5}, {hx + hw + 2.0, hy + 0.0}}, Mix(colour::kRed, Rgb{120, 60, 40}, rnd.Range(0, 200)));
-        c.FillRect(hx + hw / 3, hy + hh / 3, std::max(1, hw / 5), std::max(1, hh / 4), Rgb{60, 50, 40});
+// How a town is built, by where it lies on the map: northern brick gables under a spire, eastern timber
+// under an onion dome, southern stucco under low tiles and a bell tower, and white flat roofs round a dome
+// and a minaret in the south-east and over the sea.
+enum class Townscape { North, East, South, Orient };
+
+Townscape TownscapeAt(int bigX, int bigY) {
+    if (bigY >= 1150 || (bigX >= 1600 && bigY >= 900)) return Townscape::Orient;
+    if (bigX >= 1350) return Townscape::East;
+    if (bigY >= 720) return Townscape::South;
+    return Townscape::North;
+}
+
+// A town's skyline in the w x h box, its ground at 70 per cent of the height, painted at f times the size.
+void Town(Canvas& c, double w, double h, double f, Random& rnd, Townscape look) {
+    struct Look {
+        Rgb wallA, wallB, roof;
+        double roofRise;  // roof height per house width
+    };
+    static const Look kLooks[4] = {
+        {{196, 110, 80}, {226, 200, 160}, {150, 50, 40}, 0.7},   // north
+        {{170, 130, 90}, {214, 190, 150}, {90, 110, 80}, 0.5},    // east
+        {{236, 214, 168}, {214, 176, 120}, {196, 96, 56}, 0.25},  // south
+        {{246, 242, 232}, {226, 216, 196}, {0, 0, 0}, 0.0},       // orient: flat roofs
+    };
+    const Look& k = kLooks[static_cast<int>(look)];
+    const double ground = h * 0.7;
+    auto R = [&](double x0, double y0, double ww, double hh, Rgb col) {
+        c.FillRect(static_cast<int>(x0 * f), static_cast<int>(y0 * f), static_cast<int>(std::ceil(ww * f)), static_cast<int>(std::ceil(hh * f)), col);
+    };
+    // the landmark behind the houses
+    const double lx = w * (0.3 + 0.4 * rnd.Range(0, 100) / 100.0);
+    const Rgb stone{220, 210, 190}, dark{90, 70, 50};
+    switch (look) {
+    case Townscape::North:
+        R(lx - 4, ground - h * 0.5, 8, h * 0.5, stone);
+        c.FillPolygon({{(lx - 5) * f, (ground - h * 0.5) * f}, {lx * f, (ground - h * 0.78) * f}, {(lx + 5) * f, (ground - h * 0.5) * f}}, Rgb{80, 90, 100});
+        break;
+    case Townscape::East:
+        R(lx - 6, ground - h * 0.42, 12, h * 0.42, stone);
+        c.FillEllipse(lx * f, (ground - h * 0.46) * f, 7 * f, 7 * f, Rgb{70, 140, 90});
+        c.FillPolygon({{(lx - 4) * f, (ground - h * 0.5) * f}, {lx * f, (ground - h * 0.62) * f}, {(lx + 4) * f, (ground - h * 0.5) * f}}, colour::kGold);
+        break;
+    case Townscape::South:
+        R(lx - 4, ground - h * 0.55, 8, h * 0.55, Rgb{214, 170, 120});
+        c.FillPolygon({{(lx - 5) * f, (ground - h * 0.55) * f}, {lx * f, (ground - h * 0.64) * f}, {(lx + 5) * f, (ground - h * 0.55) * f}}, k.roof);
+        R(lx - 2, ground - h * 0.5, 4, 4, dark);
+        break;
+    case Townscape::Orient:
+        c.FillEllipse(lx * f, (ground - h * 0.3) * f, 11 * f, 10 * f, Rgb{236, 230, 214});
+        R(lx - 11, ground - h * 0.3, 22, h * 0.3, Rgb{236, 230, 214});
+        R(lx + 14, ground - h * 0.6, 4, h * 0.6, Rgb{236, 230, 214});
+        c.FillPolygon({{(lx + 13) * f, (ground - h * 0.6) * f}, {(lx + 16) * f, (ground - h * 0.68) * f}, {(lx + 19) * f, (ground - h * 0.6) * f}}, Rgb{90, 130, 150});
+        break;
     }
-    if (rnd.Range(0, 1)) DrawSymbol(c, Symbol::Church, x + w * 0.7, ground - h * 0.28, h * 0.5, Rgb{210, 200, 180}, Rgb{90, 70, 50});
-    else DrawSymbol(c, Symbol::Tower, x + w * 0.3, ground - h * 0.25, h * 0.45, Rgb{190, 180, 160}, Rgb{90, 70, 50});
+    // the houses in a row before it, some of them stepped back
+    for (double hx = 1; hx < w - 4;) {
+        const double hw = rnd.Range(8, 13), hh = h * rnd.Range(14, 26) / 100.0, back = rnd.Range(0, 1) * 3;
+        const Rgb wall = Mix(k.wallA, k.wallB, rnd.Range(0, 255));
+        R(hx, ground - hh - back, hw, hh + back, wall);
+        if (k.roofRise > 0)
+            c.FillPolygon({{(hx - 1) * f, (ground - hh - back) * f}, {(hx + hw / 2) * f, (ground - hh - back - hw * k.roofRise) * f}, {(hx + hw + 1) * f, (ground - hh - back) * f}},
+                          Mix(k.roof, Rgb{90, 50, 40}, rnd.Range(0, 120)));
+        else
+            R(hx - 0.5, ground - hh - back - 1.5, hw + 1, 1.5, Shade(wall, 85));
+        R(hx + hw / 2 - 1.5, ground - hh / 2 - back, 3, hh / 3, Rgb{60, 50, 40});
+        hx += hw + rnd.Range(0, 2);
+    }
 }
 
 // A storehouse of level 0 to 2 in a w x h cell, painted at f times the size.
@@ -64,8 +118,7 @@ void DrawSoldier(Canvas& c, int kind, double cx, double cy, double size);
 void DrawArms(Canvas& c, int arms, double cx, double cy, double size);
 
 std::map<std::string, Symbol> kSheetSymbols = {
-    {"sign", Symbol::Scales}, {"harbour", Symbol::Anchor}, {"laurel", Symbol::Crown}, {"warning", Symbol::Triangle},
-    {"seal", Symbol::Circle}, {"transfer", Symbol::Arrow}, {"pirate", Symbol::Skull}, {"versus", Symbol::Swords},
+    {"sign", Symbol::Scales}, {"warning", Symbol::Triangle}, {"transfer", Symbol::Arrow},
 };
 
 }  // namespace
@@ -75,7 +128,7 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     TextRenderer& t = ctx.text;
     if (s == "control") {
         // the icon on the wooden tile, the word in ink on a parchment band below it
-        const Symbol sym[3] = {Symbol::Person, Symbol::Gem, Symbol::Xmark};
+        const Symbol sym[3] = {Symbol::Person, Symbol::Scroll, Symbol::Xmark};  // a player, a ledger kept by the computer, nobody
         ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
             Tile(cv, x, y, w, h, Rgb{120, 90, 60});
             DrawSymbol(cv, sym[col % 3], x + w / 2.0, y + h * 0.33, h * 0.45, Rgb{250, 236, 200}, colour::kWoodDark);
@@ -95,8 +148,7 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     } else if (s == "fleet" || s == "warehouse" || s == "noenterprise") {
         ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
             bool none = (s == "fleet" && col == 1) || (s == "warehouse" && col == 3) || s == "noenterprise";
-            Random rnd(static_cast<uint32_t>(e.number * 31 + col));
-            Scene(cv, x, y, w, h, rnd, s == "fleet");
+            Scene(cv, x, y, w, h, s == "fleet");
             if (!none && s == "fleet") {
                 // a hulk, a cog and a coaster under way, the nearest the largest
                 const int types[3] = {5, 0, 2};
@@ -158,8 +210,7 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
                 return;
             }
             if (s == "missions") {  // against goods: a storehouse on fire; against a fleet: a raider under black sails
-                Random rnd(static_cast<uint32_t>(col + 70));
-                Scene(cv, x + 2, y + 2, w - 4, h - 22, rnd, col == 1);
+                Scene(cv, x + 2, y + 2, w - 4, h - 22, col == 1);
                 DrawSmooth(cv, x + 2, y + 2, w - 4, h - 22, [&](Canvas& big, double f) {
                     const double cw = w - 4, ch = h - 22;
                     if (col == 0) {
@@ -176,6 +227,25 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
                 cv.Frame(x + 2, y + 2, w - 4, h - 22, 1, colour::kWoodDark);
                 cv.FillRect(x + 2, y + h - 20, w - 4, 18, colour::kParchment);
                 DrawCentredLabel(cv, t, l, x + 2, y + h - 20, w - 4, 18, face::kLabel, 13, colour::kInk);
+                return;
+            }
+            if (s == "regions") {  // each region its own field and charge on the shield
+                static const Symbol kCharge[13] = {Symbol::Star, Symbol::Cross, Symbol::Crown, Symbol::Tower, Symbol::Lily, Symbol::Key, Symbol::Lion,
+                                                   Symbol::Anchor, Symbol::Sun, Symbol::Bell, Symbol::Fish, Symbol::Tree, Symbol::Compass};
+                static const Rgb kField[5] = {{170, 40, 36}, {40, 80, 160}, {40, 120, 60}, {120, 50, 130}, {30, 30, 34}};
+                const Rgb field = kField[col % 5];
+                Tile(cv, x, y, w, h, Rgb{214, 200, 160});
+                const double sx = x + w / 2.0, sy = y + h * 0.4, sw = h * 0.3;
+                DrawSmooth(cv, x, y, w, h, [&](Canvas& big, double f) {
+                    const double bx = (sx - x) * f, by = (sy - y) * f, r = sw * f;
+                    const std::vector<Point> shield = {{bx - r, by - r * 1.1}, {bx + r, by - r * 1.1}, {bx + r, by + r * 0.1}, {bx, by + r * 1.2}, {bx - r, by + r * 0.1}};
+                    big.FillPolygon(shield, colour::kGoldDark);
+                    std::vector<Point> inner;
+                    for (const Point& q : shield) inner.push_back({bx + (q.x - bx) * 0.86, by + (q.y - by) * 0.86});
+                    big.FillPolygon(inner, field);
+                });
+                DrawSymbol(cv, kCharge[col % 13], sx, sy - sw * 0.05, sw * 1.1, colour::kGold, colour::kGoldDark);
+                Label(cv, t, l, x + 2, y + h * 3 / 4 - 2, w - 4, h / 4, 12);
                 return;
             }
             if (s == "banner") {
@@ -241,8 +311,7 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
             Label(c, t, e.label, 4, e.height - 22, e.width - 8, 20, 14);
         } else if (s == "harbour" || s == "pirate") {
             // the harbour: a cog at the quay under a crane; the opponent: a carrack under black sails
-            Random rnd(static_cast<uint32_t>(e.number));
-            Scene(c, 0, 0, e.width, e.height, rnd, true);
+            Scene(c, 0, 0, e.width, e.height, true);
             const double w = e.width, h = e.height;
             DrawSmooth(c, 0, 0, e.width, e.height, [&](Canvas& big, double f) {
                 if (s == "harbour") {
@@ -266,18 +335,44 @@ void PaintSheet(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
                     big.Line(x0 * f, y0 * f, x1 * f, y1 * f, 6 * f, Rgb{60, 62, 70});
                     big.Line(x0 * f, y0 * f, x1 * f, y1 * f, 4 * f, Rgb{214, 218, 228});
                     const double gx = x0 + (x1 - x0) * 0.16, gy = y0 + (y1 - y0) * 0.16;
-                    big.Line((gx - 12) * f, (gy - 8 * side * 0 - 6) * f, (gx + 12) * f, (gy + 6) * f, 5 * f, colour::kGoldDark);
+                    big.Line((gx - 12) * f, (gy - 6) * f, (gx + 12) * f, (gy + 6) * f, 5 * f, colour::kGoldDark);
                     big.Line(x0 * f, y0 * f, gx * f, gy * f, 5 * f, colour::kWood);
                     big.FillEllipse(x0 * f, y0 * f, 4 * f, 4 * f, colour::kGold);
                 }
             });
-        } else if (s == "laurel") {
-            for (int i = 0; i < 14; ++i) {
-                double a = M_PI * (0.15 + 0.7 * i / 13.0);
-                c.FillEllipse(cx - std::cos(a) * sz * 0.45, cy + std::sin(a) * sz * 0.45 - sz * 0.1, 10, 18, Rgb{60, 130, 50});
-                c.FillEllipse(cx + std::cos(a) * sz * 0.45, cy + std::sin(a) * sz * 0.45 - sz * 0.1, 10, 18, Rgb{60, 130, 50});
-            }
+        } else if (s == "laurel") {  // two laurel branches bound at the foot, the word between them
+            DrawSmooth(c, 0, 0, e.width, e.height, [&](Canvas& big, double f) {
+                const double r = sz * 0.44;
+                for (int side = -1; side <= 1; side += 2)
+                    for (int i = 0; i < 11; ++i) {
+                        const double a = M_PI * (0.7 + 0.72 * i / 10.0), px = cx + side * std::cos(a) * r, py = cy - std::sin(a) * r;
+                        const double dx = -side * std::sin(a), dy = -std::cos(a);  // along the branch
+                        for (int leaf = -1; leaf <= 1; leaf += 2) {
+                            const double nx = -dy * leaf, ny = dx * leaf;
+                            const Point tip{px + (dx * 6 + nx * 14), py + (dy * 6 + ny * 14)};
+                            big.FillPolygon({{px * f, py * f}, {(px + dx * 8 + nx * 5) * f, (py + dy * 8 + ny * 5) * f}, {tip.x * f, tip.y * f},
+                                             {(px - dx * 2 + nx * 8) * f, (py - dy * 2 + ny * 8) * f}},
+                                            leaf > 0 ? Rgb{70, 140, 56} : Rgb{50, 110, 44});
+                        }
+                        if (i < 10) {
+                            const double b = M_PI * (0.7 + 0.72 * (i + 1) / 10.0);
+                            big.Line(px * f, py * f, (cx + side * std::cos(b) * r) * f, (cy - std::sin(b) * r) * f, 2.5 * f, Rgb{90, 70, 30});
+                        }
+                    }
+                big.FillEllipse(cx * f, (cy + r * 0.96) * f, 7 * f, 5 * f, colour::kRed);
+            });
             Label(c, t, e.label, 0, static_cast<int>(cy) - 20, e.width, 40, 28);
+        } else if (s == "seal") {  // red wax with a ring and a crown pressed in
+            DrawSmooth(c, 0, 0, e.width, e.height, [&](Canvas& big, double f) {
+                const Rgb wax{170, 30, 30};
+                for (int i = 0; i < 12; ++i) {
+                    const double a = i * M_PI / 6;
+                    big.FillEllipse((cx + std::cos(a) * sz * 0.44) * f, (cy + std::sin(a) * sz * 0.44) * f, sz * 0.12 * f, sz * 0.12 * f, wax);
+                }
+                big.FillEllipse(cx * f, cy * f, sz * 0.48 * f, sz * 0.48 * f, wax);
+                big.Ellipse(cx * f, cy * f, sz * 0.34 * f, sz * 0.34 * f, 2 * f, Shade(wax, 70));
+                DrawSymbol(big, Symbol::Crown, cx * f, cy * f, sz * 0.4 * f, Shade(wax, 70), Shade(wax, 70));
+            });
         } else {
             DrawSymbol(c, sym, cx, cy, sz, s == "warning" ? Rgb{230, 190, 30} : colour::kGold, colour::kWoodDark);
             if (s == "warning") Label(c, t, "!", 0, 4, e.width, e.height - 4, 14);
@@ -667,8 +762,8 @@ void PaintPortraits(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         bool port = false;
         for (int dy = -60; dy <= 60 && !port; dy += 10)
             for (int dx = -60; dx <= 60 && !port; dx += 10) port = !ctx.seaMap.Land(m.bigX + kMarkerCentre + dx, m.bigY + kMarkerCentre + dy);
-        Scene(cv, x, y, w, h, rnd, port);
-        Town(cv, x + 2, y + 4, w - 4, h - 10, rnd);
+        Scene(cv, x, y, w, h, port);
+        DrawSmooth(cv, x + 2, y + 4, w - 4, h - 10, [&](Canvas& big, double f) { Town(big, w - 4, h - 10, f, rnd, TownscapeAt(m.bigX, m.bigY)); }, 3);
         // no name: the screens write it beside the portrait, and the world map shrinks it past reading
         cv.Frame(x, y, w, h, 2, colour::kWoodDark);
     });
@@ -714,8 +809,7 @@ void PaintRouteDots(Canvas& c, const ManifestEntry& e, PaintContext&) {
 void PaintShipCards(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
         DrawPlate(cv, x + 1, y, w - 2, h, 4);
-        Random rnd(static_cast<uint32_t>(col));
-        Scene(cv, x + 8, y + 30, w - 16, 84, rnd, true);
+        Scene(cv, x + 8, y + 30, w - 16, 84, true);
         // as long as the scene's height allows: the low galley long, the tall carrack short
         const double length = std::min(w - 30.0, 64 / ShipHeight(col));
         DrawSmooth(cv, x + 8, y + 30, w - 16, 84, [&](Canvas& big, double f) {
@@ -890,8 +984,7 @@ void DrawWorks(Canvas& c, int cat, int level, double w, double h, double f) {
 void PaintEnterprises(Canvas& c, const ManifestEntry& e, PaintContext&) {
     const int cat = std::clamp(e.parameter.empty() ? 0 : e.parameter[0] - '0', 0, 5);
     ForCells(c, e, [&](Canvas& cv, int level, int type, int x, int y, int w, int h, const std::string&) {
-        Random rnd(static_cast<uint32_t>(cat * 100 + type * 10 + level));
-        Scene(cv, x, y, w, h, rnd, false);
+        Scene(cv, x, y, w, h, false);
         DrawSmooth(cv, x, y, w, h, [&](Canvas& big, double f) { DrawWorks(big, cat, level, w, h, f); }, 3);
         // the sign with the type's good, and a star a level
         DrawSmooth(cv, x + 4, y + 4, 36, 36, [&](Canvas& big, double f) {
@@ -956,8 +1049,7 @@ void DrawSoldier(Canvas& c, int kind, double cx, double cy, double size) {
 void PaintUnitCards(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     ForCells(c, e, [&](Canvas& cv, int col, int, int x, int y, int w, int h, const std::string& l) {
         DrawPlate(cv, x + 1, y, w - 2, h, 4);
-        Random rnd(static_cast<uint32_t>(col + 40));
-        Scene(cv, x + 10, y + 34, w - 20, 120, rnd, false);
+        Scene(cv, x + 10, y + 34, w - 20, 120, false);
         DrawSmooth(cv, x + 10, y + 34, w - 20, 120, [&](Canvas& big, double f) { DrawSoldier(big, col, (w - 20) / 2.0 * f, 64 * f, 104 * f); });
         cv.Frame(x + 10, y + 34, w - 20, 120, 1, colour::kWoodDark);
         DrawCentredLabel(cv, ctx.text, l, x + 6, y + 8, w - 12, 22, face::kTitle, 16, colour::kInk);

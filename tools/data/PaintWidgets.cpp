@@ -339,6 +339,8 @@ void PaintPanel(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     }
 }
 
+// The pieces of the world map's bottom strip; "open" is a piece whose figures the screen writes from its left
+// edge, so its parchment runs to that edge without a rim.
 void PaintMapFrame(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     if (e.parameter == "title") {
         DrawPlate(c, 0, 0, e.width, e.height, 3);
@@ -348,11 +350,9 @@ void PaintMapFrame(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     DrawBoard(c, 0, 0, e.width, e.height, colour::kWood, 2);
     if (e.height > 60) {
         DrawPlate(c, 2, 4, e.width - 4, e.height - 6, 3);
-        if (e.parameter == "route") {
-            Inset(c, 8, 60, 45, 45, Rgb{70, 56, 40});
-            Inset(c, 247, 60, 45, 45, Rgb{70, 56, 40});
-            DrawSymbol(c, Symbol::Arrow, 150, 104, 40, colour::kWood, colour::kWoodDark);
-        }
+        if (e.parameter == "open")
+            for (int y = 7; y < e.height - 5; ++y)
+                for (int x = 0; x < 9; ++x) c.Set(x, y, c.At(x + 14, y));
         TextStyle s{face::kLabel, 12, colour::kInk, false, {}};
         for (auto& [text, p] : Captions(e.CellLabels())) ctx.text.Draw(c, s, text, static_cast<int>(p.x) + 6, static_cast<int>(p.y) + 6);
     }
@@ -398,12 +398,12 @@ void PaintQuitDialog(Canvas& c, const ManifestEntry& e, TextRenderer& t) {
 void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const std::string& style = e.parameter;
     if (style == "quit") { PaintQuitDialog(c, e, ctx.text); return; }
-    DrawPlate(c, 0, 0, e.width, e.height, style == "box" || style == "quit" ? 5 : 8);
+    DrawPlate(c, 0, 0, e.width, e.height, style == "box" ? 5 : 8);
     std::vector<std::string> items = e.CellLabels();
     // the new game dialog's controls stand in its left half, so its title goes right
     int titleX = style == "newgame" ? e.width * 2 / 5 : 0;
     if (!items.empty() && !items[0].empty())
-        DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, style == "quit" ? 26 : 36, face::kTitle, style == "quit" ? 18 : 26, Rgb{110, 24, 18});
+        DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, 36, face::kTitle, 26, Rgb{110, 24, 18});
     if (style == "slots") {
         for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
         // the thumbnail's frame, behind the 184 x 132 snapshot

@@ -46,15 +46,6 @@ double Hash(int x, int y, uint32_t seed) {
     return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
 }
 
-std::vector<Point> Regular(double cx, double cy, double r, int n, double phase) {
-    std::vector<Point> p;
-    for (int i = 0; i < n; ++i) {
-        double a = phase + i * 2 * M_PI / n;
-        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return p;
-}
-
 void Outline(Canvas& c, const std::vector<Point>& p, Rgb o) {
     for (size_t i = 0; i < p.size(); ++i) c.Line(p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y, 1.2, o);
 }
@@ -166,8 +157,6 @@ void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb f, R
         c.FillEllipse(cx - r * .45, cy - r * .08, r * .08, r * .08, o); break;
     case Symbol::Bottle: c.FillRect(static_cast<int>(cx - r * .15), static_cast<int>(cy - r), static_cast<int>(r * .3), static_cast<int>(r * .6), f);
         c.FillRoundRect(static_cast<int>(cx - r * .45), static_cast<int>(cy - r * .45), static_cast<int>(r * .9), static_cast<int>(r * 1.45), static_cast<int>(r * .2), f); break;
-    case Symbol::Gem: Poly(c, {{cx - r * .8, cy - r * .3}, {cx - r * .4, cy - r * .8}, {cx + r * .4, cy - r * .8}, {cx + r * .8, cy - r * .3}, {cx, cy + r}}, f, o);
-        c.Line(cx - r * .8, cy - r * .3, cx + r * .8, cy - r * .3, 1, o); break;
     case Symbol::Check: c.Line(cx - r * .7, cy, cx - r * .2, cy + r * .6, r * .35, f); c.Line(cx - r * .2, cy + r * .6, cx + r * .8, cy - r * .6, r * .35, f); break;
     case Symbol::Xmark: c.Line(cx - r * .6, cy - r * .6, cx + r * .6, cy + r * .6, r * .35, f); c.Line(cx + r * .6, cy - r * .6, cx - r * .6, cy + r * .6, r * .35, f); break;
     case Symbol::Plus: c.Line(cx - r * .7, cy, cx + r * .7, cy, r * .35, f); c.Line(cx, cy - r * .7, cx, cy + r * .7, r * .35, f); break;

@@ -53,7 +53,7 @@ void DrawBoard(Canvas& c, int x, int y, int w, int h, Rgb face, int bevel = 3);
 enum class Symbol {
     Circle, Diamond, Triangle, Star, Cross, Shield, House, Church,
     Ship, Coin, Anchor, Sun, Cloud, Storm, Flame, Wave, Swords, Skull, Arrow, Hammer, Person, Barrel,
-    Book, Scales, Key, Tower, Lion, Lily, Crown, Scroll, Flag, Compass, Sack, Tree, Fish, Bottle, Gem, Check, Xmark, Plus, Minus, Bell, Hourglass,
+    Book, Scales, Key, Tower, Lion, Lily, Crown, Scroll, Flag, Compass, Sack, Tree, Fish, Bottle, Check, Xmark, Plus, Minus, Bell, Hourglass,
 };
 // Draws a symbol centred on (cx, cy) fitting a square of the given size.
 void DrawSymbol(Canvas& c, Symbol s, double cx, double cy, double size, Rgb fill, Rgb outline);

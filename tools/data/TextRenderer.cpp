@@ -57,7 +57,6 @@ GlyphBitmap TextRenderer::Render(Face face, int size, char32_t c) {
     out.height = static_cast<int>(g->bitmap.rows);
     out.left = g->bitmap_left;
     out.top = g->bitmap_top;
-    out.advance = static_cast<int>(g->advance.x >> 6);
     out.advance64 = static_cast<int>(g->linearHoriAdvance >> 10);
     out.coverage.resize(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y)

@@ -21,7 +21,6 @@ struct GlyphBitmap {
     int height = 0;
     int left = 0;     // pen x to the bitmap's left edge
     int top = 0;      // baseline to the bitmap's top edge (upwards)
-    int advance = 0;  // pixels
     int advance64 = 0;  // 1/64 pixels, unhinted: pens that add these up space the letters evenly
     std::vector<uint8_t> coverage;  // width x height, 0..255
 };

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
+#include "../FuzzCheck.h"
 #include "platform/media/AudioDecoder.h"
 #include "platform/media/MediaLimits.h"
 #include "platform/media/VideoDecoder.h"
@@ -29,12 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     soundFrames += static_cast<int64_t>(sound.size() / kPcmChannels);
     // A play waits for each picture's time, then for DecodedMs(): each picture may come at most
     // kMaxPictureMs after the one before (the start for the first), and the last stays as long again.
-    const int64_t boundMs = std::max((pictures + 1) * kMaxPictureMs, soundFrames * 1000 / kPcmRate);
-    if (decoder.DecodedMs() > boundMs) {
-        std::fprintf(stderr, "a play of %lld ms for %lld pictures and %lld sound frames\n",
-                     static_cast<long long>(decoder.DecodedMs()), static_cast<long long>(pictures),
-                     static_cast<long long>(soundFrames));
-        std::abort();
-    }
+    FUZZ_CHECK(decoder.DecodedMs() <= std::max((pictures + 1) * kMaxPictureMs, soundFrames * 1000 / kPcmRate));
     return 0;
 }
