@@ -31,7 +31,8 @@ struct Axis {
                 continue;
             }
             // The picture position of the surface pixel's centre, in 256ths, less half a picture pixel.
-            const int64_t at = std::max<int64_t>((int64_t(2 * i + 1) * pictureSize * 256) / (2 * int64_t(placedSize)) - 128, 0);
+            const int64_t centre = int64_t(2 * i + 1) * pictureSize * 256 / (2 * int64_t(placedSize));
+            const int64_t at = std::max<int64_t>(centre - 128, 0);
             first[size_t(i)] = int(std::min<int64_t>(at >> 8, pictureSize - 1));
             weight[size_t(i)] = first[size_t(i)] == pictureSize - 1 ? 0 : uint32_t(at & 255);
         }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-inline std::string HostileMediaPath(const std::string& name) { return std::string(KARVEL_MEDIA_REGRESSIONS) + "/" + name; }
+inline std::string HostileMediaPath(const std::string& name) {
+    return std::string(KARVEL_MEDIA_REGRESSIONS) + "/" + name;
+}
 
 inline std::vector<uint8_t> HostileMedia(const std::string& name) {
     std::ifstream in(HostileMediaPath(name), std::ios::binary);

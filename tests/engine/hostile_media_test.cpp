@@ -51,7 +51,8 @@ TEST_F(HostileMediaTest, SoundThatChangesChannelsDecodesToTheEnd) {
     const struct {
         const char* file;
         MediaKind kind;
-    } cases[] = {{"mp3-channels-change.mp3", MediaKind::Mp3}, {"avi-mp3-channels-change.avi", MediaKind::Avi}};
+    } cases[] = {{"mp3-channels-change.mp3", MediaKind::Mp3},
+                 {"avi-mp3-channels-change.avi", MediaKind::Avi}};
     for (const auto& c : cases) {
         const std::vector<uint8_t> bytes = HostileMedia(c.file);
         ASSERT_FALSE(bytes.empty()) << c.file;
@@ -88,7 +89,9 @@ TEST_F(HostileMediaTest, AviPlaysAsLongAsItsDecodedPicturesNotItsHeader) {
 
     ASSERT_TRUE(platform::video::Open(platform::video::Backend::Headless, "", 64, 48));
     QAV_VIDEO video;
-    EXPECT_EQ(video.PlayFullScreen(HostileMediaPath("avi-header-length.avi").c_str(), nullptr, nullptr, 64, 48), 0u);
+    EXPECT_EQ(
+        video.PlayFullScreen(HostileMediaPath("avi-header-length.avi").c_str(), nullptr, nullptr, 64, 48),
+        0u);
     EXPECT_EQ(static_cast<int64_t>(platform::clock::NowMs()) - 1000, decoder.DecodedMs());
     EXPECT_FALSE(platform::video::LastFrame().empty());
 

@@ -29,7 +29,8 @@ TEST(MediaAllocationTest, ATagThatClaimsGigabytesIsNotGivenThem) {
     ASSERT_FALSE(bytes.empty());
     platform::media::AudioDecoder decoder;
     largestRequest = 0;
-    EXPECT_FALSE(decoder.Open(platform::media::MediaBytes{bytes.data(), bytes.size(), platform::media::MediaKind::Mp3}));
+    EXPECT_FALSE(decoder.Open(
+        platform::media::MediaBytes{bytes.data(), bytes.size(), platform::media::MediaKind::Mp3}));
     EXPECT_GT(largestRequest.load(), 0u) << "FFmpeg's allocations are seen";
     EXPECT_LE(largestRequest.load(), platform::media::kMaxAllocation);
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "MediaFixture.h"
 #include "platform/media/AudioDecoder.h"
 #include "platform/media/VideoDecoder.h"
 
 using platform::media::AudioDecoder;
+using platform::media::MediaBytes;
+using platform::media::MediaKind;
 using platform::media::VideoDecoder;
 
 namespace {
@@ -56,6 +59,28 @@ TEST(MediaDecodeTest, Mp3DecodesToItsToneAndLengthAndRewinds) {
     EXPECT_EQ(second, first);
 }
 
+TEST(MediaDecodeTest, BytesInMemoryDecodeAsTheirFileDoes) {
+    TempMediaFolder folder;
+    const std::string path = folder.File("tone.mp3");
+    ASSERT_TRUE(platform::media::WriteMp3(path.c_str(), SineTone(441.0, 300)));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    AudioDecoder fromFile;
+    ASSERT_TRUE(fromFile.Open(path.c_str()));
+    const std::vector<int16_t> expected = DecodeAll(fromFile);
+    AudioDecoder fromBytes;
+    ASSERT_TRUE(fromBytes.Open(MediaBytes{bytes.data(), bytes.size(), MediaKind::Mp3}));
+    EXPECT_EQ(DecodeAll(fromBytes), expected);
+    ASSERT_TRUE(fromBytes.Rewind());
+    EXPECT_EQ(DecodeAll(fromBytes), expected);
+
+    // The kind is what the bytes are taken for: an MP3 is no AVI, and no bytes are no file.
+    VideoDecoder video;
+    EXPECT_FALSE(video.Open(MediaBytes{bytes.data(), bytes.size(), MediaKind::Avi}));
+    EXPECT_FALSE(fromBytes.Open(MediaBytes{nullptr, 0, MediaKind::Mp3}));
+}
+
 TEST(MediaDecodeTest, RefusesWhatIsNotALocalFileOfItsKind) {
     TempMediaFolder folder;
     const std::string mp3 = folder.File("tone.mp3");
@@ -73,8 +98,12 @@ TEST(MediaDecodeTest, RefusesWhatIsNotALocalFileOfItsKind) {
     const struct {
         const char* what;
         std::string path;
-    } cases[] = {{"missing", folder.File("missing.mp3")}, {"other extension", renamed}, {"mp3 named avi", asVideo},
-                 {"playlist", playlist},                   {"folder", folderNamedMp3},  {"url", "file:" + mp3}};
+    } cases[] = {{"missing", folder.File("missing.mp3")},
+                 {"other extension", renamed},
+                 {"mp3 named avi", asVideo},
+                 {"playlist", playlist},
+                 {"folder", folderNamedMp3},
+                 {"url", "file:" + mp3}};
     for (const auto& c : cases) {
         AudioDecoder decoder;
         EXPECT_FALSE(decoder.Open(c.path.c_str())) << c.what;

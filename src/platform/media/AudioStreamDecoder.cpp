@@ -17,7 +17,8 @@ bool Convertible(const AVFrame& frame) {
     const int channels = frame.ch_layout.nb_channels;
     if (frame.nb_samples <= 0 || format <= AV_SAMPLE_FMT_NONE || format >= AV_SAMPLE_FMT_NB) return false;
     if (frame.sample_rate < kMinInputRate || frame.sample_rate > kMaxInputRate) return false;
-    if (channels < 1 || channels > kMaxInputChannels || av_channel_layout_check(&frame.ch_layout) == 0) return false;
+    if (channels < 1 || channels > kMaxInputChannels || av_channel_layout_check(&frame.ch_layout) == 0)
+        return false;
     if (frame.extended_data == nullptr) return false;
     int planeBytes = 0;
     if (av_samples_get_buffer_size(&planeBytes, channels, frame.nb_samples, format, 1) < 0) return false;

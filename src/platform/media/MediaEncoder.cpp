@@ -149,8 +149,9 @@ bool WriteMp3(const char* path, const std::vector<int16_t>& stereo) {
            file.Finish();
 }
 
-bool WriteAvi(const char* path, int width, int height, int fps, const std::vector<std::vector<uint8_t>>& pictures,
-              const std::vector<int16_t>& stereo, AviSound sound) {
+bool WriteAvi(const char* path, int width, int height, int fps,
+              const std::vector<std::vector<uint8_t>>& pictures, const std::vector<int16_t>& stereo,
+              AviSound sound) {
     if (width < 2 || height < 2 || width % 2 != 0 || height % 2 != 0 || fps < 1) return false;
     const size_t pictureBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
     for (const auto& picture : pictures)

@@ -12,7 +12,8 @@ bool WriteMp3(const char* path, const std::vector<int16_t>& stereo);
 // pictures a second; with audio (interleaved 16-bit stereo at 44.1 kHz, stored as sound says) when it is not
 // empty.
 enum class AviSound { Pcm, Mp3 };
-bool WriteAvi(const char* path, int width, int height, int fps, const std::vector<std::vector<uint8_t>>& pictures,
-              const std::vector<int16_t>& stereo, AviSound sound = AviSound::Pcm);
+bool WriteAvi(const char* path, int width, int height, int fps,
+              const std::vector<std::vector<uint8_t>>& pictures, const std::vector<int16_t>& stereo,
+              AviSound sound = AviSound::Pcm);
 
 }  // namespace platform::media

@@ -17,10 +17,12 @@ namespace {
 
 // A picture the scaler can read: a size within bounds, a format it takes, and data for each plane.
 bool Showable(const AVFrame& picture) {
-    if (picture.width < 1 || picture.height < 1 || picture.width > kMaxVideoSide || picture.height > kMaxVideoSide)
+    if (picture.width < 1 || picture.height < 1 || picture.width > kMaxVideoSide ||
+        picture.height > kMaxVideoSide)
         return false;
     const auto format = static_cast<AVPixelFormat>(picture.format);
-    if (format <= AV_PIX_FMT_NONE || format >= AV_PIX_FMT_NB || sws_isSupportedInput(format) == 0) return false;
+    if (format <= AV_PIX_FMT_NONE || format >= AV_PIX_FMT_NB || sws_isSupportedInput(format) == 0)
+        return false;
     const int planes = av_pix_fmt_count_planes(format);
     if (planes < 1 || planes > AV_NUM_DATA_POINTERS) return false;
     for (int i = 0; i < planes; ++i)
@@ -70,9 +72,11 @@ bool VideoDecoder::State::Start() {
     stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream < 0 || decoder == nullptr) return false;
     codec = avcodec_alloc_context3(decoder);
-    if (codec == nullptr || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0) return false;
+    if (codec == nullptr || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0)
+        return false;
     if (avcodec_open2(codec, decoder, nullptr) < 0) return false;
-    if (codec->width < 1 || codec->height < 1 || codec->width > kMaxSide || codec->height > kMaxSide) return false;
+    if (codec->width < 1 || codec->height < 1 || codec->width > kMaxSide || codec->height > kMaxSide)
+        return false;
 
     const AVStream* video = format->streams[stream];
     timeBase = video->time_base;
@@ -170,14 +174,15 @@ int64_t VideoDecoder::DecodedMs() const {
 }
 
 bool VideoDecoder::NextFrame(uint16_t* pixels, int width, int height, int64_t& timeMs) {
-    if (state_ == nullptr || pixels == nullptr || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+    if (state_ == nullptr || pixels == nullptr || width < 1 || height < 1 || width > kMaxSide ||
+        height > kMaxSide)
         return false;
     State& s = *state_;
     if (!s.holding && !s.Receive()) return false;
     s.holding = false;
     s.scaler = sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
-                                    static_cast<AVPixelFormat>(s.frame->format), width, height, AV_PIX_FMT_RGB565,
-                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                    static_cast<AVPixelFormat>(s.frame->format), width, height,
+                                    AV_PIX_FMT_RGB565, SWS_BILINEAR, nullptr, nullptr, nullptr);
     bool ok = s.scaler != nullptr;
     if (ok) {
         uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(pixels)};

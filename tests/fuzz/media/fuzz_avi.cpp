@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     soundFrames += static_cast<int64_t>(sound.size() / kPcmChannels);
     // A play waits for each picture's time, then for DecodedMs(): each picture may come at most
     // kMaxPictureMs after the one before (the start for the first), and the last stays as long again.
-    FUZZ_CHECK(decoder.DecodedMs() <= std::max((pictures + 1) * kMaxPictureMs, soundFrames * 1000 / kPcmRate));
+    FUZZ_CHECK(decoder.DecodedMs() <=
+               std::max((pictures + 1) * kMaxPictureMs, soundFrames * 1000 / kPcmRate));
     return 0;
 }

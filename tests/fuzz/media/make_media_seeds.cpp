@@ -17,7 +17,8 @@ std::vector<int16_t> Tone(int ms) {
     const size_t frames = static_cast<size_t>(ms) * 44100 / 1000;
     std::vector<int16_t> stereo(frames * 2);
     for (size_t i = 0; i < frames; ++i)
-        stereo[i * 2] = stereo[i * 2 + 1] = static_cast<int16_t>(8000.0 * std::sin(static_cast<double>(i) * 0.06));
+        stereo[i * 2] = stereo[i * 2 + 1] =
+            static_cast<int16_t>(8000.0 * std::sin(static_cast<double>(i) * 0.06));
     return stereo;
 }
 
@@ -40,10 +41,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / "mp3");
     std::filesystem::create_directories(folder / "avi");
     const auto at = [&](const char* name) { return (folder / name).string(); };
-    const bool ok = WriteMp3(at("mp3/tone.mp3").c_str(), Tone(60)) &&
-                    WriteAvi(at("avi/silent.avi").c_str(), 16, 16, 10, Pictures(3, 16, 16), {}) &&
-                    WriteAvi(at("avi/pcm.avi").c_str(), 16, 16, 10, Pictures(3, 16, 16), Tone(60)) &&
-                    WriteAvi(at("avi/mp3.avi").c_str(), 16, 16, 10, Pictures(3, 16, 16), Tone(60), AviSound::Mp3);
+    const bool ok =
+        WriteMp3(at("mp3/tone.mp3").c_str(), Tone(60)) &&
+        WriteAvi(at("avi/silent.avi").c_str(), 16, 16, 10, Pictures(3, 16, 16), {}) &&
+        WriteAvi(at("avi/pcm.avi").c_str(), 16, 16, 10, Pictures(3, 16, 16), Tone(60)) &&
+        WriteAvi(at("avi/mp3.avi").c_str(), 16, 16, 10, Pictures(3, 16, 16), Tone(60), AviSound::Mp3);
     if (!ok) std::fprintf(stderr, "make_media_seeds: could not write the seeds into %s\n", argv[1]);
     return ok ? 0 : 1;
 }
