@@ -17,5 +17,8 @@ run_suite build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build-asan -DKARVEL_SANITIZE=ON
 
+# Each fuzz target for about 20 s; a crash, hang or memory blow-up fails the run (build-fuzz/findings/).
+tools/fuzz.sh 20
+
 # The shell and platform tests (loader thread, audio mixer, timers) under ThreadSanitizer.
 tools/tsan.sh

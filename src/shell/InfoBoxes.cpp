@@ -201,8 +201,7 @@ bool FleetBox(int32_t x, int32_t y, const FleetRecord* fleet, QAV_BUTTON& prev, 
     StoreBox box;
     box.picture = kFleetPicture;
     if (fleet == nullptr || !fleet->exists) {
-        box.column = 1;
-        box.badge = 0;
+        box.column = 1;  // the empty box, without a slot badge
     } else {
         box.badge = fleet->slot;
         box.prev = &prev;

@@ -84,7 +84,7 @@ constexpr RingGroup kRingGroups[] = {
     {20, 24, {99, 96, 85, kEmpty, kEmpty, kEmpty, kEmpty, kBack}},
     {25, 29, {86, 87, 101, kContractAtHome, kEmpty, kEmpty, kEmpty, kBack}},
     {30, 37, {103, 102, 104, 105, 106, 107, 97, kBack}},
-    {38, 42, {89, 74, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {38, 42, {84, 94, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},  // give way, fight
 };
 static_assert([] {
     for (int32_t i = 0; i < RING_PLACES; ++i)

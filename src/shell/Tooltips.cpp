@@ -1,5 +1,7 @@
 #include "shell/Tooltips.h"
 
+#include <algorithm>
+
 #include "engine/QavMouse.h"
 #include "shell/FrameTrace.h"
 #include "shell/MouseInRect.h"
@@ -24,6 +26,7 @@ constexpr uint32_t kGoodTooltips = 36;
 constexpr uint32_t kFleetSlotTooltips = 4;
 constexpr int32_t kTextOffsetX = 12;
 constexpr int32_t kTextOffsetY = -10;
+constexpr int32_t kRightmostX = 1022;  // a tooltip's text ends at this column at the latest
 
 void StartTimeout() {
     TooltipTimer.Stop();
@@ -31,12 +34,55 @@ void StartTimeout() {
                        kPeriodic);
 }
 
+int32_t NumberWidth(const QAV_FONT& font, int32_t value) {
+    int32_t width = value < 0 ? int32_t(font.GlyphWidth(QAV_GLYPH_MINUS)) : 0;
+    int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
+    do {
+        width += int32_t(font.GlyphWidth(uint8_t(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    return width;
+}
+
+// The width of the widest line of a text as the font lays it out, with the string (unless -1) at its first
+// insert mark and the numbers at the first of its number marks; 0 for a text it does not hold.
+int32_t TextWidth(const QAV_FONT& font, int32_t text, int32_t inserted, const int32_t* numbers = nullptr,
+                  int numberCount = 0) {
+    uint8_t codes[256];
+    if (!font.CopyString(codes, sizeof codes, text)) return 0;
+    int32_t line = 0, widest = 0;
+    int numbersTaken = 0;
+    for (const uint8_t* code = codes; *code != QAV_GLYPH_END; ++code) {
+        if (*code < QAV_GLYPH_NEWLINE) {
+            line += int32_t(font.GlyphWidth(*code)) + 1;
+        } else if (*code == QAV_GLYPH_NEWLINE) {
+            widest = std::max(widest, line);
+            line = 0;
+        } else if (*code == QAV_GLYPH_BLANK) {
+            line += int32_t(font.BlankWidth());
+        } else if (*code == QAV_GLYPH_TAB) {
+            line += int32_t(font.CellWidth() * font.TabCount());
+        } else if (*code == QAV_GLYPH_INSERT_STRING && inserted >= 0) {
+            line += TextWidth(font, inserted, -1);
+            inserted = -1;
+        } else if (*code == QAV_GLYPH_INSERT_NUMBER && numbersTaken < numberCount) {
+            line += NumberWidth(font, numbers[numbersTaken++]);
+        }
+    }
+    return std::max(widest, line);
+}
+
+// Where a text of the width starts: at the tooltip's place, moved left as far as it needs to end inside the
+// screen, but not past its left edge.
+int32_t DrawnX(int32_t width) { return std::max(0, std::min(TooltipX, kRightmostX - width)); }
+
 // The fleet slots' tooltips say where the fleet lies: at sea (or leaving), or the name of its port.
 void DrawFleetSlotTooltip(uint32_t slot) {
     const FleetRecord* fleet = Houses[CurrentPlayer % HOUSE_COUNT].GetFleet(slot);
     if (fleet == nullptr) return;
     const int32_t where = fleet->status != 0 ? int32_t(TOOLTIP_AT_SEA) : int32_t(TOOLTIP_FIRST_CITY) + fleet->city;
-    TextFont10.DrawStringTwoStrings(TooltipX, TooltipY, where, -1, int32_t(TooltipId));
+    const int32_t x = DrawnX(TextWidth(TextFont10, int32_t(TooltipId), where));
+    TextFont10.DrawStringTwoStrings(x, TooltipY, where, -1, int32_t(TooltipId));
 }
 
 }  // namespace
@@ -67,11 +113,13 @@ void DrawTooltip() {
     const uint32_t id = TooltipId;
     if (id >= TOOLTIP_FIRST_GOOD && id < TOOLTIP_FIRST_GOOD + kGoodTooltips) {
         const uint32_t category = (id - TOOLTIP_FIRST_GOOD) / 6, good = (id - TOOLTIP_FIRST_GOOD) % 6;
-        TextFont10.DrawStringTwoNumbers(TooltipX, TooltipY, GoodsWeights[category][good], 0, int32_t(id));
+        const int32_t numbers[2] = {GoodsWeights[category][good], 0};
+        const int32_t x = DrawnX(TextWidth(TextFont10, int32_t(id), -1, numbers, 2));
+        TextFont10.DrawStringTwoNumbers(x, TooltipY, numbers[0], numbers[1], int32_t(id));
     } else if (id >= TOOLTIP_FIRST_FLEET_SLOT && id < TOOLTIP_FIRST_FLEET_SLOT + kFleetSlotTooltips) {
         DrawFleetSlotTooltip(id - TOOLTIP_FIRST_FLEET_SLOT);
     } else {
-        TextFont10.DrawString(TooltipX, TooltipY, int32_t(id));
+        TextFont10.DrawString(DrawnX(TextWidth(TextFont10, int32_t(id), -1)), TooltipY, int32_t(id));
     }
     TextFont10.SetStringTable(TextTable, TextCount, TextData, TextDataSize);
     PauseTextTrace(false);

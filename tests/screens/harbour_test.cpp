@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "BackBufferProbe.h"
 #include "InGameFixture.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/enterprises/PageWidgets.h"
@@ -245,6 +246,21 @@ TEST_F(ShipyardTest, AShipEarnsTheTypesAboveTheHighestItsSlotHeld) {
     EXPECT_EQ(House().fleets[0].ships[3].type, 0);
     EXPECT_EQ(House().points, 1);
     EXPECT_EQ(House().money, afterSale - Price(5) - Price(0));
+}
+
+// The cards' price, capacity and strength lines, the widest figures with their units, end inside their card:
+// the page shows unchanged in the gap to the right of every card, from below its buy button to its bottom.
+TEST_F(ShipyardTest, TheCardsLinesStayInsideTheirCards) {
+    Show(STATE_SHIPYARD);
+    const cQavImage& page = ImageTable[PICTURE_WIDE_PAGE];
+    constexpr int32_t kCardWidth = 184, kCardStep = 196, kLinesDy = 130, kLinesHeight = 56;
+    for (int32_t type = 0; type < kShipTypes; ++type) {
+        const int32_t x = ContentXAt(54 + kCardStep * (type % 3)) + kCardWidth;
+        const int32_t y = (type < 3 ? 90 : 280) + kLinesDy;
+        EXPECT_TRUE(PictureShownAt(PICTURE_WIDE_PAGE, x - page.GetX(), y - page.GetY(), kCardStep - kCardWidth,
+                                   kLinesHeight, x, y))
+            << type;
+    }
 }
 
 TEST_F(ShipyardTest, ASaleRestoresTheHullAndDropsTheCargoThatNoLongerFits) {

@@ -157,7 +157,8 @@ TEST_F(InfoBoxes, EmptyBoxesShowTheirNonePictures) {
         PrevButton.SetPos(1, 1);
         EXPECT_TRUE(DrawFleetBox(kX, kY, fleet));
         EXPECT_TRUE(CellShownAt(kFleet, 1, 0, kX + 35, kY + 40, 10));
-        EXPECT_TRUE(CellShownAt(kBadge, 0, 0, kX + 107, kY + 27));
+        for (int32_t slot = 0; slot < 4; ++slot)
+            EXPECT_FALSE(CellShownAt(kBadge, slot, 0, kX + 107, kY + 27)) << "no slot badge " << slot;
         EXPECT_EQ(PrevButton.X(), 1) << "no arrows without a fleet";
         EXPECT_EQ(RunUp(kX + 216, kY + 146, kRed), 0) << "no bars";
         EXPECT_EQ(TextsDrawn(), Texts{});

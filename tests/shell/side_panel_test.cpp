@@ -219,7 +219,7 @@ TEST_F(SidePanelTest, RingPicturesFollowTheScreenGroup) {
         {14, false, {82, 90, E, E, E, E, E, B}},           {15, true, {98, 89, 90, 88, E, E, E, B}},
         {19, false, {98, 89, 90, E, E, E, E, B}},          {20, true, {99, 96, 85, E, E, E, E, B}},
         {25, false, {86, 87, 101, E, E, E, E, B}},         {29, true, {86, 87, 101, 88, E, E, E, B}},
-        {37, true, {103, 102, 104, 105, 106, 107, 97, B}}, {42, true, {89, 74, E, E, E, E, E, E}},
+        {37, true, {103, 102, 104, 105, 106, 107, 97, B}}, {42, true, {84, 94, E, E, E, E, E, E}},
     };
     PlayerRecord& house = House();
     for (const Case& c : cases) {
@@ -231,7 +231,7 @@ TEST_F(SidePanelTest, RingPicturesFollowTheScreenGroup) {
     }
     // A state outside the groups leaves the ring as it is.
     SetupSidePanel(STATE_STATISTICS);
-    EXPECT_EQ(RingPlaceImage(0), 89u);
+    EXPECT_EQ(RingPlaceImage(0), 84u);
 
     // Drawn in the town, a hub's ring is bound back to the town's pictures at their places.
     SetupSidePanel(STATE_COUNCIL);

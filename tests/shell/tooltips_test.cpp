@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -181,6 +182,53 @@ TEST_F(Tooltips, LoanCardsAskForTheirCitysTooltip) {
         EXPECT_EQ(TooltipId, c.tooltip) << c.x << " " << c.y;
         EXPECT_EQ(TooltipX, ContentXAt(c.x) - 60 + 12);
         EXPECT_EQ(TooltipY, c.y - 10);
+    }
+}
+
+// A tooltip asked for near an edge of the screen is drawn whole inside it: moved left just as far as its text
+// needs to end by column 1022, never past column 0; where it fits it stands at its place.
+TEST_F(Tooltips, NearTheScreensEdgesTheWholeTextStaysOnScreen) {
+    constexpr int32_t y = 300, h = 24;
+    struct Ink {
+        int32_t left = SCREEN_WIDTH, right = -1, count = 0;
+    };
+    const auto drawn = [](uint32_t id, int32_t x) {
+        ClearRect(0, y, SCREEN_WIDTH, h);
+        TooltipId = id;
+        TooltipX = x;
+        TooltipY = y;
+        DrawTooltip();
+        Ink ink;
+        for (int32_t row = y; row < y + h; ++row)
+            for (int32_t column = 0; column < SCREEN_WIDTH; ++column)
+                if (PixelAt(column, row) != 0) {
+                    ink.left = std::min(ink.left, column);
+                    ink.right = std::max(ink.right, column);
+                    ++ink.count;
+                }
+        return ink;
+    };
+    FleetRecord& fleet = Houses[0].fleets[1];
+    fleet = FleetRecord{};
+    fleet.exists = 1;
+    fleet.city = 3;
+    GoodsWeights[2][4] = 7;
+    for (const uint32_t id : {118u, 94u, 115u}) {  // a plain text, a goods weight, where a fleet lies
+        const Ink free = drawn(id, 300);
+        ASSERT_GT(free.count, 0) << id;
+        EXPECT_GE(free.left, 300) << id;
+        EXPECT_LE(free.left, 302) << id;
+        const int32_t span = free.right - free.left;
+        for (const int32_t x : {1012, 2000}) {
+            const Ink edge = drawn(id, x);
+            EXPECT_EQ(edge.count, free.count) << id << " at " << x;
+            EXPECT_EQ(edge.right - edge.left, span) << id << " at " << x;
+            EXPECT_LE(edge.right, 1022) << id << " at " << x;
+            EXPECT_GE(edge.right, 1018) << id << " at " << x << ": moved no further than needed";
+        }
+        const Ink left = drawn(id, -40);
+        EXPECT_EQ(left.count, free.count) << id;
+        EXPECT_EQ(left.left, free.left - 300) << id;
     }
 }
 

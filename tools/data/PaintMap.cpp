@@ -1,4 +1,8 @@
-// The sea map's quarters and the city markers that the game draws onto it.
+// The sea map's quarters, the city markers that the game draws onto it and the main menu's markers.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "Painters.h"
 #include "Style.h"
 
@@ -10,7 +14,40 @@ void PaintSeaMapQuarter(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     c.Paste(map, (q % 2) * 1024, (q / 2) * 768, e.width, e.height, 0, 0);
 }
 
+namespace {
+
+// The main menu's selection markers, one frame a cell: a faceted gold gem, as tall as the cell, that swells
+// and shrinks a little while a glint flares on its upper left facet. Both sides of an entry show the same
+// frame, so the gem is symmetric.
+void PaintMenuMarkers(Canvas& c, const ManifestEntry& e) {
+    const int w = e.CellWidth(), h = e.CellHeight();
+    for (int cell = 0; cell < e.across; ++cell) {
+        const double phase = cell * 2 * M_PI / e.across, swell = 0.92 + 0.08 * std::sin(phase);
+        DrawSmooth(c, cell * w, 0, w, h, [&](Canvas& big, double f) {
+            const double cx = w / 2.0 * f, cy = h / 2.0 * f, rx = (w / 2.0 - 1) * swell * f, ry = (h / 2.0 - 1) * swell * f;
+            auto gem = [&](double k) {
+                return std::vector<Point>{{cx, cy - ry * k}, {cx + rx * k, cy}, {cx, cy + ry * k}, {cx - rx * k, cy}};
+            };
+            big.FillPolygon(gem(1), colour::kBlack);
+            const std::vector<Point> body = gem(0.86), table = gem(0.4);
+            const Rgb light = Mix(colour::kGold, colour::kWhite, 110), dark = colour::kGoldDark;
+            const Rgb facets[4] = {light, colour::kGold, dark, Mix(colour::kGold, dark, 128)};
+            for (int k = 0; k < 4; ++k) big.FillPolygon({body[k], body[(k + 1) % 4], table[(k + 1) % 4], table[k]}, facets[k]);
+            big.FillPolygon(table, Mix(colour::kGold, colour::kWhite, 60 + int(60 * (1 + std::sin(phase)))));
+            const double glint = std::max(0.0, std::sin(phase)) * rx * 0.55;
+            if (glint > 1) {
+                const double gx = cx - rx * 0.3, gy = cy - ry * 0.3, thin = glint * 0.22;
+                big.FillPolygon({{gx, gy - glint}, {gx + thin, gy}, {gx, gy + glint}, {gx - thin, gy}}, colour::kWhite);
+                big.FillPolygon({{gx - glint, gy}, {gx, gy - thin}, {gx + glint, gy}, {gx, gy + thin}}, colour::kWhite);
+            }
+        });
+    }
+}
+
+}  // namespace
+
 void PaintMarkers(Canvas& c, const ManifestEntry& e, PaintContext&) {
+    if (e.parameter == "menu") { PaintMenuMarkers(c, e); return; }
     bool known = e.parameter == "known";
     for (int slot = 0; slot < e.across; ++slot) {
         double cx = slot * e.CellWidth() + kMarkerCentre, cy = kMarkerCentre;

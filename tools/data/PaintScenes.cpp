@@ -13,11 +13,12 @@ namespace {
 
 using namespace scene;
 
-// The title plate of a view.
+// The title plate of a view. It stands low enough that the wide page (from view y 27) covers it whole.
 void Title(Canvas& c, TextRenderer& t, const std::string& label, int w) {
+    constexpr int kTop = 28;
     int pw = std::max(220, t.Measure(TextStyle{Face::SerifBold, 28, {}, false, {}}, label) + 60);
-    DrawPlate(c, (w - pw) / 2, 10, pw, 52, 5);
-    DrawCentredLabel(c, t, label, (w - pw) / 2, 12, pw, 48, Face::SerifBold, 28, Rgb{110, 24, 18});
+    DrawPlate(c, (w - pw) / 2, kTop, pw, 52, 5);
+    DrawCentredLabel(c, t, label, (w - pw) / 2, kTop + 2, pw, 48, Face::SerifBold, 28, Rgb{110, 24, 18});
 }
 
 // --- the harbour town: the title, the menu, the loading and the game-end pictures ------------------------
@@ -494,8 +495,10 @@ void PaintScreen(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         Venice(c, t, items[0]);
     } else if (s == "gameend") {
         // as wide as the victory and defeat page (692, centred), which covers it whole
-        DrawPlate(c, 166, 110, 692, 560, 10);
-        DrawCentredLabel(c, t, items[0], 0, 16, w, 60, Face::SerifBold, 44, colour::kGold, true, Rgb{40, 20, 10});
+        DrawPlate(c, 166, 94, 692, 576, 10);
+        DrawCentredLabel(c, t, items[0], 0, 4, w, 56, Face::SerifBold, 44, colour::kGold, true, Rgb{40, 20, 10});
+        // a double rule between the column headings and the first of the ten rows (171 + 49 i)
+        for (int y : {155, 158}) c.FillRect(184, y, 656, 1, Shade(colour::kParchmentDark, 70));
         for (int i = 0; i < 10; ++i) c.FillRect(184, 171 + 49 * i + 30, 656, 1, Shade(colour::kParchmentDark, 80));
         TextStyle st{Face::SerifBold, 18, Rgb{110, 24, 18}, false, {}};
         for (auto& [text, p] : Captions(items)) t.Draw(c, st, text, static_cast<int>(p.x), static_cast<int>(p.y));

@@ -67,7 +67,7 @@ Symbol SymbolFor(const std::string& name) {
         {"donation", Symbol::Coin}, {"invest", Symbol::Crown}, {"loan", Symbol::Key}, {"repay", Symbol::Check},
         {"warehouse", Symbol::House}, {"transfer", Symbol::Arrow}, {"vote", Symbol::Book},
         {"shipyard", Symbol::Ship}, {"stock", Symbol::Barrel}, {"workers", Symbol::Person}, {"back", Symbol::House},
-        {"build", Symbol::House},
+        {"build", Symbol::House}, {"evade", Symbol::Arrow}, {"fight", Symbol::Swords},
     };
     auto it = k.find(name);
     return it == k.end() ? Symbol::Circle : it->second;
@@ -79,7 +79,7 @@ Rgb RingColour(const std::string& name) {
         {"bank", {150, 120, 40}}, {"market", {60, 120, 60}}, {"council", {120, 60, 50}}, {"map", {50, 90, 150}},
         {"workshop", {110, 80, 50}}, {"tavern", {140, 90, 40}}, {"harbour", {40, 100, 140}}, {"church", {110, 90, 150}},
         {"back", {90, 110, 70}}, {"mission", {70, 50, 50}}, {"fleet", {40, 90, 130}}, {"shipyard", {40, 90, 130}},
-        {"fleetlist", {40, 90, 130}}, {"repair", {100, 80, 60}},
+        {"fleetlist", {40, 90, 130}}, {"repair", {100, 80, 60}}, {"evade", {40, 100, 140}}, {"fight", {140, 50, 40}},
     };
     auto it = k.find(name);
     return it == k.end() ? Rgb{120, 90, 60} : it->second;
@@ -393,11 +393,35 @@ void PaintQuitDialog(Canvas& c, const ManifestEntry& e, TextRenderer& t) {
     });
 }
 
+// The victory and defeat page's plate behind the house's arms and name: centred under them (screen x 315),
+// ending before the points icon at x 410.
+void PaintNamePlate(Canvas& c) { DrawPlate(c, 30, 0, 178, c.Height(), 4); }
+
+// The outcome banners, one a cell: a ribbon with swallowtails, its name in gold. The sea pages centre the
+// cells in the view, the game-end page stands them 10 pixels right of the screen's centre: the ribbon sits
+// 5 pixels left within its cell, halfway between.
+void PaintBanner(Canvas& c, const ManifestEntry& e, TextRenderer& t) {
+    const std::vector<std::string> labels = e.CellLabels();
+    const double w = e.CellWidth(), h = e.CellHeight();
+    for (int cell = 0; cell < e.across; ++cell) {
+        const double x = cell * w - 5;
+        const Rgb ribbon = cell == 0 ? Rgb{40, 120, 50} : Rgb{140, 40, 36};
+        const std::vector<Point> shape{{x + 10, 10}, {x + w - 10, 10}, {x + w - 30, h / 2}, {x + w - 10, h - 10}, {x + 10, h - 10}, {x + 30, h / 2}};
+        c.FillPolygon(shape, ribbon);
+        c.FillRect(int(x + 24), 14, int(w - 48), 2, Shade(ribbon, 130));
+        c.FillRect(int(x + 24), int(h) - 16, int(w - 48), 2, Shade(ribbon, 65));
+        const std::string label = cell < int(labels.size()) ? labels[cell] : "";
+        DrawCentredLabel(c, t, label, int(x + 40), 10, int(w - 80), int(h - 20), face::kTitle, 44, colour::kGold, true, Rgb{40, 20, 10});
+    }
+}
+
 }  // namespace
 
 void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     const std::string& style = e.parameter;
     if (style == "quit") { PaintQuitDialog(c, e, ctx.text); return; }
+    if (style == "nameplate") { PaintNamePlate(c); return; }
+    if (style == "banner") { PaintBanner(c, e, ctx.text); return; }
     DrawPlate(c, 0, 0, e.width, e.height, style == "box" ? 5 : 8);
     std::vector<std::string> items = e.CellLabels();
     // the new game dialog's controls stand in its left half, so its title goes right
@@ -430,6 +454,8 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         c.VerticalGradient(8, e.height / 2, e.width - 16, e.height / 2 - 8, colour::kSeaLight, colour::kSea);
         for (int y = e.height / 2 + 10; y < e.height - 10; y += 14)
             for (int x = 12 + (y % 28); x < e.width - 20; x += 40) c.Line(x, y, x + 14, y - 3, 1.5, Rgb{200, 220, 236});
+        // the mission page's rival: the name (centred at 125, 322) on parchment between its arrows (42 and 180)
+        DrawPlate(c, 36, 309, 178, 40, 3);
     }
     DrawCaptions(c, ctx.text, e, 14, colour::kInk);
 }

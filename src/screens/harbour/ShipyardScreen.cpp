@@ -44,9 +44,11 @@ constexpr uint32_t kBuyTooltip = 35, kSellTooltip = 36;
 constexpr uint8_t kSlashGlyph = 93;  // between the load and the capacity
 
 // Places: x from the main view's left edge, y absolute.
-// The cards: three a row, 196 apart, rows at 90 and 280; their lines 20 apart from 126 below the card's top.
+// The cards: three a row, 184 wide and 196 apart, rows at 90 and 280; their lines 20 apart from 126 below the
+// card's top. A figure stands right-aligned left of its unit, and the widest unit (" Gulden") ends inside the
+// card.
 constexpr int32_t kCardX = 54, kCardStep = 196, kCardRowY[2] = {90, 280};
-constexpr int32_t kCardTextDx = 6, kCardNumberDx = 140, kCardUnitDx = 150, kCardLineDy = 126,
+constexpr int32_t kCardTextDx = 6, kCardNumberDx = 118, kCardUnitDx = 128, kCardLineDy = 126,
                   kCardLineStep = 20;
 constexpr int32_t kDockX = 296, kDockY = 482;
 constexpr int32_t kShipX = 302, kShipStep = 120, kShipRowY[2] = {490, 568};
