@@ -34,6 +34,7 @@ void StartTimeout() {
                        kPeriodic);
 }
 
+// A number's width as the font draws it: its digits side by side without a gap, a minus ahead.
 int32_t NumberWidth(const QAV_FONT& font, int32_t value) {
     int32_t width = value < 0 ? int32_t(font.GlyphWidth(QAV_GLYPH_MINUS)) : 0;
     int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
@@ -45,7 +46,7 @@ int32_t NumberWidth(const QAV_FONT& font, int32_t value) {
 }
 
 // The width of the widest line of a text as the font lays it out, with the string (unless -1) at its first
-// insert mark and the numbers at the first of its number marks; 0 for a text it does not hold.
+// insert mark and the numbers at its number marks in turn; 0 for a text it does not hold.
 int32_t TextWidth(const QAV_FONT& font, int32_t text, int32_t inserted, const int32_t* numbers = nullptr,
                   int numberCount = 0) {
     uint8_t codes[256];
