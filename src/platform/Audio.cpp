@@ -9,116 +9,129 @@
 
 namespace platform::audio {
 namespace {
-std::mutex mutex;  // the device's audio thread mixes while the main thread changes voices
-Mixer mixer;
-bool open = false;
-Backend backend = Backend::Null;
 
-// Null backend: the clock at Open and the frames mixed since, so every call first plays what the clock
-// says has been played.
-uint32_t nullStartMs = 0;
-uint64_t nullFramesMixed = 0;
+struct OutputState {
+    std::mutex mutex;  // the device's audio thread mixes while the main thread changes voices
+    Mixer mixer;
+    bool open = false;
+    Backend backend = Backend::Null;
+    // Null backend: the clock at Open and the frames mixed since, so every call first plays what the
+    // clock says has been played.
+    uint32_t nullStartMs = 0;
+    uint64_t nullFramesMixed = 0;
+};
 
-void CatchUp() {
-    if (!open || backend != Backend::Null) return;
-    const uint64_t due = static_cast<uint64_t>(clock::NowMs() - nullStartMs) * kOutputRate / 1000;
+// Made on first use and never destroyed: objects destroyed at the program's exit (music tracks, sounds),
+// in whatever order that comes, still stop and destroy their voices, and a device still open may still
+// pull a block.
+OutputState& State() {
+    static OutputState* const state = new OutputState;
+    return *state;
+}
+
+void CatchUp(OutputState& s) {
+    if (!s.open || s.backend != Backend::Null) return;
+    const uint64_t due = static_cast<uint64_t>(clock::NowMs() - s.nullStartMs) * kOutputRate / 1000;
     static int16_t discard[2 * 1024];
-    while (nullFramesMixed < due) {
-        const size_t frames = static_cast<size_t>(std::min<uint64_t>(due - nullFramesMixed, 1024));
-        mixer.Mix(discard, frames);
-        nullFramesMixed += frames;
+    while (s.nullFramesMixed < due) {
+        const size_t frames = static_cast<size_t>(std::min<uint64_t>(due - s.nullFramesMixed, 1024));
+        s.mixer.Mix(discard, frames);
+        s.nullFramesMixed += frames;
     }
 }
 
-void DeviceFill(int16_t* out, size_t frames) {
-    std::lock_guard<std::mutex> lock(mutex);
-    mixer.Mix(out, frames);
-}
+void DeviceFill(int16_t* out, size_t frames) { MixInto(out, frames); }
 
 // Runs one mixer call under the lock after the null backend has caught up with the clock.
 template <typename F>
 auto Locked(F&& f) {
-    std::lock_guard<std::mutex> lock(mutex);
-    CatchUp();
-    return f();
+    OutputState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    CatchUp(s);
+    return f(s);
 }
 }  // namespace
 
 bool Open(Backend which) {
+    OutputState& s = State();
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (open) return false;
-        backend = which;
-        nullStartMs = clock::NowMs();
-        nullFramesMixed = 0;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.open) return false;
+        s.backend = which;
+        s.nullStartMs = clock::NowMs();
+        s.nullFramesMixed = 0;
     }
     // The device may pull before open is set: it mixes an empty mixer then.
     if (which == Backend::Device && !sdl::OpenDevice(DeviceFill)) return false;
-    std::lock_guard<std::mutex> lock(mutex);
-    open = true;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.open = true;
     return true;
 }
 
 void Close() {
     if (!IsOpen()) return;
-    if (backend == Backend::Device) sdl::CloseDevice();
-    std::lock_guard<std::mutex> lock(mutex);
-    mixer.DestroyAll();
-    open = false;
+    OutputState& s = State();
+    if (s.backend == Backend::Device) sdl::CloseDevice();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.mixer.DestroyAll();
+    s.open = false;
 }
 
 bool IsOpen() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return open;
+    OutputState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.open;
 }
 
 VoiceId CreateVoice(std::shared_ptr<const PcmBuffer> buffer) {
-    return Locked([&] { return open ? mixer.CreateVoice(std::move(buffer)) : VoiceId{0}; });
+    return Locked([&](OutputState& s) { return s.open ? s.mixer.CreateVoice(std::move(buffer)) : VoiceId{0}; });
 }
 
 VoiceId CreateStream(int channels, int sampleRate, size_t capacityFrames) {
-    return Locked(
-        [&] { return open ? mixer.CreateStream(channels, sampleRate, capacityFrames) : VoiceId{0}; });
+    return Locked([&](OutputState& s) {
+        return s.open ? s.mixer.CreateStream(channels, sampleRate, capacityFrames) : VoiceId{0};
+    });
 }
 
 void DestroyVoice(VoiceId voice) {
-    Locked([&] { return mixer.Destroy(voice); });
+    Locked([&](OutputState& s) { return s.mixer.Destroy(voice); });
 }
 
 bool Play(VoiceId voice, bool loop) {
-    return Locked([&] { return mixer.Play(voice, loop); });
+    return Locked([&](OutputState& s) { return s.mixer.Play(voice, loop); });
 }
 bool Stop(VoiceId voice) {
-    return Locked([&] { return mixer.Stop(voice); });
+    return Locked([&](OutputState& s) { return s.mixer.Stop(voice); });
 }
 bool IsPlaying(VoiceId voice) {
-    return Locked([&] { return mixer.IsPlaying(voice); });
+    return Locked([&](OutputState& s) { return s.mixer.IsPlaying(voice); });
 }
 bool SetPosition(VoiceId voice, size_t frame) {
-    return Locked([&] { return mixer.SetPosition(voice, frame); });
+    return Locked([&](OutputState& s) { return s.mixer.SetPosition(voice, frame); });
 }
 size_t GetPosition(VoiceId voice) {
-    return Locked([&] { return mixer.GetPosition(voice); });
+    return Locked([&](OutputState& s) { return s.mixer.GetPosition(voice); });
 }
 bool SetGain(VoiceId voice, float linearGain) {
-    return Locked([&] { return mixer.SetGain(voice, linearGain); });
+    return Locked([&](OutputState& s) { return s.mixer.SetGain(voice, linearGain); });
 }
 bool SetPan(VoiceId voice, float pan) {
-    return Locked([&] { return mixer.SetPan(voice, pan); });
+    return Locked([&](OutputState& s) { return s.mixer.SetPan(voice, pan); });
 }
 bool SetRate(VoiceId voice, int sampleRate) {
-    return Locked([&] { return mixer.SetRate(voice, sampleRate); });
+    return Locked([&](OutputState& s) { return s.mixer.SetRate(voice, sampleRate); });
 }
 size_t WriteStream(VoiceId voice, const int16_t* interleaved, size_t frames) {
-    return Locked([&] { return mixer.WriteStream(voice, interleaved, frames); });
+    return Locked([&](OutputState& s) { return s.mixer.WriteStream(voice, interleaved, frames); });
 }
 size_t StreamQueued(VoiceId voice) {
-    return Locked([&] { return mixer.StreamQueued(voice); });
+    return Locked([&](OutputState& s) { return s.mixer.StreamQueued(voice); });
 }
 
 void MixInto(int16_t* out, size_t frames) {
-    std::lock_guard<std::mutex> lock(mutex);
-    mixer.Mix(out, frames);
+    OutputState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.mixer.Mix(out, frames);
 }
 
 }  // namespace platform::audio

@@ -1,5 +1,7 @@
 #include "shell/GameMusic.h"
 
+#include <cstdlib>
+
 #include "engine/QavRandom.h"
 #include "shell/Settings.h"
 
@@ -44,9 +46,18 @@ void SettleCrossfade() {
     SetLevel(MusicFade.inTrack, MusicFade.inLevel);
 }
 
+// Runs at the program's exit before its objects are destroyed: a track destroyed after the timers it
+// decodes on would kill its timer in a table already gone.
+void ReleaseMusicAtExit() {
+    MusicFade.timer.Stop();
+    for (QAV_MUSIC& track : MusicTracks) track.Close();
+}
+
 }  // namespace
 
 bool InitMusic() {
+    static bool releasedAtExit = false;
+    if (!releasedAtExit) releasedAtExit = std::atexit(ReleaseMusicAtExit) == 0;
     MusicAvailable = 0;
     for (QAV_MUSIC& track : MusicTracks)
         if (track.Open(kMusicFiles[&track - MusicTracks]) != QAV_OK) return false;

@@ -259,7 +259,6 @@ bool DrawWarehouseBox2(int32_t x, int32_t y, const WarehouseRecord* warehouse) {
 bool DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseRecord* enterprise) {
     StoreBox box;
     box.pictureX = kEnterprisePictureX;
-    box.badge = 0;
     if (enterprise == nullptr || !enterprise->used) {
         box.picture = kNoEnterprisePicture;
     } else {

@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr uint32_t kContractSlots = PlayerRecord::kContractSlots;
-
 bool IsMarkKind(int32_t kind) { return kind >= 0 && kind < FleetRecord::kContractKinds; }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kLoanSlots = PlayerRecord::kLoanSlots;
-constexpr uint32_t kInvestmentSlots = PlayerRecord::kInvestmentSlots;
 constexpr int32_t kMonthsPerYear = 12;
 
 void EmptyLoan(LoanRecord& loan) {

@@ -305,9 +305,10 @@ bool PlayerRecord::MarkInDebt() {
     return true;
 }
 
+// A week counts once: a shortfall this week (MarkInDebt) has counted it already.
 bool PlayerRecord::UpdateDebtWeeks() {
     if (!inDebt && debt == 0) debtPeriods = 0;
-    if (debt > 0) ++debtPeriods;
+    if (!inDebt && debt > 0) ++debtPeriods;
     inDebt = 0;
     return true;
 }

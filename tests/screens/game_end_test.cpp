@@ -113,6 +113,12 @@ TEST_F(GameEndFromSummary, TheEndOfTheGameShowsItsPageAndOkLeadsToTheHighScores)
              Houses[0].SetRank(PlayerRecord::kMaxRank);
          },
          STATE_VICTORY, SOUND_WIN, 2, WinnerHouse},
+        {"the only house left: victory, not the week limit's message",
+         [] {
+             Houses[1].SetControl(N);
+             Houses[3].SetControl(N);
+         },
+         STATE_VICTORY, SOUND_WIN, 3, WinnerHouse},
         {"bankrupt: defeat",
          [] {
              Houses[0].SetMoney(0);

@@ -176,7 +176,7 @@ TEST_F(InfoBoxes, EmptyBoxesShowTheirNonePictures) {
     PrevButton.SetPos(1, 1);
     EXPECT_TRUE(DrawEnterpriseBox(kX, kY, 2, nullptr));
     EXPECT_TRUE(CellShownAt(kNoEnterprise, 0, 0, kX + 38, kY + 40, 10));
-    EXPECT_TRUE(CellShownAt(kBadge, 0, 0, kX + 107, kY + 27));
+    EXPECT_FALSE(CellShownAt(kBadge, 0, 0, kX + 107, kY + 27)) << "an empty box has no level badge";
     EXPECT_EQ(PrevButton.X(), 1);
     EXPECT_EQ(TextsDrawn(), Texts{});
 }

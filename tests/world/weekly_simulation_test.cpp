@@ -288,6 +288,28 @@ TEST_F(WeekTest, DebtsArePaidAndWarnedOf) {
     EXPECT_EQ(messages[0].params[2], 402);
 }
 
+// Upkeep falling short every week counts one period a week: the warning counts 2, 1, 0 before the
+// bankruptcy at the third period.
+TEST_F(WeekTest, AShortfallEachWeekCountsOnePeriodAWeek) {
+    MarketCity(0, 50, 100, 5.0f);
+    MarketCity(1, 50, 100, 5.0f);
+    PlayerRecord& h = SetUpHouse(0, kControlHuman, 0, 0);
+    ASSERT_TRUE(h.AddFleet(BuiltFleet({0}, 0)));
+    FleetRecord& fleet = h.fleets[0];
+    fleet.status = 1;
+    fleet.destination = 1;
+    fleet.weeksTotal = fleet.weeksLeft = 5;
+    for (int32_t week = 1; week <= 3; ++week) {
+        AdvanceWeek();
+        EXPECT_EQ(h.debt, week) << "week " << week;
+        EXPECT_EQ(h.debtPeriods, week) << "week " << week;
+        const std::vector<MessageRecord> messages = Messages(0);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().kind, uint32_t(kMsgInDebt));
+        EXPECT_EQ(messages.back().params[0], 3 - week) << "week " << week;
+    }
+}
+
 TEST_F(WeekTest, TavernMissionsLastOneWeek) {
     SetUpHouse(0, kControlHuman, 100);
     SetUpHouse(1, kControlComputer, 100);

@@ -14,9 +14,13 @@ bool IsActiveHuman(uint8_t house) {
     return house < HOUSE_COUNT && Houses[house].active && Houses[house].GetControl() == kControlHuman;
 }
 
+int32_t ActiveHouses() {
+    return int32_t(std::count_if(std::begin(Houses), std::end(Houses),
+                                 [](const PlayerRecord& h) { return h.active != 0; }));
+}
+
 bool CanGoOn() {
-    const auto active = std::count_if(std::begin(Houses), std::end(Houses),
-                                      [](const PlayerRecord& h) { return h.active != 0; });
+    const int32_t active = ActiveHouses();
     bool human = false;
     for (uint8_t house = 0; house < HOUSE_COUNT; ++house) human = human || IsActiveHuman(house);
     return active >= 2 && human;
@@ -28,6 +32,12 @@ uint8_t FinishedHouse() {
     if (WinnerHouse < HOUSE_COUNT) return WinnerHouse;
     if (LoserHouse < HOUSE_COUNT) return LoserHouse;
     return NO_HOUSE;
+}
+
+// As the game-over test does, the houses left count before the end the game is played to.
+VictoryKind VictoryKindNow() {
+    if (ActiveHouses() == 1) return VictoryKind::LastHouse;
+    return GameMode == 0 ? VictoryKind::WeekLimit : VictoryKind::HighestRank;
 }
 
 void ReleaseGameEndPictures() {

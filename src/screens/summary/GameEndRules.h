@@ -8,6 +8,11 @@
 // NO_HOUSE.
 uint8_t FinishedHouse();
 
+// What a victory was won by: the winner is the only house left in the game, or the game reached the end it
+// is played to (GameMode 0: its weeks; 1: the highest rank).
+enum class VictoryKind : uint8_t { LastHouse, WeekLimit, HighestRank };
+VictoryKind VictoryKindNow();
+
 // Releases the pictures of the game-end group except the members of the resident group (the title font's
 // strip and the small icons), which every screen keeps drawing with.
 void ReleaseGameEndPictures();

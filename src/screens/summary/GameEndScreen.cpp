@@ -3,6 +3,7 @@
 #include "engine/QavButton.h"
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/summary/GameEndRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"
@@ -24,6 +25,8 @@ constexpr uint32_t kIcons = 47;
 constexpr int32_t kPointsIcon = 3, kMoneyIcon = 4;
 
 // Texts and the tooltip.
+constexpr int32_t kVictoryTexts[] = {3, 1, 2};  // by VictoryKind
+constexpr int32_t kDefeatText = 121;
 constexpr int32_t kPointsText = 104;
 constexpr int32_t kRankText = 122, kScoreText = 123;
 constexpr int32_t kFirstRankTitle = 131;  // + rank
@@ -31,7 +34,7 @@ constexpr uint32_t kOkTooltip = 126;
 constexpr int32_t kTooltipDx = -30, kTooltipDy = -8;
 
 // Places on the screen.
-constexpr int32_t kBannerX = 334, kBannerY = 83;
+constexpr int32_t kBannerX = 324, kBannerY = 83;
 constexpr int32_t kPlateDx = 30, kPlateDy = 450;  // from the page's corner
 constexpr int32_t kArmsX = 263, kArmsY = 527;
 constexpr int32_t kNameX = 315, kNameY = 635;
@@ -41,17 +44,19 @@ constexpr int32_t kMoneyIconX = 620, kMoneyX = 756, kMoneyTextX = 768;
 constexpr int32_t kCaptionX = 448, kValueX = 592, kRankY = 590, kScoreY = 632;  // clear of the plate
 constexpr int32_t kOkX = 750, kOkY = 638;
 
-// What tells the two outcomes apart. The victory's message tells which end the game reached (by GameMode
-// 0 or 1); the defeat has one.
+int32_t VictoryText() { return kVictoryTexts[size_t(VictoryKindNow())]; }
+int32_t DefeatText() { return kDefeatText; }
+
+// What tells the two outcomes apart. The victory's message tells what it was won by; the defeat has one.
 struct Outcome {
     const uint8_t& house;  // the finished house
     int32_t bannerCell;
     uint32_t sound;
-    int32_t message[2];
+    int32_t (*message)();
     int32_t messageX, messageY;
 };
-const Outcome kVictory{WinnerHouse, 0, SOUND_WIN, {1, 2}, 230, 392};
-const Outcome kDefeat{LoserHouse, 1, SOUND_LOSE, {121, 121}, 378, 416};
+const Outcome kVictory{WinnerHouse, 0, SOUND_WIN, VictoryText, 230, 392};
+const Outcome kDefeat{LoserHouse, 1, SOUND_LOSE, DefeatText, 378, 416};
 
 QAV_BUTTON OkButton;
 uint32_t Score = 0;  // the finished house's, taken when the page opened
@@ -105,7 +110,7 @@ bool Draw(const Outcome& outcome) {
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawCell(kBanner, outcome.bannerCell, kBannerX, kBannerY);
-    TextFont7.DrawString(outcome.messageX, outcome.messageY, outcome.message[GameMode == 0 ? 0 : 1]);
+    TextFont7.DrawString(outcome.messageX, outcome.messageY, outcome.message());
     DrawCell(kPlate, 0, PageX + kPlateDx, PageY + kPlateDy);
     if (outcome.house < HOUSE_COUNT) DrawHouse(outcome.house);
     TextFont7.DrawString(kCaptionX, kScoreY, kScoreText);
