@@ -397,14 +397,13 @@ void PaintQuitDialog(Canvas& c, const ManifestEntry& e, TextRenderer& t) {
 // ending before the points icon at x 410.
 void PaintNamePlate(Canvas& c) { DrawPlate(c, 30, 0, 178, c.Height(), 4); }
 
-// The outcome banners, one a cell: a ribbon with swallowtails, its name in gold. The sea pages centre the
-// cells in the view, the game-end page stands them 10 pixels right of the screen's centre: the ribbon sits
-// 5 pixels left within its cell, halfway between.
+// The outcome banners, one a cell: a ribbon with swallowtails, its name in gold, centred in its cell (the
+// sea pages centre the cells in the view, the game-end page on the screen).
 void PaintBanner(Canvas& c, const ManifestEntry& e, TextRenderer& t) {
     const std::vector<std::string> labels = e.CellLabels();
     const double w = e.CellWidth(), h = e.CellHeight();
     for (int cell = 0; cell < e.across; ++cell) {
-        const double x = cell * w - 5;
+        const double x = cell * w;
         const Rgb ribbon = cell == 0 ? Rgb{40, 120, 50} : Rgb{140, 40, 36};
         const std::vector<Point> shape{{x + 10, 10}, {x + w - 10, 10}, {x + w - 30, h / 2}, {x + w - 10, h - 10}, {x + 10, h - 10}, {x + 30, h / 2}};
         c.FillPolygon(shape, ribbon);
