@@ -17,7 +17,9 @@ struct Timer {
     void* user;
 };
 
-std::vector<Timer> active;
+// Made once and never destroyed: timers owned by objects with static storage (tooltip, buttons, sounds)
+// are killed from their destructors at exit, in whatever order those run.
+std::vector<Timer>& active = *new std::vector<Timer>;
 uint32_t nextId = 1;
 
 Timer* Find(uint32_t id) {

@@ -10,6 +10,7 @@
 #include "world/CityKnowledge.h"
 #include "world/ComputerTurn.h"
 #include "world/GameState.h"
+#include "world/WeeklySimulation.h"
 #include "world/HouseMessages.h"
 #include "world/MapDrawing.h"
 #include "world/SeaEncounters.h"
@@ -23,11 +24,9 @@ uint32_t HouseTurnCounts[HOUSE_COUNT];
 
 namespace {
 
-constexpr int32_t kBankruptDebtPeriods = 3;
-
 bool IsActiveHuman(const PlayerRecord& house) { return house.active && house.GetControl() == kControlHuman; }
 
-bool IsBankrupt(const PlayerRecord& house) { return house.active && house.debtPeriods >= kBankruptDebtPeriods; }
+bool IsBankrupt(const PlayerRecord& house) { return house.active && house.debtPeriods >= kBankruptcyPeriods; }
 
 bool HoldsBankruptcyOf(uint8_t receiver, uint8_t bankrupt) {
     return std::any_of(std::begin(MessageQueues[receiver]), std::end(MessageQueues[receiver]),

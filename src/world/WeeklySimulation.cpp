@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kCityMissionChance = 40;
 constexpr uint32_t kFirstIncomeRank = 5;
 constexpr int32_t kDebtWarningText = 402;
-constexpr int32_t kBankruptcyPeriods = 3;
 
 bool IsComputer(const PlayerRecord& h) { return h.control == kControlComputer; }
 

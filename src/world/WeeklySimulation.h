@@ -8,6 +8,9 @@
 // order, so one seed gives one course of the world.
 bool AdvanceWeek();
 
+// A house whose debt has stood this many weekly periods is bankrupt; the debt warning counts down to it.
+inline constexpr int32_t kBankruptcyPeriods = 3;
+
 // The towns trade with each other: each city in use sends a share of up to thirty of its goods to one
 // partner city drawn at random. With fewer than two cities nothing is traded.
 bool SimulateTownTrade();
