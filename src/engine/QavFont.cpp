@@ -31,7 +31,7 @@ constexpr TextMaps MakeTextMaps() {
     } others[] = {{0xE4, 62}, {0xF6, 63}, {0xFC, 64}, {'.', 70}, {'?', 71}, {'!', 72}, {',', 73}, {':', 75},
                   {'(', 76},  {')', 77},  {'-', 83},  {'<', 85}, {'>', 86}, {'%', 91}, {'&', 92}, {'*', 97}};
     for (const auto& o : others) maps.plain[o.character] = o.glyph;
-    maps.plain[' '] = kSpace;
+    maps.plain[static_cast<unsigned char>(' ')] = kSpace;
     for (int c = 0; c < 256; ++c) maps.centred[c] = maps.plain[c];
     for (unsigned char c : {'?', '!', '<', '>'}) maps.centred[c] = kNoGlyph;
     return maps;
