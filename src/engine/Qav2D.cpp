@@ -1,6 +1,7 @@
 #include "engine/Qav2D.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -133,7 +134,8 @@ bool QAV_2D::Present() {
     for (const QavRect& r : changed_)
         rects_.push_back(platform::video::Rect{int(r.left - shown.left), int(r.top - shown.top), int(r.Width()),
                                                int(r.Height())});
-    const auto* pixels = reinterpret_cast<const uint16_t*>(back.Row(shown.top)) + shown.left;
+    // Read through a const view: a writable row would count as a change and cost the back buffer its base.
+    const auto* pixels = reinterpret_cast<const uint16_t*>(std::as_const(back).Row(shown.top)) + shown.left;
     if (!platform::video::PresentChanged(pixels, int(shown.Width()), int(shown.Height()), int(back.Pitch() / 2),
                                          gammaSet_ ? &currentRamp_ : nullptr, rects_.data(), rects_.size()))
         return false;

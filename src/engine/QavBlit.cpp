@@ -78,7 +78,7 @@ void CopyPixels(const SourceView& src, const QavRect& s, QavSurface& target, con
     const bool stretch = sw != dw || sh != dh;
     for (int32_t y = clip.y0; y < clip.y1; ++y) {
         const uint8_t* srcRow = src.Row(MapAxis(y, d.top, dh, s.top, sh));
-        uint8_t* out = target.Row(y) + uint64_t(clip.x0) * N;
+        uint8_t* out = target.DrawRow(y) + uint64_t(clip.x0) * N;
         if (!stretch && !kSourceKey && !kDestKey) {
             std::memmove(out, srcRow + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * N,
                          uint64_t(clip.x1 - clip.x0) * N);
@@ -120,7 +120,7 @@ void CopyChangedRows(const SourceView& src, const QavRect& s, QavSurface& target
     int32_t first = clip.y1, last = clip.y0 - 1;
     for (int32_t y = clip.y0; y < clip.y1; ++y) {
         const uint8_t* in = src.Row(s.top + (y - d.top)) + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * n;
-        uint8_t* out = target.Row(y) + uint64_t(clip.x0) * n;
+        uint8_t* out = target.DrawRow(y) + uint64_t(clip.x0) * n;
         if (std::memcmp(out, in, bytes) == 0) continue;
         std::memmove(out, in, bytes);
         first = std::min(first, y);
@@ -161,7 +161,22 @@ bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& targ
 
     const bool plain = !sourceKeyed && !destKeyed && s.Width() == d.Width() && s.Height() == d.Height();
     if (plain && target.TracksDrawing()) {
-        CopyChangedRows(view, s, target, d, clip, n);
+        if (&source == &target) {
+            CopyChangedRows(view, s, target, d, clip, n);
+            return true;
+        }
+        if (target.IsBase(source.Stamp(), s, d)) {
+            // A repeat of the base copy: only what was drawn over it can differ from the source.
+            const QavDrawnArea over = target.DrawnOverBase();
+            for (const QavRect& r : over) {
+                const Clip part{std::max(r.left, clip.x0), std::max(r.top, clip.y0), std::min(r.right, clip.x1),
+                                std::min(r.bottom, clip.y1)};
+                if (part.x0 < part.x1 && part.y0 < part.y1) CopyChangedRows(view, s, target, d, part, n);
+            }
+        } else {
+            CopyChangedRows(view, s, target, d, clip, n);
+        }
+        target.SetBase(source.Stamp(), s, d);
         return true;
     }
     target.NoteDrawn(QavRect{clip.x0, clip.y0, clip.x1, clip.y1});
@@ -179,7 +194,7 @@ namespace {
 template <uint32_t N>
 void FillPixels(QavSurface& target, const Clip& clip, uint32_t value, bool destKeyed, uint32_t destKey) {
     for (int32_t y = clip.y0; y < clip.y1; ++y) {
-        uint8_t* out = target.Row(y) + uint64_t(clip.x0) * N;
+        uint8_t* out = target.DrawRow(y) + uint64_t(clip.x0) * N;
         for (int32_t x = clip.x0; x < clip.x1; ++x, out += N) {
             if (destKeyed && Load<N>(out) != destKey) continue;
             Store<N>(out, value);

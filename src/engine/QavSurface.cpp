@@ -97,7 +97,7 @@ uint32_t QavSurface::PixelAt(int32_t x, int32_t y) const {
 }
 
 void QavSurface::SetPixelAt(int32_t x, int32_t y, uint32_t value) {
-    std::memcpy(Row(y) + uint64_t(uint32_t(x)) * bytesPerPixel_, &value, bytesPerPixel_);
+    std::memcpy(DrawRow(y) + uint64_t(uint32_t(x)) * bytesPerPixel_, &value, bytesPerPixel_);
     NoteDrawn(QavRect{x, y, x + 1, y + 1});
 }
 

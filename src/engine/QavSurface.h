@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -45,8 +46,14 @@ public:
     int32_t Height() const { return height_; }
     uint32_t BytesPerPixel() const { return bytesPerPixel_; }
     uint32_t Pitch() const { return pitch_; }  // bytes from one row to the next
-    uint8_t* Row(int32_t y) { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
+    // Writable pixels: the surface counts as changed (a new stamp) and, not knowing where, forgets its base.
+    uint8_t* Row(int32_t y) {
+        Touch();
+        return DrawRow(y);
+    }
     const uint8_t* Row(int32_t y) const { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
+    // Writable pixels for a writer that reports what it writes with NoteDrawn.
+    uint8_t* DrawRow(int32_t y) { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
     const QavPixelFormat& Format() const { return format_; }
     bool InVideoMemory() const { return videoMemory_; }
 
@@ -56,9 +63,9 @@ public:
 
     bool IsLost() const { return lost_; }
     // What the display does when it loses its video memory; system-memory surfaces are not affected.
-    void MarkLost() { lost_ = videoMemory_; }
+    void MarkLost() { lost_ = videoMemory_, Touch(); }
     // Gives a lost surface its memory back; the pixels stay undefined until the picture is reloaded.
-    void Restore() { lost_ = false; }
+    void Restore() { lost_ = false, Touch(); }
 
     bool HasSourceKey() const { return hasSourceKey_; }
     uint32_t SourceKey() const { return sourceKey_; }
@@ -67,23 +74,53 @@ public:
     uint32_t DestKey() const { return destKey_; }
     void SetDestKey(uint32_t key) { destKey_ = key, hasDestKey_ = true; }
 
+    // A value unique among all surfaces that changes whenever the pixels may have: equal stamps, same pixels.
+    uint64_t Stamp() const { return stamp_; }
+
     // A tracked surface notes every rectangle its blits, fills and pixel writes draw (the display tracks its
     // back buffer to show only what changed); the rectangles are clipped to the surface.
-    void TrackDrawing(bool on) { tracking_ = on, drawn_.Clear(); }
+    void TrackDrawing(bool on) { tracking_ = on, drawn_.Clear(), ForgetBase(); }
     bool TracksDrawing() const { return tracking_; }
+    // Every writer through DrawRow calls this for what it wrote.
     void NoteDrawn(const QavRect& rect) {
-        if (tracking_) drawn_.Add(rect);
+        stamp_ = NextStamp();
+        if (tracking_) drawn_.Add(rect), drawnOverBase_.Add(rect);
     }
     const QavDrawnArea& Drawn() const { return drawn_; }
     void ClearDrawn() { drawn_.Clear(); }
+
+    // The base of a tracked surface: its last plain copy of a whole rectangle from another surface. While the
+    // source keeps its stamp, the copied rectangle still holds the source's pixels except where something was
+    // drawn over it since, so a repeat of the copy need only redraw those parts.
+    void SetBase(uint64_t sourceStamp, const QavRect& sourceRect, const QavRect& destRect) {
+        base_ = Base{sourceStamp, sourceRect, destRect}, drawnOverBase_.Clear();
+    }
+    bool IsBase(uint64_t sourceStamp, const QavRect& sourceRect, const QavRect& destRect) const {
+        return tracking_ && base_.sourceStamp != 0 && base_.sourceStamp == sourceStamp &&
+               base_.source == sourceRect && base_.dest == destRect;
+    }
+    const QavDrawnArea& DrawnOverBase() const { return drawnOverBase_; }
 
     // Back buffers of a flip chain; the primary holds a reference to each.
     bool Attach(QavSurface* backBuffer);
     QavSurface* Attached(int index) const { return index >= 0 && index < attachedCount_ ? attached_[index] : nullptr; }
 
 private:
+    struct Base {
+        uint64_t sourceStamp = 0;  // 0: none
+        QavRect source;
+        QavRect dest;
+    };
+
     QavSurface() = default;
     ~QavSurface();
+
+    // Surfaces are loaded on a worker thread while the main one draws: the stamps come from one atomic count.
+    static uint64_t NextStamp() { return lastStamp_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    void Touch() { stamp_ = NextStamp(), ForgetBase(); }
+    void ForgetBase() { base_ = Base{}, drawnOverBase_.Clear(); }
+
+    static inline std::atomic<uint64_t> lastStamp_{0};
 
     int references_ = 1;
     int32_t width_ = 0;
@@ -102,6 +139,9 @@ private:
     int attachedCount_ = 0;
     bool tracking_ = false;
     QavDrawnArea drawn_;
+    uint64_t stamp_ = NextStamp();
+    Base base_;
+    QavDrawnArea drawnOverBase_;
 };
 
 // Where two surfaces of the same size and pixel size differ within the given areas: tiles of 32 x 32 pixels

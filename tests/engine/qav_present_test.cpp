@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/Qav2D.h"
@@ -112,6 +114,31 @@ TEST_F(QavPresentTest, RandomDrawingKeepsTheShownFrameEqualToTheBackBuffer) {
         ASSERT_EQ(display_.Flip(0), QAV_OK);
         ExpectShownEqualsBackBuffer(back_, display_);
     }
+}
+
+TEST_F(QavPresentTest, ARepeatedBackgroundCopyRestoresEverythingChangedSince) {
+    cQavImage other;
+    ASSERT_EQ(other.Create(display_, W, H, 0), QAV_OK);
+    const auto writeRow = [](QavSurface& surface, int32_t y) {
+        const uint16_t pixels[3] = {0x1111, 0x2222, 0x3333};
+        std::memcpy(surface.Row(y) + 40, pixels, sizeof pixels);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"nothing else", [] {}},
+        {"a pixel of the background", [&] { background_.PutPixel(3, 4, 0x1234); }},
+        {"the background's pixels written directly", [&] { writeRow(*background_.surface, 90); }},
+        {"the back buffer's pixels written directly", [&] { writeRow(*back_.surface, 60); }},
+        {"another picture copied whole", [&] { other.Blit(back_, 0, 0); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Frame({{50, 20}});
+        change();
+        Frame({});
+        EXPECT_EQ(QavReadPixels(back_), QavReadPixels(background_));
+        ExpectShownEqualsBackBuffer(back_, display_);
+    }
+    other.Release();
 }
 
 // A plain per-pixel copy with the source key: what the keyed blit must draw.
