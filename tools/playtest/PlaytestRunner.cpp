@@ -17,6 +17,7 @@
 #include "shell/GameImages.h"
 #include "shell/LoaderThread.h"
 #include "shell/MainLoop.h"
+#include "shell/ScreenState.h"
 #include "shell/Startup.h"
 #include "world/GameState.h"
 

@@ -17,7 +17,7 @@
 #include "world/ComputerTurn.h"
 #include "world/ContractOffers.h"
 #include "world/FleetCargo.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
@@ -51,7 +51,6 @@ void ResetWorldState() {
     CityCount = 0;
     for (PlayerRecord& h : Houses) h = PlayerRecord();
     CurrentPlayer = 0;
-    CurrentState = 0;
     WeeksPlayed = kNewGameWeek;
     std::memset(HistoryPoints, 0, sizeof HistoryPoints);
     std::memset(HistoryMoney, 0, sizeof HistoryMoney);
@@ -68,7 +67,7 @@ void ResetWorldState() {
     Fill(ChurchOfferOpen, uint8_t(0));
     Fill(TavernOfferOpen, uint8_t(0));
     ChronicleNewFlag = 0;
-    GainFeedback = GainFeedbackHooks{};
+    OnGain = nullptr;
 }
 
 // A new game whose four houses are all played by the computer: each gets its city order and the cities its
