@@ -19,6 +19,7 @@
 #include "world/FleetCargo.h"
 #include "world/GainEvents.h"
 #include "world/GameState.h"
+#include "world/GameWeek.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
 #include "world/PlayerRecord.h"
@@ -220,22 +221,29 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
     return true;
 }
 
-void RunTurns(SoakWatch* watch, int32_t week) {
-    for (uint8_t h = 0; h < HOUSE_COUNT; ++h)
-        if (Houses[h].active && Houses[h].control == kControlComputer) {
-            CurrentPlayer = h;
-            if (watch) watch->BeforeTurn(h);
-            RunComputerTurn(h);
-            if (watch) watch->AfterTurn(h, week);
-        }
-}
+namespace {
+
+// The soak watch and the week it books, behind the world's week hooks.
+struct WatchedWeek {
+    SoakWatch* watch;
+    int32_t week;
+};
+
+WatchedWeek& Watched(void* context) { return *static_cast<WatchedWeek*>(context); }
+
+}  // namespace
 
 void RunWeek(SoakWatch* watch, int32_t week) {
-    RunTurns(watch, week);
-    if (watch) watch->BeforeWeekEnd();
-    RollEncounters();
-    AdvanceWeek();
-    if (watch) watch->AfterWeekEnd(week);
+    WatchedWeek watched{watch, week};
+    WeekWatch hooks;
+    if (watch) {
+        hooks.context = &watched;
+        hooks.beforeTurn = [](void* c, uint8_t house) { Watched(c).watch->BeforeTurn(house); };
+        hooks.afterTurn = [](void* c, uint8_t house) { Watched(c).watch->AfterTurn(house, Watched(c).week); };
+        hooks.beforeWeekEnd = [](void* c) { Watched(c).watch->BeforeWeekEnd(); };
+        hooks.afterWeekEnd = [](void* c) { Watched(c).watch->AfterWeekEnd(Watched(c).week); };
+    }
+    RunWholeWeek(hooks);
     CurrentPlayer = 0;
 }
 
