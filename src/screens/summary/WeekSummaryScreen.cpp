@@ -6,6 +6,7 @@
 #include "screens/summary/WeekSummaryRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/GameMusic.h"
@@ -128,7 +129,7 @@ void DrawContract(PlayerRecord& house) {
         MainFont.DrawString(line.textX, kContractTextY, line.text);
         DrawCell(line.picture, 0, 0, kContractPictureX, kContractPictureY);
         MainFont.DrawNumberRight(kTermX, kTermY, contract->weeksLeft);
-        MainFont.DrawString(kTermTextX, kTermY, kWeeksText);
+        MainFont.DrawString(kTermTextX, kTermY, TextForCount(kWeeksText, contract->weeksLeft));
         return;
     }
 }
