@@ -432,10 +432,11 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     if (!items.empty() && !items[0].empty())
         DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, 36, face::kTitle, 26, Rgb{110, 24, 18});
     if (style == "slots") {
-        for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
+        // the rows and the thumbnail stand at fixed places on the screen (rows from y 164, the snapshot at 227)
+        for (int i = 0; i < 10; ++i) Inset(c, 24, 164 + 50 * i - e.y, 240, 40, Rgb{222, 200, 150});
         // the thumbnail's frame, behind the 184 x 132 snapshot
-        c.FillRect(416, 137, 196, 144, colour::kWoodDark);
-        c.FillRect(419, 140, 190, 138, Rgb{60, 50, 40});
+        c.FillRect(416, 221 - e.y, 196, 144, colour::kWoodDark);
+        c.FillRect(419, 224 - e.y, 190, 138, Rgb{60, 50, 40});
     } else if (style == "statistics") {
         for (int k = 0; k < 3; ++k) Inset(c, 56 + 208 * k, 18, 168, 230, Rgb{226, 206, 160});
         Inset(c, 126, 295, 460, 248, Rgb{240, 228, 196});
@@ -446,8 +447,8 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         Inset(c, 122, 160, 76, 76, Rgb{70, 56, 40});
         Inset(c, 104, 304, 108, 108, Rgb{214, 196, 150});
     } else if (style == "chronicle") {
-        // rules under the title and over the buttons, clear of the year and the entry between them
-        for (int y : {54, 508}) {
+        // rules under the title and over the buttons (from y 624 on the screen), clear of the year and the entry
+        for (int y : {54, 612 - e.y}) {
             c.FillRect(60, y, e.width - 120, 1, Shade(colour::kParchmentDark, 80));
             c.FillRect(60, y + 3, e.width - 120, 1, Shade(colour::kParchmentDark, 80));
             DrawSymbol(c, Symbol::Diamond, e.width / 2.0, y + 2, 9, colour::kGoldDark, colour::kGoldDark);
