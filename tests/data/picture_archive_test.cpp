@@ -178,6 +178,10 @@ TEST_F(PictureArchive, TheLongestTextsFitTheRoomTheScreensLeave) {
         {6, 6, "bis 1230 Wo.52", 454 - 338 - 4},  // statistics: the later week, then the scroll-back button
         {7, 10, "Grosskaufmann", 370 - 234 - 4},  // statistics: the longest rank title, then the legend's icon
         {6, 6, "Nächster Rang:", 618 - 482},      // promotion: the next rank, inside the page's frame
+        // trade screen: the widest value picked (stock times price stays under a million) between the knob at
+        // the track's end (its right edge at view x 344) and the store box (410; the column ends 4 before it)
+        {1, 0, "999999", 406 - 344},
+        {2, 0, "9999", 164 - 123},  // trade screen: the largest stock (a full warehouse) before the slider's cap
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -190,6 +194,29 @@ TEST_F(PictureArchive, TheLongestTextsFitTheRoomTheScreensLeave) {
         }
         EXPECT_LE(width, c.room);
     }
+}
+
+// The side panel draws its ring places 1 to 8 in turn, and on the ring's diagonals a place stands 49 pixels
+// from the one before it: places 1 and 2, 3 and 4, 5 and 6, 7 and 8. Whatever ring pictures stand there, the
+// later one covers nothing the earlier one shows (its caption above all).
+TEST_F(PictureArchive, RingButtonsCoverNothingOfTheirNeighbours) {
+    struct Offset { int dx, dy; };
+    const Offset laterFromEarlier[] = {{-35, 35}, {35, 34}, {34, -34}, {-34, -35}};
+    std::vector<cQavImage*> rings;
+    for (const art::ManifestEntry& m : *manifest_)
+        if (m.kind == "ring") rings.push_back(&Load(m.number));
+    ASSERT_GT(rings.size(), 30u);
+    const auto opaque = [](cQavImage& ring, int x, int y) {
+        return x >= 0 && y >= 0 && x < ring.frameWidth && y < ring.height && Pixel(ring, x, y) != ring.sourceKey;
+    };
+    for (cQavImage* earlier : rings)
+        for (cQavImage* later : rings)
+            for (const Offset& o : laterFromEarlier)
+                for (int y = 0; y < earlier->height; ++y)
+                    for (int x = 0; x < earlier->frameWidth; ++x)
+                        if (opaque(*earlier, x, y) && opaque(*later, x - o.dx, y - o.dy))
+                            FAIL() << "ring pictures overlap at " << x << "," << y << " with the neighbour at " << o.dx << ","
+                                   << o.dy;
 }
 
 TEST(PictureGlyphCodes, TheFontTableHoldsTheGameCharactersAtTheirCodes) {
