@@ -249,6 +249,23 @@ TEST_F(PictureArchive, ButtonsShowFourDistinctStatesAndSubScreenButtonsStayLow) 
     for (int n : {125, 126}) EXPECT_LT(Find(n)->height, 45) << n;
 }
 
+// A view's title plate stands at screen y 65 to 102. A page centred over the view covers it whole or leaves it
+// whole, never half; the chronicle's page reaches below its buttons (y 624 to 668).
+TEST_F(PictureArchive, PagesOverAViewCoverItsTitlePlateWholeOrLeaveItWhole) {
+    constexpr int kPlateTop = 65, kPlateBottom = 103;
+    int pages = 0;
+    for (const art::ManifestEntry& m : *manifest_) {
+        const bool centredInView = m.width <= 692 && m.x == 39 + (692 - m.width) / 2 && m.y == (768 - m.height) / 2;
+        if (m.kind != "dialog" || !centredInView) continue;
+        ++pages;
+        EXPECT_TRUE(m.y <= kPlateTop || m.y >= kPlateBottom) << "picture " << m.number << " from y " << m.y;
+    }
+    EXPECT_GE(pages, 9);
+    const art::ManifestEntry* chronicle = Find(22);
+    ASSERT_NE(chronicle, nullptr);
+    EXPECT_GE(chronicle->y + chronicle->height, 668 + 8);
+}
+
 TEST_F(PictureArchive, ScreenLayoutSizesHold) {
     const struct { int n, w, h, across, down; } sizes[] = {
         {21, 1024, 768, 1, 1},  {29, 1024, 768, 1, 1},   {184, 1024, 768, 1, 1}, {185, 1024, 768, 1, 1},
