@@ -182,6 +182,7 @@ TEST_F(PictureArchive, TheLongestTextsFitTheRoomTheScreensLeave) {
         // the track's end (its right edge at view x 344) and the store box (410; the column ends 4 before it)
         {1, 0, "999999", 406 - 344},
         {2, 0, "9999", 164 - 123},  // trade screen: the largest stock (a full warehouse) before the slider's cap
+        {6, 6, " Gulden", 151 - 100 - 1},  // fleet units: a card's money unit, then the buy button
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
