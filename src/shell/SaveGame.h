@@ -66,7 +66,11 @@ enum class SaveRowKind : uint8_t {
     Reserved,  // written as zeros and ignored when read (also the rows of parts the game does not have)
     Marker,    // the mark that the extra game rows behind it were written
     Extra,     // a game row in the block's reserved area: loaded only behind the marker, hashed
+    Slot,      // the slot's own: written by the slot's save and read by the slot list, not loaded or hashed
 };
+
+// The block offset of the fingerprint of the thumbnail saved with the file (SaveSlots.h), 0 for none known.
+inline constexpr uint32_t SAVE_THUMB_PRINT_AT = 43492;
 
 // The memory type of a row's variable.
 enum class SaveMem : uint8_t {

@@ -239,7 +239,8 @@ constexpr SaveRow kRows[] = {
     Row(43424, 64, "HouseDates", "calendar", K::Extra, SaveVar(HouseDates)),
     Row(43488, 4, "ComputerSkill", "computer houses", K::Extra, SaveVar(RuleConstants.ComputerSkill),
         Between(25, 100)),
-    Reserved(43492, 255872, "reserved"),
+    Row(SAVE_THUMB_PRINT_AT, 4, "thumbnail fingerprint", "save slots", K::Slot, {}),
+    Reserved(43496, 255868, "reserved"),
 };
 
 // The file width of one element of a memory type, or 0 when the type's width is the row's choice (1 or 4).

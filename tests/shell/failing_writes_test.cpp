@@ -13,6 +13,7 @@
 #include "ScreenTestSupport.h"
 #include "ShellTempDir.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeWrite.h"
 #include "screens/system/ScreenSaveVars.h"
 #include "shell/HighScores.h"
 #include "shell/SaveSlots.h"
@@ -24,6 +25,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
+using platform::InjectWriteFault;
+using platform::WriteFault;
+using platform::WriteStep;
 
 Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -168,7 +172,6 @@ TEST_F(FailingSave, ASaveThatCannotBeWrittenKeepsTheSlotsFormerPair) {
     const int32_t weeks = WeeksPlayed;
     WeeksPlayed = weeks + 5;
     for (const Fault& fault : kFaults) {
-        if (fault.step == WriteStep::Rename) continue;  // the slot files are renamed by the slots themselves
         SCOPED_TRACE(fault.name);
         InjectWriteFault(WriteFault{fault.step, fault.error});
         EXPECT_FALSE(SaveGameToSlot(0, GameScreenSaveVars()));
