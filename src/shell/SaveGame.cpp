@@ -218,9 +218,15 @@ void ReadRow(const SaveRow& row, const SaveVarRef& var, const RefContext& at, st
 
 bool IsCityOrNone(int32_t city) { return city >= -1 && city < kCitySlots; }
 
+// The calendar's years: from the first a game can be dated in to the last whose following week still has
+// a date number (year x 52 + week within 32 bits). A game played on goes on past 1300.
+constexpr uint32_t kFirstYear = 1100;
+constexpr uint32_t kLastYear = uint32_t(INT32_MAX / kWeeksPerYear) - 1;
+static_assert(int64_t(kLastYear + 1) * kWeeksPerYear + 1 <= INT32_MAX);
+
 bool IsValidDate(const DateRecord& d) {
     if (d.CurrentWeek < 1 || d.CurrentWeek > uint32_t(kWeeksPerYear)) return false;
-    if (d.CurrentYear < 1100 || d.CurrentYear > 1300) return false;
+    if (d.CurrentYear < kFirstYear || d.CurrentYear > kLastYear) return false;
     const uint32_t y = d.CurrentYear, w = d.CurrentWeek;
     return d.weekTens == w / 10 && d.weekUnits == w % 10 && d.yearThousands == y / 1000 % 10 &&
            d.yearHundreds == y / 100 % 10 && d.yearTens == y / 10 % 10 && d.yearUnits == y % 10;
@@ -299,6 +305,8 @@ bool BlockHolds(const uint8_t* block, std::span<const uint8_t> header, bool extr
            std::equal(header.begin() + SLOT_HEADER_DATE_AT, header.begin() + SLOT_HEADER_DATE_AT + 16,
                       b.begin() + kDateAt);
 }
+
+bool IsPlayingHuman(const PlayerRecord& house) { return house.active == 1 && house.GetControl() == kControlHuman; }
 
 bool HouseHolds(const PlayerRecord& house) {
     return house.money >= 0 && house.money <= PlayerRecord::kMaxMoney && house.points >= 0 &&
@@ -396,8 +404,7 @@ bool ParseSaveImage(std::span<const uint8_t> image, StagedSave& staged) {
         return false;
     if (U32At(header, SLOT_HEADER_ID_AT) != SAVE_FORMAT_ID || U32At(image, kCurrentStateAt) != kSavedState)
         return false;
-    staged.currentPlayer = image[kCurrentPlayerAt];
-    if (staged.currentPlayer >= HOUSE_COUNT) return false;
+    if (image[kCurrentPlayerAt] >= HOUSE_COUNT) return false;
 
     for (int h = 0; h < HOUSE_COUNT; ++h) {
         PlayerRecord& house = staged.houses[h];
@@ -405,6 +412,14 @@ bool ParseSaveImage(std::span<const uint8_t> image, StagedSave& staged) {
                                         PlayerRecord::kPackedSize)) ||
             !HouseHolds(house))
             return false;
+    }
+    // The turn is a human house's that plays (a save is made in its turn); a file that names another gives
+    // it to the first such house, and one without any is refused: nobody could go on with it.
+    staged.currentPlayer = image[kCurrentPlayerAt];
+    if (!IsPlayingHuman(staged.houses[staged.currentPlayer])) {
+        const auto* first = std::find_if(std::begin(staged.houses), std::end(staged.houses), IsPlayingHuman);
+        if (first == std::end(staged.houses)) return false;
+        staged.currentPlayer = uint8_t(first - std::begin(staged.houses));
     }
     for (int c = 0; c < kCitySlots; ++c)
         if (!staged.cities[c].Unpack(
@@ -464,12 +479,16 @@ void ApplySave(const StagedSave& staged, std::span<const ScreenVarBinding> scree
 
     ScreenNeedsInit = 1;
     HouseNameEntry.active = 0;
-    // The chronicle is not in the file: entries after the loaded date lock again (the first one stays).
+    // The chronicle is not in the file: entries after the loaded date lock again (the first one stays) and
+    // those up to it unlock. Whether this week's entry is still news is the file's flag, which the unlocking
+    // would raise again.
     for (int e = 1; e < HISTORY_EVENT_COUNT; ++e) {
         HistoryEventRecord& entry = HistoryEvents[e];
         if (DateNumber(int32_t(entry.year), int32_t(entry.week)) > DateNumber(DateBlock)) entry.unlocked = 0;
     }
+    const uint8_t newEntry = ChronicleNewFlag;
     UpdateChronicle();
+    ChronicleNewFlag = newEntry;
     for (int c = 0; c < kCitySlots; ++c)
         for (uint8_t h = 0; h < HOUSE_COUNT; ++h)
             if (Houses[h].active == 1 && Cities[c].CountEnterprises(h) > 0) Cities[c].ValidateEnterprises(h);

@@ -242,7 +242,8 @@ bool BuildSaveImage(uint32_t slot, std::span<const ScreenVarBinding> screens, st
 
 // Checks a whole file image and unpacks it into `staged`; reads and writes nothing else. False for an
 // image of another size, a wrong tag, identifier or state, a house, city, count, index, date, rate or
-// flag out of its range, or a record that its own checks refuse.
+// flag out of its range, a record that its own checks refuse, or no human house that plays. A current
+// house that is not a playing human house gives the turn to the first one that is.
 bool ParseSaveImage(std::span<const uint8_t> image, StagedSave& staged);
 
 // Replaces the running game with a staged copy: the houses, the cities, every row of the block but the

@@ -92,8 +92,9 @@ constexpr SaveRow kRows[] = {
     Row(40, 384, "FleetShipTypes", "fleets", K::Game, SaveVar(FleetShipTypes), Between(-1, 5)),
     Row(424, 4, "PanelHelpId", "side panel", K::Screen, SaveVar(PanelHelpId), Between(0, MAX_QAV_IMAGES - 1)),
     Row(428, 4, "TextLanguage", "program entry", K::Kept, SaveVar(TextLanguage)),
+    // The week's end adds one.
     Row(432, 4, "WeeksPlayed", "world", K::Game, SaveVar(WeeksPlayed),
-        Between(1, std::numeric_limits<int32_t>::max())),
+        Between(1, std::numeric_limits<int32_t>::max() - 1)),
     Bound(436, 16, "HouseScores", "statistics screen", V::HouseScores, M::U32, HOUSE_COUNT),
     Row(452, 16, "FreeAttributePoints", "new game and promotion", K::Game, SaveVar(FreeAttributePoints)),
     Bound(468, 4, "Trade.extra", "market trade screen", V::TradeExtra, M::I32, 1),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,19 +14,26 @@
 #include "engine/QavGlyphCodes.h"
 #include "screens/system/ScreenSaveVars.h"
 #include "screens/trade/TradeState.h"
+#include "engine/QavKeyboard.h"
 #include "shell/GameHash.h"
 #include "shell/GameMusic.h"
 #include "shell/HouseNameEntry.h"
+#include "shell/InfoBoxes.h"
 #include "shell/ImageGroups.h"
 #include "shell/LoaderThread.h"
+#include "shell/News.h"
 #include "shell/ProgramState.h"
 #include "shell/SaveGame.h"
 #include "shell/SaveSlots.h"
+#include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
+#include "world/ContractOffers.h"
+#include "world/FleetBuilding.h"
 #include "world/HouseServices.h"
+#include "world/PanelPosition.h"
 #include "world/RuleConstants.h"
 
 namespace {
@@ -137,6 +145,193 @@ TEST_F(SaveFile, LaysOutTheHeaderThePartsAndOneValueOfEachKindOfRow) {
     const Bytes tenth = Image(9);
     EXPECT_EQ(tenth[16 + 11], 1);
     EXPECT_EQ(tenth[16 + 12], 0);
+}
+
+// The block as the save file's description lays it out, row by row: offset, width, kind and the variable
+// (a shell or world variable by its address, a screens-library one by its name). A round trip cannot see
+// two rows that swapped their variables; this table can.
+struct ExpectedRow {
+    uint32_t offset;
+    uint32_t width;
+    SaveRowKind kind;
+    const void* address = nullptr;
+    ScreenVar screen = ScreenVar::None;
+
+    ExpectedRow(uint32_t o, uint32_t w, SaveRowKind k, const void* a = nullptr)
+        : offset(o), width(w), kind(k), address(a) {}
+    ExpectedRow(uint32_t o, uint32_t w, ScreenVar v) : offset(o), width(w), kind(SaveRowKind::Screen), screen(v) {}
+};
+
+const ExpectedRow kExpectedRows[] = {
+    {0, 1, SaveRowKind::Screen, &ScreenNeedsInit},
+    {1, 1, SaveRowKind::Screen, &QuitDialogOpen},
+    {2, 1, SaveRowKind::Screen, &VideoPlaying},
+    {3, 1, SaveRowKind::Screen, &HouseNameEntry.active},
+    {4, 1, SaveRowKind::Screen, &OpenedFromOptions},
+    {5, 1, SaveRowKind::Game, &PromotionPending},
+    {6, 1, SaveRowKind::Reserved},
+    {7, 1, ScreenVar::SummaryWeekPending},
+    {8, 1, ScreenVar::SummaryCheckPending},
+    {9, 1, ScreenVar::SummaryIdleCheckPending},
+    {10, 1, SaveRowKind::Reserved},
+    {11, 1, SaveRowKind::Reserved},
+    {12, 1, SaveRowKind::Game, &ChronicleNewFlag},
+    {13, 1, SaveRowKind::Screen, &NewsFlags.arrived},
+    {14, 1, SaveRowKind::Screen, &NewsFlags.dialogOpen},
+    {15, 1, SaveRowKind::Screen, &NewsFlags.iconShown},
+    {16, 8, SaveRowKind::Reserved},
+    {24, 16, SaveRowKind::Game, &MessageCounts},
+    {40, 384, SaveRowKind::Game, &FleetShipTypes},
+    {424, 4, SaveRowKind::Screen, &PanelHelpId},
+    {428, 4, SaveRowKind::Kept, &TextLanguage},
+    {432, 4, SaveRowKind::Game, &WeeksPlayed},
+    {436, 16, ScreenVar::HouseScores},
+    {452, 16, SaveRowKind::Game, &FreeAttributePoints},
+    {468, 4, ScreenVar::TradeExtra},
+    {472, 16, SaveRowKind::Game, &TradeFactor},
+    {488, 4, SaveRowKind::Screen, &LoadingActive},
+    {492, 4, SaveRowKind::Screen, &LoadFromState},
+    {496, 4, SaveRowKind::Kept, &AfterLoadState},
+    {500, 4, SaveRowKind::Kept, &ReturnState},
+    {504, 4, ScreenVar::SummaryBarWidth},
+    {508, 4, SaveRowKind::Screen, &DrawRate},
+    {512, 4, SaveRowKind::Screen, &MapDrawRate},
+    {516, 4, SaveRowKind::Screen, &UpdateRate},
+    {520, 4, SaveRowKind::Game, &CityCount},
+    {524, 4, SaveRowKind::Screen, &SelectedIndex},
+    {528, 4, SaveRowKind::Screen, &HouseNameEntry.cursor},
+    {532, 4, SaveRowKind::Reserved},
+    {536, 4, SaveRowKind::Screen, &PanelX},
+    {540, 4, SaveRowKind::Screen, &ContentX},
+    {544, 4, ScreenVar::TradeLevel},
+    {548, 4, SaveRowKind::Screen, &ListFreeMode},
+    {552, 1, SaveRowKind::Game, &WaitingHumanHouse},
+    {553, 1, ScreenVar::SummaryShownHouse},
+    {554, 1, SaveRowKind::Game, &WinnerHouse},
+    {555, 1, SaveRowKind::Game, &LoserHouse},
+    {556, 2, SaveRowKind::Reserved},
+    {558, 52, SaveRowKind::Screen, &HouseNameEntry.buffers},
+    {610, 18, SaveRowKind::Screen, &SaveLabelBuffer},
+    {628, 4, SaveRowKind::Screen, &MusicFade.inTrack},
+    {632, 4, SaveRowKind::Screen, &MusicFade.outTrack},
+    {636, 4, SaveRowKind::Reserved},
+    {640, 4, SaveRowKind::Screen, &CurrentTrack},
+    {644, 4, SaveRowKind::Screen, &MusicFade.inLevel},
+    {648, 4, SaveRowKind::Screen, &MusicFade.outLevel},
+    {652, 16, SaveRowKind::Game, &DateBlock},
+    {668, 4, SaveRowKind::Screen, &EncounterFleet},
+    {672, 4, ScreenVar::TradeCategory},
+    {676, 144, ScreenVar::TradeAmounts},
+    {820, 144, ScreenVar::TradeValues},
+    {964, 4, ScreenVar::TradeEnterprise},
+    {968, 4, SaveRowKind::Reserved},
+    {972, 4, ScreenVar::MapViewLeft},
+    {976, 4, ScreenVar::MapViewTop},
+    {980, 4, ScreenVar::MapViewRight},
+    {984, 4, ScreenVar::MapViewBottom},
+    {988, 1, ScreenVar::MapEdgeUp},
+    {989, 1, ScreenVar::MapEdgeDown},
+    {990, 1, ScreenVar::MapEdgeLeft},
+    {991, 1, ScreenVar::MapEdgeRight},
+    {992, 1, SaveRowKind::Screen, &MapScrollLeft},
+    {993, 1, SaveRowKind::Screen, &MapScrollRight},
+    {994, 1, SaveRowKind::Screen, &MapScrollUp},
+    {995, 1, SaveRowKind::Screen, &MapScrollDown},
+    {996, 44, SaveRowKind::Reserved},
+    {1040, 40, SaveRowKind::Reserved},
+    {1080, 4, SaveRowKind::Screen, &SelectedFleet},
+    {1084, 4, ScreenVar::TradeFleet},
+    {1088, 4, ScreenVar::TradeTargetFleet},
+    {1092, 1, SaveRowKind::Reserved},
+    {1093, 4, SaveRowKind::Game, &CouncilOfferOpen},
+    {1097, 4, SaveRowKind::Game, &ChurchOfferOpen},
+    {1101, 4, SaveRowKind::Game, &TavernOfferOpen},
+    {1105, 12, SaveRowKind::Reserved},
+    {1117, 3, SaveRowKind::Reserved},
+    {1120, 16, SaveRowKind::Game, &ContractOfferIndex},
+    {1136, 36864, SaveRowKind::Game, &ContractOffers},
+    {38000, 3248, SaveRowKind::Game, &EncounterRecords},
+    {41248, 4, ScreenVar::SeaFightOwnStrength},
+    {41252, 4, ScreenVar::SeaFightOwnStartStrength},
+    {41256, 4, ScreenVar::SeaFightOpponentStrength},
+    {41260, 4, ScreenVar::SeaFightOwnValue},
+    {41264, 4, ScreenVar::SeaFightOpponentValue},
+    {41268, 4, SaveRowKind::Reserved},
+    {41272, 16, SaveRowKind::Game, &TavernMissionTarget},
+    {41288, 16, SaveRowKind::Game, &TavernMissionKind},
+    {41304, 16, SaveRowKind::Game, &TavernMissionCountdown},
+    {41320, 4, SaveRowKind::Reserved},
+    {41324, 4, ScreenVar::TradeShownCity},
+    {41328, 20, SaveRowKind::Reserved},
+    {41348, 96, ScreenVar::EditedAttributes},
+    {41444, 96, ScreenVar::AttributeFloors},
+    {41540, 4, SaveRowKind::Game, &GameMode},
+    {41544, 1, ScreenVar::TradeWarehouseOwned},
+    {41545, 1, ScreenVar::TradeBuyMode},
+    {41546, 1, SaveRowKind::Reserved},
+    {41547, 1, ScreenVar::StockModeSelection},
+    {41548, 1, ScreenVar::StockModeLocal},
+    {41549, 1, ScreenVar::StockModeGlobal},
+    {41550, 1, ScreenVar::TradeHasEnterprises},
+    {41551, 1, SaveRowKind::Reserved},
+    {41552, 4, ScreenVar::PanelSlideFrames},
+    {41556, 144, ScreenVar::LocalStockTotals},
+    {41700, 144, ScreenVar::GlobalStockTotals},
+    {41844, 4, SaveRowKind::Screen, &LoadProgress},
+    {41848, 4, SaveRowKind::Screen, &GraphPointsMax},
+    {41852, 4, SaveRowKind::Screen, &GraphMoneyMax},
+    {41856, 4, SaveRowKind::Reserved},
+    {41860, 4, ScreenVar::TradeTotal},
+    {41864, 4, ScreenVar::TradeRepairDamage},
+    {41868, 4, SaveRowKind::Screen, &LoadTotal},
+    {41872, 4, SaveRowKind::Reserved},
+    {41876, 4, ScreenVar::MapScrollCountX},
+    {41880, 4, ScreenVar::MapScrollCountY},
+    {41884, 4, ScreenVar::MapScrollSpeedX},
+    {41888, 4, ScreenVar::MapScrollSpeedY},
+    {41892, 4, SaveRowKind::Screen, &MapScrollMaxSpeed},
+    {41896, 4, SaveRowKind::Screen, &MapScrollStepFrames},
+    {41900, 4, SaveRowKind::Screen, &GraphFirstDate},
+    {41904, 4, SaveRowKind::Screen, &GraphEndDate},
+    {41908, 8, SaveRowKind::Reserved},
+    {41916, 4, ScreenVar::ChronicleEntry},
+    {41920, 4, ScreenVar::ChronicleLimit},
+    {41924, 4, ScreenVar::TradeSelection},
+    {41928, 4, ScreenVar::TransferSourceKind},
+    {41932, 4, ScreenVar::TransferTargetKind},
+    {41936, 16, SaveRowKind::Game, &CouncilDonationTotal},
+    {41952, 16, SaveRowKind::Game, &ChurchDonationTotal},
+    {41968, 64, SaveRowKind::Reserved},
+    {42032, 10, SaveRowKind::Screen, &SaveSlotExists},
+    {42042, 2, SaveRowKind::Reserved},
+    {42044, 1320, SaveRowKind::Screen, &SaveSlotTable},
+    {43364, 4, SaveRowKind::Screen, &LoadList},
+    {43368, 4, SaveRowKind::Screen, &LoadList2},
+    {43372, 4, SaveRowKind::Screen, &SwitchFromList},
+    {43376, 4, SaveRowKind::Screen, &FleetPicked},
+    {43380, 8, SaveRowKind::Marker},
+    {43388, 4, SaveRowKind::Extra, &ChurchCollectionPending},
+    {43392, 16, SaveRowKind::Extra, &ChurchCollectionSum},
+    {43408, 16, SaveRowKind::Extra, &ChurchCollectionCount},
+    {43424, 64, SaveRowKind::Extra, &HouseDates},
+    {43488, 4, SaveRowKind::Extra, &RuleConstants.ComputerSkill},
+    {43492, 4, SaveRowKind::Slot},
+    {43496, 255868, SaveRowKind::Reserved},
+};
+
+TEST_F(SaveFile, EveryRowOfTheBlockHasTheOffsetWidthKindAndVariableOfTheFileDescription) {
+    const std::span<const SaveRow> rows = SaveBlockRows();
+    ASSERT_EQ(rows.size(), std::size(kExpectedRows));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SaveRow& row = rows[i];
+        const ExpectedRow& expected = kExpectedRows[i];
+        SCOPED_TRACE(std::to_string(expected.offset) + " " + row.name);
+        EXPECT_EQ(row.offset, expected.offset);
+        EXPECT_EQ(row.width, expected.width);
+        EXPECT_EQ(row.kind, expected.kind);
+        EXPECT_EQ(row.var.address, expected.address);
+        EXPECT_EQ(row.screen, expected.screen);
+    }
 }
 
 TEST_F(SaveFile, TheRowsNameEveryScreenVariableOnceAndEachHasABinding) {
