@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenTestSupport.h"
@@ -16,6 +18,7 @@
 #include "screens/trade/TradeState.h"
 #include "engine/QavKeyboard.h"
 #include "shell/GameHash.h"
+#include "shell/GameImages.h"
 #include "shell/GameMusic.h"
 #include "shell/HouseNameEntry.h"
 #include "shell/InfoBoxes.h"
@@ -54,6 +57,24 @@ constexpr size_t House(int h, size_t offset) {
 }
 constexpr size_t City(int c, size_t offset) {
     return SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize + offset;
+}
+
+// The game date in the block and its copy in the header, digits included.
+void PutDate(Bytes& b, uint32_t year, uint32_t week) {
+    for (size_t at : {Block(652), size_t(SLOT_HEADER_DATE_AT)}) {
+        PutU32(b, at, week);
+        PutU32(b, at + 4, year);
+        const uint8_t digits[6] = {uint8_t(week / 10 % 10),  uint8_t(week % 10),      uint8_t(year / 1000 % 10),
+                                   uint8_t(year / 100 % 10), uint8_t(year / 10 % 10), uint8_t(year % 10)};
+        std::copy(std::begin(digits), std::end(digits), b.begin() + long(at + 8));
+    }
+}
+
+// The pixel in the middle of a slot's thumbnail.
+uint16_t ThumbMiddle(uint32_t slot) {
+    const cQavImage& thumb = SaveThumbImages[slot];
+    const auto* row = reinterpret_cast<const uint16_t*>(thumb.surface->Row(SAVE_THUMB_HEIGHT / 2));
+    return row[SAVE_THUMB_WIDTH / 2];
 }
 
 // A game at the title, set up as a running one: the houses of the boot, three weeks played.
@@ -402,11 +423,6 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
              PutU32(b, Block(652), 53);
              PutU32(b, 40, 53);
          }},
-        {"year 1301",
-         [](Bytes& b) {
-             PutU32(b, Block(656), 1301);
-             PutU32(b, 44, 1301);
-         }},
         {"a digit",
          [](Bytes& b) {
              b[Block(652 + 13)] ^= 1;
@@ -479,6 +495,104 @@ TEST_F(SaveFile, ScatteredDamageIsRefusedOrLoadsSafely) {
         RebuildCityData();
     }
     EXPECT_GT(refused, 0);
+}
+
+// Each range the reader checks, at its last accepted value and the first refused one beyond it.
+TEST_F(SaveFile, EachRangeIsTakenUpToItsEndAndRefusedOnePast) {
+    const Bytes good = Image();
+    auto word = [](size_t at) { return [at](Bytes& b, int64_t v) { PutU32(b, at, uint32_t(v)); }; };
+    auto year = [](Bytes& b, int64_t v) { PutDate(b, uint32_t(v), 7); };
+    auto week = [](Bytes& b, int64_t v) { PutDate(b, 1181, uint32_t(v)); };
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    // The last year whose following week still has a date number in 32 bits.
+    constexpr int64_t kLastYear = kMax / 52 - 1;
+    struct Edge {
+        const char* what;
+        std::function<void(Bytes&, int64_t)> set;
+        int64_t accepted;
+        int64_t refused;
+    };
+    const Edge edges[] = {
+        {"weeks played, first", word(Block(432)), 1, 0},
+        {"weeks played, the last the week's end can add one to", word(Block(432)), kMax - 1, kMax},
+        {"week, first", week, 1, 0},
+        {"week, last", week, 52, 53},
+        {"year, first", year, 1100, 1099},
+        {"year, last", year, kLastYear, kLastYear + 1},
+        {"offer row, none", word(Block(1120)), -1, -2},
+        {"offer row, last", word(Block(1120)), 31, 32},
+        {"encounter fleet", word(Block(668)), 3, 4},
+        {"name cursor", word(Block(528)), 12, 13},
+        {"mission kind", word(Block(41288)), 2, 3},
+        {"music track", word(Block(640)), 4, 5},
+        {"chronicle entry", word(Block(41916)), 49, 50},
+        {"computer skill, lowest", word(Block(43488)), 25, 24},
+        {"computer skill, highest", word(Block(43488)), 100, 101},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.what);
+        Bytes accepted = good, refused = good;
+        edge.set(accepted, edge.accepted);
+        edge.set(refused, edge.refused);
+        EXPECT_TRUE(Parses(accepted)) << edge.accepted;
+        EXPECT_FALSE(Parses(refused)) << edge.refused;
+    }
+}
+
+// Save and load give the same game in the first and the last week of a year, past the year 1300 and in the
+// week of a chronicle entry, whether that entry's news has been seen or not.
+TEST_F(SaveFile, ASaveLoadsBackAsTheSameGameInEveryWeek) {
+    const auto entry = std::find_if(std::begin(HistoryEvents) + 1, std::end(HistoryEvents),
+                                    [](const HistoryEventRecord& e) { return e.week >= 1 && e.week <= 52; });
+    ASSERT_NE(entry, std::end(HistoryEvents));
+    struct Week {
+        uint32_t year;
+        uint32_t week;
+        bool oneWeekOn;  // the calendar goes one week on from there
+    };
+    const Week weeks[] = {{1181, 1, false}, {1181, 52, false}, {1300, 52, true}, {entry->year, entry->week, false}};
+    for (const Week& w : weeks) {
+        for (uint8_t newEntry : {0, 1}) {
+            SCOPED_TRACE(std::to_string(w.year) + " week " + std::to_string(w.week) + (w.oneWeekOn ? " + 1" : "") +
+                         ", new entry " + std::to_string(newEntry));
+            ASSERT_TRUE(SetGameDate(w.year, w.week));
+            if (w.oneWeekOn) AdvanceCalendar();
+            UpdateChronicle();
+            ChronicleNewFlag = newEntry;
+            const DateRecord date = DateBlock;
+            ASSERT_TRUE(SaveGameToSlot(1, GameScreenSaveVars()));
+            const uint64_t saved = HashGameState();
+            ASSERT_TRUE(SetGameDate(1190, 9));
+            ChronicleNewFlag = 1 - newEntry;
+            ASSERT_EQ(LoadGameFromSlot(1, GameScreenSaveVars()), LoadResult::Loaded);
+            EXPECT_EQ(DateBlock, date);
+            EXPECT_EQ(ChronicleNewFlag, newEntry);
+            EXPECT_EQ(HashGameState(), saved);
+        }
+    }
+}
+
+// The turn belongs to a human house that plays: a file naming another gives it to the first one, a file
+// without any is refused.
+TEST_F(SaveFile, TheTurnGoesToAHumanHouseThatPlays) {
+    Houses[0].SetControl(kControlNone);
+    Houses[1].SetControl(kControlComputer);
+    Houses[2].SetControl(kControlHuman);
+    Houses[3].SetControl(kControlHuman);
+    CurrentPlayer = 3;
+    const Bytes image = Image();
+    for (const auto& [named, expected] : {std::pair{0, 2}, {1, 2}, {2, 2}, {3, 3}}) {
+        SCOPED_TRACE(named);
+        Bytes file = image;
+        file[132] = uint8_t(named);
+        WriteSlot(0, file);
+        CurrentPlayer = 1;
+        ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);
+        EXPECT_EQ(CurrentPlayer, expected);
+    }
+    Houses[2].SetControl(kControlComputer);
+    Houses[3].SetControl(kControlNone);
+    EXPECT_FALSE(Parses(Image()));
 }
 
 TEST_F(SaveFile, LoadingReplacesTheGameButKeepsTheRunningStatesAndLanguage) {
@@ -583,6 +697,42 @@ TEST_F(SaveFile, AFailedSaveKeepsTheSlotsFormerPair) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "save" / "save03.sav.tmp"));
     ASSERT_EQ(LoadGameFromSlot(2, GameScreenSaveVars()), LoadResult::Loaded);
     EXPECT_EQ(WeeksPlayed, 8);
+}
+
+// A program ended between the two renames of a save leaves the new save beside the former thumbnail: the
+// slot list shows it as missing rather than as a picture of another game. The temporary files such an end
+// leaves are removed when the list is next read.
+TEST_F(SaveFile, AThumbnailOfAnotherSaveShowsAsMissingAndLeftoversAreClearedByTheScan) {
+    auto snapshot = [](uint8_t r, uint8_t g, uint8_t b) {
+        SnapshotImage.Release();
+        ASSERT_EQ(SnapshotImage.Create(Display, SAVE_THUMB_WIDTH, SAVE_THUMB_HEIGHT, QAV_IMG_SYSMEM), QAV_OK);
+        QavFillRecord fill;
+        fill.rect = QavRect{0, 0, SAVE_THUMB_WIDTH, SAVE_THUMB_HEIGHT};
+        fill.red = r, fill.green = g, fill.blue = b;
+        SnapshotImage.FillRect(SnapshotImage, fill);
+    };
+    snapshot(200, 40, 40);
+    ASSERT_TRUE(SaveGameToSlot(0, GameScreenSaveVars()));
+    const Bytes formerThumb = ReadData("save/save01.tga");
+    ASSERT_TRUE(SaveGameToSlot(1, GameScreenSaveVars()));
+    std::filesystem::remove(dir_ / "save" / "save02.tga");  // slot 2 shows the missing picture
+    snapshot(40, 200, 40);
+    ASSERT_TRUE(SaveGameToSlot(2, GameScreenSaveVars()));  // slot 3 shows its own
+    WeeksPlayed = 9;
+    ASSERT_TRUE(SaveGameToSlot(0, GameScreenSaveVars()));
+    // The end between the renames: the former thumbnail in place, the new one and others as temporaries.
+    Replace("save/save01.tga", formerThumb);
+    for (const char* leftover : {"save01.tmp.tga", "save01.tmp.tga.tmp", "save01.sav.tmp", "save05.sav.tmp"})
+        Replace((std::string("save/") + leftover).c_str(), Bytes(40, 1));
+
+    ScanSaveSlots();
+    ASSERT_EQ(SaveSlotExists[0], 1);
+    EXPECT_EQ(ThumbMiddle(0), ThumbMiddle(1));
+    EXPECT_NE(ThumbMiddle(2), ThumbMiddle(1));
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "save"))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(WeeksPlayed, 9);
 }
 
 TEST_F(SaveFile, ASlotWithoutAFileIsMissingAndTheScanShowsIt) {
