@@ -11,19 +11,13 @@ run() {
     local game=$1 playtest=$2 data=$3 work
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
-    cd "$work"
-    # A settings file of a normal start, so that no start-up video plays before the failure.
-    for part in resource sound music anim; do ln -s "$data/$part" "$part"; done
+    # The game's folder with a settings file of a normal start, so that no start-up video plays; then the
+    # picture archive taken away, so that the engine's start shows its box.
+    cp -rs "$data/." "$work/game"
+    cd "$work/game"
     printf 'wait-state 55\n' > title.script
     "$playtest" title.script > /dev/null
-    # The picture archive missing: the engine's start shows its box.
-    mkdir broken broken/resource
-    for part in sound music anim; do ln -s "$data/$part" "broken/$part"; done
-    for file in "$data"/resource/*; do
-        [ "$(basename "$file")" = karvel.urr ] || ln -s "$file" broken/resource/
-    done
-    cp karvel.cfg broken/
-    cd broken
+    rm resource/karvel.urr
 
     "$game" 2> stderr.txt &
     local pid=$! limit=$(( $(date +%s) + box_wait )) status=0
