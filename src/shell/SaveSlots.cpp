@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/QavGlyphCodes.h"
+#include "engine/QavLittleEndian.h"
 #include "platform/File.h"
 #include "platform/SafeWrite.h"
 #include "shell/GameImages.h"
@@ -56,8 +57,7 @@ std::optional<uint32_t> ThumbPrint(const std::string& path) {
 // The fingerprint a save file carries of its thumbnail; 0 (none known) for a file written without one.
 uint32_t SavedThumbPrint(const platform::File& file) {
     uint8_t bytes[4];
-    if (!file.ReadAt(int64_t(SAVE_BLOCK_AT + SAVE_THUMB_PRINT_AT), sizeof bytes, bytes)) return 0;
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+    return file.ReadAt(int64_t(SAVE_BLOCK_AT + SAVE_THUMB_PRINT_AT), sizeof bytes, bytes) ? QavReadU32(bytes) : 0;
 }
 
 // The slot's header and its thumbnail's fingerprint; false when the file does not open or holds no whole
