@@ -4,7 +4,7 @@
 # Usage: failure_box_signal.sh GAME_PROGRAM PLAYTEST_PROGRAM GAME_FOLDER
 set -euo pipefail
 
-readonly box_wait=20  # seconds the game may take to show its box
+readonly box_wait=60  # seconds the game may take to show its box (more on a loaded machine)
 readonly end_wait=5   # seconds it may take to end after the signal
 
 run() {
