@@ -152,7 +152,7 @@ std::string CheckStores(int c, const CityRecord& city) {
                                 w.capacity);
         }
         for (uint32_t slots = city.UsedEnterpriseSlots(uint8_t(h)); slots != 0; slots &= slots - 1) {
-            const EnterpriseRecord& e = city.enterprises[h][std::countr_zero(slots)];
+            const EnterpriseRecord& e = city.EnterpriseAt(uint8_t(h), std::countr_zero(slots));
             const int64_t weight = int64_t(e.storedAmount) * GoodsWeights[e.category][e.good];
             if (e.storedWeight != weight)
                 return Describe("enterprise store weight equals amount",
@@ -171,7 +171,7 @@ std::string CheckEnterpriseMarks() {
         for (int h = 0; h < HOUSE_COUNT; ++h) {
             uint32_t used = 0;
             for (int32_t slot = 0; slot < CityRecord::kEnterpriseSlots; ++slot)
-                used |= uint32_t(Cities[c].enterprises[h][slot].used != 0) << slot;
+                used |= uint32_t(Cities[c].EnterpriseAt(uint8_t(h), slot).used != 0) << slot;
             const uint32_t marked = Cities[c].UsedEnterpriseSlots(uint8_t(h));
             if (marked != used)
                 return Describe("every used enterprise slot marked", "city %d house %d: %06x of %06x", c, h,
