@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "engine/QavRandom.h"
-#include "shell/GameHash.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
 #include "world/CityKnowledge.h"
@@ -21,13 +20,14 @@
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
+#include "world/NewGameHouses.h"
 #include "world/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/SeaEncounters.h"
 #include "world/Travel.h"
 #include "world/WeeklySimulation.h"
 #include "world/WorldData.h"
-#include "world/WorldSetup.h"
+#include "world/WorldHash.h"
 #include "world/WorldTables.h"
 
 namespace worldrunner {
@@ -210,7 +210,7 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
         error = "cannot load the world data file " + path;
         return false;
     }
-    if (!InitTradingHouses()) {
+    if (!SetUpNewGameHouses()) {
         error = "cannot give every house its first fleet";
         return false;
     }
