@@ -1,21 +1,15 @@
 #include "world/WorldSetup.h"
 
-#include <algorithm>
-#include <iterator>
 #include <span>
 
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/CityKnowledge.h"
 #include "world/CityRecord.h"
 #include "world/CityTable.h"
 #include "world/ContractOffers.h"
 #include "engine/FactorMath.h"
-#include "world/FleetBuilding.h"
 #include "world/GameFonts.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
 #include "world/MapDrawing.h"
 #include "world/PlayerRecord.h"
 #include "world/SeaEncounters.h"
