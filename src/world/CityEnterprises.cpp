@@ -173,16 +173,6 @@ void CityRecord::MarkEnterpriseSlots() {
     }
 }
 
-uint32_t CityRecord::UsedEnterpriseSlots(uint8_t house) const {
-    if (house >= kHouses) return 0;
-    uint32_t used = 0;
-    for (uint32_t marks = enterpriseSlotMarks_[house]; marks != 0; marks &= marks - 1) {
-        const int slot = std::countr_zero(marks);
-        if (enterprises_[house][slot].used) used |= 1u << slot;
-    }
-    return used;
-}
-
 const EnterpriseRecord& CityRecord::EnterpriseAt(uint8_t house, int32_t slot) const {
     static const EnterpriseRecord kNone{};
     return house < kHouses && ValidSlot(slot) ? enterprises_[house][slot] : kNone;

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -155,8 +156,16 @@ public:
     // closing, PutEnterprise and unpacking keep, so a visit of the house's enterprises touches only their
     // records; the score, CountEnterprises and First/Last/Next/PrevEnterprise read them too. The records are
     // private, so no slot is filled behind the marks' back; a slot emptied through GetEnterpriseSlot's
-    // pointer is left out by its used byte.
-    uint32_t UsedEnterpriseSlots(uint8_t house) const;
+    // pointer is left out by its used byte. Inline: the week asks it of every city for every house.
+    uint32_t UsedEnterpriseSlots(uint8_t house) const {
+        if (house >= kHouses) return 0;
+        uint32_t used = 0;
+        for (uint32_t marks = enterpriseSlotMarks_[house]; marks != 0; marks &= marks - 1) {
+            const int slot = std::countr_zero(marks);
+            used |= uint32_t(enterprises_[house][slot].used != 0) << slot;
+        }
+        return used;
+    }
     // The record in a house's slot, used or not; an empty record for a house or slot out of range.
     const EnterpriseRecord& EnterpriseAt(uint8_t house, int32_t slot) const;
     // Writes a slot's whole record as given and marks the slot by its used byte: besides founding, closing
