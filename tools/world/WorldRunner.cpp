@@ -47,7 +47,8 @@ void Fill(T (&a)[N], const T& v) {
 
 // Everything a run can change goes back to its start state, so that one process can run several worlds.
 void ResetWorldState() {
-    for (CityRecord& c : Cities) c = CityRecord();
+    static const CityRecord kEmptyCity;  // built once: a city record is 18 KB
+    Fill(Cities, kEmptyCity);
     CityCount = 0;
     for (PlayerRecord& h : Houses) h = PlayerRecord();
     CurrentPlayer = 0;
