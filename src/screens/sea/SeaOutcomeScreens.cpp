@@ -3,6 +3,7 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/sea/SeaOutcomeRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -75,16 +76,9 @@ void Finish(int32_t) {
 
 const ButtonRow kOk[] = {{&SeaOkButton, Finish, 0, TOOLTIP_OK}};
 
-void DrawCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, row);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 void DrawGoods(const GoodsPlace& place, int32_t amount, int32_t category, int32_t good) {
     if (amount <= 0) return;
-    if (IsGoodsIndex(category, good)) DrawCell(kGoodsPicture, good, category, ContentXAt(place.iconX), kGoodsIconY);
+    if (IsGoodsIndex(category, good)) DrawPictureCell(kGoodsPicture, good, category, ContentXAt(place.iconX), kGoodsIconY);
     MainFont.DrawNumberRight(ContentXAt(place.amountRightX), kGoodsY, amount);
     MainFont.DrawString(ContentXAt(place.textX), kGoodsY, kUnitsText);
 }
@@ -121,15 +115,15 @@ bool Draw(const OutcomeScreen& screen) {
     if (!DrawTimer.Due()) return true;
     DrawSidePanel();
     ImageTable[kParchmentPicture].Blit(BackBuffer, -1, -1);
-    DrawCell(kBannerPicture, screen.bannerFrame, 0, ContentXAt(kBannerX), kBannerY);
+    DrawPictureCell(kBannerPicture, screen.bannerFrame, 0, ContentXAt(kBannerX), kBannerY);
     MainFont.DrawString(ContentXAt(screen.titleX), screen.titleY, screen.titleText);
 
     const EncounterRecord& encounter = Encounter();
     const int32_t points = screen.outcome == SeaOutcome::Victory ? encounter.prizePoints : 0;
-    DrawCell(kIconsPicture, kPointsIcon, 0, ContentXAt(kPointsIconX), kIconY);
+    DrawPictureCell(kIconsPicture, kPointsIcon, 0, ContentXAt(kPointsIconX), kIconY);
     MainFont.DrawNumberRight(ContentXAt(kPointsRightX), kSumsY, points);
     MainFont.DrawString(ContentXAt(kPointsTextX), kSumsY, TextForCount(kPointsText, points));
-    DrawCell(kIconsPicture, kMoneyIcon, 0, ContentXAt(kMoneyIconX), kIconY);
+    DrawPictureCell(kIconsPicture, kMoneyIcon, 0, ContentXAt(kMoneyIconX), kIconY);
     MainFont.DrawNumberRight(ContentXAt(kMoneyRightX), kSumsY, encounter.prizeMoney);
     MainFont.DrawString(ContentXAt(kMoneyTextX), kSumsY, kMoneyText);
     DrawGoods(kGoodsA, encounter.amountA, encounter.categoryA, encounter.goodA);
