@@ -15,6 +15,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
+#include "shell/Transitions.h"
 #include "world/GameFonts.h"
 
 namespace {
@@ -70,7 +71,7 @@ void Finish(int32_t) {
     if (!StateHasScreen(STATE_WEEK_SUMMARY)) return;
     BookSeaOutcome(shownOutcome, CurrentPlayer, EncounterFleet);
     StopSound(SOUND_STORM_LOOP);
-    CurrentState = STATE_WEEK_SUMMARY;
+    ContinueIn(STATE_WEEK_SUMMARY);
     MusicCrossfade(MUSIC_SEA_ENCOUNTER, MUSIC_WEEK_SUMMARY);
 }
 

@@ -46,7 +46,7 @@ void RefreshArrows() {
 void Leave(int32_t) {
     const uint32_t target = InfoScreenReturnState();
     if (target == ReturnState)
-        CurrentState = target;
+        ContinueIn(target);
     else
         GoToState(target);
 }
