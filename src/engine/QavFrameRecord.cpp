@@ -61,14 +61,17 @@ void QavFrameRecord::Keep(const QavDrawOp& op, bool same) {
     }
 }
 
-bool QavFrameRecord::Draw(const QavDrawOp& op) {
+bool QavFrameRecord::Compare(const QavDrawOp& op, bool comparable) {
     const size_t at = ops_.size();
+    if (comparable && at < last_.size() && last_[at].SameAs(op)) return true;
+    if (op.Writes()) differing_.Add(op.area);
+    if (at < last_.size() && last_[at].Writes()) differing_.Add(last_[at].area);
+    return false;
+}
+
+bool QavFrameRecord::Draw(const QavDrawOp& op) {
     const bool pure = op.Pure(target_);
-    const bool same = pure && at < last_.size() && last_[at].SameAs(op);
-    if (!same) {
-        differing_.Add(op.area);
-        if (at < last_.size() && last_[at].Writes()) differing_.Add(last_[at].area);
-    }
+    const bool same = Compare(op, pure);
     if (!pure) Settle();
     bool drawn = true;
     if (!holding_) {
@@ -81,17 +84,18 @@ bool QavFrameRecord::Draw(const QavDrawOp& op) {
 
 bool QavFrameRecord::CopyOut(const QavDrawOp& out, const QavDrawOp& copy, QavSurface& written) {
     const size_t at = ops_.size();
-    const bool same = at < last_.size() && last_[at].SameAs(out);
+    const bool same = Compare(out, true);
     // The pixels read are right as they stand where nothing is owed; and a surface that still holds what the
     // same copy gave it last time, when nothing changed since, needs no copy at all.
     const bool unchanged = same && sameSoFar_ && lastSameAsBefore_ && written.Stamp() == last_[at].stamp;
+    QavDrawOp kept = out;
+    kept.stamp = written.Stamp();
     if (holding_ && unchanged) {
-        Keep(out, same);
+        Keep(kept, same);
         return true;
     }
     if (holding_ && MeetsAny(Owed(), out.area)) DrawOwed();
     const bool drawn = QavDraw(copy, written, copy.area);
-    QavDrawOp kept = out;
     kept.stamp = written.Stamp();
     Keep(kept, same);
     return drawn;
@@ -101,7 +105,7 @@ void QavFrameRecord::UnknownWrite() {
     Settle();
     QavDrawOp op;
     op.area = QavRect{0, 0, target_.Width(), target_.Height()};
-    differing_.Add(op.area);
+    Compare(op, false);
     target_.NoteDrawn(op.area);
     Keep(op, false);
 }

@@ -71,6 +71,8 @@ public:
 private:
     void StartHolding();
     void EndHolding();
+    // Whether the operation is the last frame's at the same place; if not, both areas differ.
+    bool Compare(const QavDrawOp& op, bool comparable);
     void Keep(const QavDrawOp& op, bool same);
     // The areas that may differ from the pixels as they stand, were the frame drawn up to now.
     QavDrawnArea Owed() const;
