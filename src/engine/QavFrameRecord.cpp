@@ -37,6 +37,7 @@ QavFrameRecord::~QavFrameRecord() { EndHolding(); }
 void QavFrameRecord::StartHolding() {
     if (holdingRecord != nullptr && holdingRecord != this) holdingRecord->Settle();
     holding_ = true;
+    nothingOwed_ = true;
     holdingRecord = this;
     holdingMark = mark_ = ++lastMark;
 }
@@ -53,6 +54,7 @@ void QavFrameRecord::EndHolding() {
 void QavFrameRecord::Keep(const QavDrawOp& op, bool same) {
     sameSoFar_ = sameSoFar_ && same;
     ops_.push_back(op);
+    nothingOwed_ = false;
     if (op.Writes()) covered_.Add(op.area);
     if (holding_ && op.kind == QavDrawOp::Kind::Copy) {
         QavSurface& source = Writable(op.other);
@@ -122,9 +124,10 @@ QavDrawnArea QavFrameRecord::Owed() const {
 }
 
 void QavFrameRecord::DrawOwed() {
-    if (!holding_) return;
+    if (!holding_ || nothingOwed_) return;
     const QavDrawnArea owed = Owed();
-    if (owed.Count() == 0) return;  // the pixels are right as they stand
+    nothingOwed_ = owed.Count() == 0;
+    if (nothingOwed_) return;  // the pixels are right as they stand
     // Ends the holding first: a draw below must not come back here through a source's change. The sources
     // are given back once drawn from.
     holding_ = false;

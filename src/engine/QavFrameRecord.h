@@ -83,6 +83,7 @@ private:
     QavDrawnArea differing_;         // what this frame's operations so far draw other than the last one's
     QavDrawnArea covered_;           // what this frame's operations so far draw
     bool holding_ = false;           // no operation of this frame drawn yet
+    bool nothingOwed_ = true;        // known since the last operation: the pixels are right as they stand
     bool sameSoFar_ = true;          // every operation so far as in the frame before
     bool lastSameAsBefore_ = false;  // the frame before drew what the one before it drew
     uint64_t mark_ = 0;              // what the held-back operations' sources carry
