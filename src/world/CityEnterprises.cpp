@@ -13,13 +13,9 @@ constexpr int32_t kSlotsPerKind = 4;
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < CityRecord::kEnterpriseSlots; }
 bool ValidKind(int32_t kind) { return kind >= 0 && kind < kEnterpriseKinds; }
 
-// Index of the record's level into its per-level fields. Loaded records are validated and the rules
-// keep levels 0..2; the clamp only keeps a stray value from reading outside the three entries.
-int L(const EnterpriseRecord& e) { return e.level < 0 ? 0 : (e.level > 2 ? 2 : e.level); }
-
 // Condition as a percentage of the level's maximum; a maximum below 1 counts as full condition.
 int64_t ConditionPercent(const EnterpriseRecord& e) {
-    const int32_t max = e.maxCondition[L(e)];
+    const int32_t max = e.maxCondition[e.LevelIndex()];
     return max < 1 ? 100 : int64_t(e.condition) * 100 / max;
 }
 
@@ -80,7 +76,7 @@ bool CityRecord::AddEnterpriseWorkers(uint8_t house, const EnterpriseRecord* ent
     EnterpriseRecord* e = UsedSlot(house, enterprise->slot);
     if (e == nullptr) return false;
     const int64_t workers = int64_t(e->workers) + count;
-    const int32_t max = e->maxWorkers[L(*e)];
+    const int32_t max = e->maxWorkers[e->LevelIndex()];
     e->workers = workers > max ? max : ClampToI32(workers);
     return true;
 }
@@ -98,7 +94,7 @@ bool CityRecord::RepairEnterpriseSlot(uint8_t house, int32_t slot, int32_t point
     EnterpriseRecord* e = UsedSlot(house, slot);
     if (e == nullptr) return false;
     const int64_t repaired = int64_t(e->condition) + points;
-    const int32_t max = e->maxCondition[L(*e)];
+    const int32_t max = e->maxCondition[e->LevelIndex()];
     e->condition = repaired > max ? max : ClampToI32(repaired);
     return true;
 }
@@ -111,7 +107,7 @@ bool CityRecord::DamageEnterpriseSlot(uint8_t house, int32_t slot, int32_t point
     EnterpriseRecord* e = UsedSlot(house, slot);
     if (e == nullptr) return false;
     if (points >= e->condition) {
-        e->condition = e->maxCondition[L(*e)] / 100;
+        e->condition = e->maxCondition[e->LevelIndex()] / 100;
         e->storedAmount = 0;
         e->storedWeight = 0;
     } else {
@@ -202,7 +198,7 @@ int32_t CityRecord::GetEnterpriseStockValue(uint8_t house, int32_t kind, int32_t
 int32_t CityRecord::GetEnterpriseSaleValue(uint8_t house, int32_t kind, int32_t n) const {
     const EnterpriseRecord* e = UsedSlot(house, kind * kSlotsPerKind + n);
     if (e == nullptr) return 0;
-    const int64_t share = int64_t(e->value[L(*e)]) * RuleConstants.EnterpriseSalePercent / 100;
+    const int64_t share = int64_t(e->value[e->LevelIndex()]) * RuleConstants.EnterpriseSalePercent / 100;
     return ClampToI32(share * ConditionPercent(*e) / 100);
 }
 
@@ -210,7 +206,7 @@ int32_t CityRecord::GetEnterpriseValue(uint8_t house, int32_t kind, int32_t n) c
     const EnterpriseRecord* e = UsedSlot(house, kind * kSlotsPerKind + n);
     if (e == nullptr) return 0;
     return ClampToI32(int64_t(GetEnterpriseSaleValue(house, kind, n)) + GetEnterpriseStockValue(house, kind, n) +
-                      int64_t(e->maxWorkers[L(*e)]) * RuleConstants.EnterpriseWagePerWorker);
+                      int64_t(e->maxWorkers[e->LevelIndex()]) * RuleConstants.EnterpriseWagePerWorker);
 }
 
 // The share of the house's enterprises in its net worth: 20 % of each level's value and 80 % of the
@@ -220,7 +216,7 @@ int32_t CityRecord::GetEnterprisesWorth(uint8_t house) const {
     int64_t sum = 0;
     for (const EnterpriseRecord& e : enterprises_[house]) {
         if (!e.used) continue;
-        sum += int64_t(e.value[L(e)]) * 20 / 100;
+        sum += int64_t(e.value[e.LevelIndex()]) * 20 / 100;
         sum += int64_t(GetPrice(e.category, e.good)) * e.storedAmount * 80 / 100;
     }
     return ClampToI32(sum);
@@ -233,7 +229,7 @@ bool CityRecord::ValidateEnterprises(uint8_t house) {
     for (EnterpriseRecord& e : enterprises_[house]) {
         if (!e.used) continue;
         if (e.level > 2) e.level = 2;
-        if (e.storedWeight > e.storeCapacity[L(e)]) {
+        if (e.storedWeight > e.storeCapacity[e.LevelIndex()]) {
             e.storedWeight = 0;
             e.storedAmount = 0;
             allKept = false;

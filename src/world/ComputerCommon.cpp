@@ -14,9 +14,9 @@ int32_t ComputerPortCity(const PlayerRecord& house, PortFleet which) {
 }
 
 void ChangeMoney(PlayerRecord& house, int64_t amount) {
-    house.SetMoney(Saturate32(int64_t(house.money) + amount));
+    house.SetMoney(ClampToI32(int64_t(house.money) + amount));
 }
 
 void ChangePoints(PlayerRecord& house, int64_t amount) {
-    house.SetPoints(Saturate32(int64_t(house.points) + amount));
+    house.SetPoints(ClampToI32(int64_t(house.points) + amount));
 }

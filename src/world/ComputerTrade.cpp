@@ -80,12 +80,12 @@ void Buy(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, Good good, const
     const int64_t cost = units * unitPrice;
 
     ChangeMoney(h, -cost);
-    fleet.load = Saturate32(fleet.load + units * weight);
-    fleet.cargo[good.category][good.good] = Saturate32(fleet.cargo[good.category][good.good] + units);
+    fleet.load = ClampToI32(fleet.load + units * weight);
+    fleet.cargo[good.category][good.good] = ClampToI32(fleet.cargo[good.category][good.good] + units);
     fleet.sellLimits[good.category][good.good] = unitPrice;
     fleet.sellFlags[good.category][good.good] = 1;
-    port.RemoveMarketStock(good.category, good.good, Saturate32(units));
-    port.turnover = Saturate32(int64_t(port.turnover) + cost);
+    port.RemoveMarketStock(good.category, good.good, ClampToI32(units));
+    port.turnover = ClampToI32(int64_t(port.turnover) + cost);
 }
 
 }  // namespace

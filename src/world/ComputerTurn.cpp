@@ -70,7 +70,7 @@ void SellCargo(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, int c, int
     port.AddMarketStock(c, g, amount);
     fleet.load -= amount * GoodsWeights[c][g];
     fleet.cargo[c][g] -= amount;
-    h.SetMoney(Saturate32(int64_t(h.money) + int64_t(amount) * price));
+    h.SetMoney(ClampToI32(int64_t(h.money) + int64_t(amount) * price));
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ bool AiSufferActions(uint8_t house) {
         if (fleets.empty()) return false;
         PostHouseMessage(uint8_t(rival), MakeMessage(kMsgMissionFleetStruck, 0, 0, -1, 0));
         const uint32_t slot = fleets[GameRandom.RandomRange(0, int32_t(fleets.size()) - 1)];
-        h.DamageFleet(slot, Saturate32(GameRandom.RandomRange(10, 20) + strength));
+        h.DamageFleet(slot, ClampToI32(GameRandom.RandomRange(10, 20) + strength));
         return true;
     }
 
@@ -140,7 +140,7 @@ bool AiSufferActions(uint8_t house) {
     int64_t percent = GameRandom.RandomRange(10, 60) + strength;
     if (percent > 98) percent = 98;
     const uint64_t maxCondition = uint32_t(Cities[city].GetWarehouseMaxCondition(house));
-    Cities[city].DamageWarehouse(house, Saturate32(int64_t(maxCondition * uint64_t(percent) / 100u)));
+    Cities[city].DamageWarehouse(house, ClampToI32(int64_t(maxCondition * uint64_t(percent) / 100u)));
     return true;
 }
 

@@ -14,8 +14,6 @@ namespace {
 constexpr uint32_t kMsgEnterpriseStoreFull = 53;
 constexpr uint32_t kMsgEnterpriseUpkeepUnpaid = 54;
 
-int L(const EnterpriseRecord& e) { return e.level < 0 ? 0 : (e.level > 2 ? 2 : e.level); }
-
 // part x 100 / whole; a whole below 1 (a level or good without data) counts as 100 %.
 int64_t Percent(int64_t part, int64_t whole) { return whole < 1 ? 100 : part * 100 / whole; }
 
@@ -51,7 +49,7 @@ bool CityRecord::ProduceEnterprises(uint8_t house) {
     for (uint32_t rest = slots; rest != 0; rest &= rest - 1) {
         EnterpriseRecord& e = enterprises_[house][std::countr_zero(rest)];
         if (!IsGoodsIndex(e.category, e.good)) continue;
-        const int lv = L(e);
+        const int lv = e.LevelIndex();
         const int64_t w1 = GoodsWeights[e.category][e.good];
         const int64_t capacity = e.storeCapacity[lv];
 

@@ -34,6 +34,10 @@ struct EnterpriseRecord {
     void Pack(ByteWriter& out) const;
     void Unpack(ByteReader& in);
 
+    // The record's level as an index into its per-level fields. Loaded records are validated and the rules
+    // keep levels 0..2; the clamp only keeps a stray value from reading outside the three entries.
+    int LevelIndex() const { return level < 0 ? 0 : (level > kLevels - 1 ? kLevels - 1 : level); }
+
     bool operator==(const EnterpriseRecord&) const = default;
 };
 static_assert(sizeof(EnterpriseRecord) == EnterpriseRecord::kPackedSize);

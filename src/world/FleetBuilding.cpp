@@ -54,15 +54,15 @@ bool RecalcFleet(FleetRecord& fleet) {
             hull += ship.hull;
         }
     fleet.shipCount = ships;
-    fleet.hull = Saturate32(hull);
+    fleet.hull = ClampToI32(hull);
     fleet.maxHull = ShipMaxHullSum(fleet);
     fleet.capacity = ShipCapacitySum(fleet);
     if (ships > 0) fleet.exists = 1;
-    fleet.load = Saturate32(CargoWeight(fleet, true));
+    fleet.load = ClampToI32(CargoWeight(fleet, true));
     if (fleet.maxHull < 1) return false;
-    fleet.hullPercent = Saturate32(int64_t(fleet.hull) * 100 / fleet.maxHull);
+    fleet.hullPercent = ClampToI32(int64_t(fleet.hull) * 100 / fleet.maxHull);
     if (fleet.capacity < 1) return false;
-    fleet.loadPercent = Saturate32(int64_t(fleet.load) * 100 / fleet.capacity);
+    fleet.loadPercent = ClampToI32(int64_t(fleet.load) * 100 / fleet.capacity);
     return true;
 }
 

@@ -19,14 +19,14 @@ int32_t ShipCapacitySum(const FleetRecord& fleet) {
     int64_t sum = 0;
     for (const ShipRecord& ship : fleet.ships)
         if (ship.used) sum += ship.capacity;
-    return Saturate32(sum);
+    return ClampToI32(sum);
 }
 
 int32_t ShipMaxHullSum(const FleetRecord& fleet) {
     int64_t sum = 0;
     for (const ShipRecord& ship : fleet.ships)
         if (ship.used) sum += ship.maxHull;
-    return Saturate32(sum);
+    return ClampToI32(sum);
 }
 
 bool ShedFirstUnit(FleetRecord& fleet, int32_t& weight) {
@@ -40,8 +40,3 @@ bool ShedFirstUnit(FleetRecord& fleet, int32_t& weight) {
     return false;
 }
 
-int32_t Saturate32(int64_t value) {
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}

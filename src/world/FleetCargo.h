@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/FactorMath.h"
 #include "world/FleetRecord.h"
 
 // Cargo arithmetic shared by the fleet rules.
@@ -16,5 +17,3 @@ int32_t ShipMaxHullSum(const FleetRecord& fleet);
 // false when the fleet carries nothing.
 bool ShedFirstUnit(FleetRecord& fleet, int32_t& weight);
 
-// A 64-bit intermediate brought back into the 32-bit fields, saturating.
-int32_t Saturate32(int64_t value);

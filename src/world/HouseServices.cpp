@@ -17,7 +17,7 @@ PlayerRecord* ActiveHouse(uint8_t house) {
 // The new value after a signed change: a loss larger than the value leaves 0.
 int32_t Changed(int32_t value, int32_t amount) {
     if (amount < 0 && int64_t(value) < -int64_t(amount)) return 0;
-    return Saturate32(int64_t(value) + amount);
+    return ClampToI32(int64_t(value) + amount);
 }
 
 void AnnounceGain(const PlayerRecord& house, GainKind kind) {
@@ -59,7 +59,7 @@ int32_t ApplyAttributeBonus(uint8_t house, int32_t value) {
     if (house >= HOUSE_COUNT) return 0;
     const uint32_t* a = Houses[house].attributes;
     const int64_t percent = int64_t(a[1]) * 2 + int64_t(a[2]);
-    return Saturate32(int64_t(value) * percent / 100);
+    return ClampToI32(int64_t(value) * percent / 100);
 }
 
 bool UpdateTradeFactor(uint8_t house) {

@@ -139,9 +139,9 @@ bool PlayerRecord::ProcessInvestments() {
             continue;
         }
         // The invested sum comes back with the interest earned.
-        const int32_t paid = Saturate32(int64_t(investment.sum) + investment.payout);
+        const int32_t paid = ClampToI32(int64_t(investment.sum) + investment.payout);
         if (control == kControlComputer) {
-            SetMoney(Saturate32(int64_t(money) + paid));
+            SetMoney(ClampToI32(int64_t(money) + paid));
         } else {
             AddMoney(index, paid);
             PostHouseMessage(index,

@@ -19,7 +19,7 @@ bool InPortAt(const FleetRecord& fleet, int32_t city) {
 int32_t CapacityAtHull(const FleetRecord& fleet) {
     const int64_t percent = fleet.maxHull >= 1 ? int64_t(fleet.hull) * 100 / fleet.maxHull : 100;
     const int64_t capacity = int64_t(ShipCapacitySum(fleet)) * percent / 100;
-    return capacity < 1 ? 1 : Saturate32(capacity);
+    return capacity < 1 ? 1 : ClampToI32(capacity);
 }
 
 }  // namespace
@@ -180,9 +180,9 @@ bool PlayerRecord::RefreshFleet(uint32_t slot) {
         if (ship.used) ++fleet.shipCount;
     fleet.capacity = ShipCapacitySum(fleet);
     fleet.maxHull = ShipMaxHullSum(fleet);
-    fleet.load = Saturate32(CargoWeight(fleet, false));
-    if (fleet.maxHull >= 1) fleet.hullPercent = Saturate32(int64_t(fleet.hull) * 100 / fleet.maxHull);
-    if (fleet.capacity >= 1) fleet.loadPercent = Saturate32(int64_t(fleet.load) * 100 / fleet.capacity);
+    fleet.load = ClampToI32(CargoWeight(fleet, false));
+    if (fleet.maxHull >= 1) fleet.hullPercent = ClampToI32(int64_t(fleet.hull) * 100 / fleet.maxHull);
+    if (fleet.capacity >= 1) fleet.loadPercent = ClampToI32(int64_t(fleet.load) * 100 / fleet.capacity);
     return true;
 }
 
@@ -229,7 +229,7 @@ bool PlayerRecord::DamageFleet(uint32_t slot, int32_t percent) {
     FleetRecord* fleet = GetFleet(slot);
     if (!fleet) return false;
     const int64_t loss = int64_t(percent) * fleet->maxHull / 100;
-    fleet->hull = fleet->hull > loss ? Saturate32(fleet->hull - loss) : 1;
+    fleet->hull = fleet->hull > loss ? ClampToI32(fleet->hull - loss) : 1;
     fleet->capacity = CapacityAtHull(*fleet);
     int32_t weight = 0;
     while (fleet->load > fleet->capacity && ShedFirstUnit(*fleet, weight)) fleet->load -= weight;
@@ -241,7 +241,7 @@ bool PlayerRecord::RepairFleet(uint32_t slot, int32_t hullPoints) {
     FleetRecord* fleet = GetFleet(slot);
     if (!fleet) return false;
     const int64_t hull = int64_t(fleet->hull) + hullPoints;
-    fleet->hull = hull >= fleet->maxHull ? fleet->maxHull : Saturate32(hull);
+    fleet->hull = hull >= fleet->maxHull ? fleet->maxHull : ClampToI32(hull);
     fleet->capacity = CapacityAtHull(*fleet);
     return true;
 }

@@ -8,11 +8,11 @@
 
 int32_t MissingHull(const FleetRecord* fleet) {
     if (fleet == nullptr || !fleet->exists || fleet->maxHull < 1) return 0;
-    return Saturate32(std::max<int64_t>(int64_t(fleet->maxHull) - fleet->hull, 0));
+    return ClampToI32(std::max<int64_t>(int64_t(fleet->maxHull) - fleet->hull, 0));
 }
 
 int32_t FleetRepairPrice(const FleetRecord* fleet) {
-    return Saturate32(int64_t(MissingHull(fleet)) * RuleConstants.HullRepairPricePerPoint);
+    return ClampToI32(int64_t(MissingHull(fleet)) * RuleConstants.HullRepairPricePerPoint);
 }
 
 int32_t FleetDamagePercent(const FleetRecord* fleet) {
@@ -30,6 +30,6 @@ int32_t RepairFleetFor(uint8_t house, const FleetRecord* fleet) {
     const int64_t affordable = Houses[house].money / perPoint;
     const int32_t points = int32_t(std::min<int64_t>(MissingHull(fleet), affordable));
     if (points < 1 || !Houses[house].RepairFleet(uint32_t(fleet->slot), points)) return 0;
-    AddMoney(house, -Saturate32(points * perPoint));
+    AddMoney(house, -ClampToI32(points * perPoint));
     return points;
 }

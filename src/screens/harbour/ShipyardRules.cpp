@@ -52,7 +52,7 @@ bool BuyShipFor(uint8_t house, const FleetRecord* fleet, int32_t type) {
 
 int32_t ShipResale(const FleetRecord& fleet, int32_t shipSlot) {
     if (!ValidShipSlot(shipSlot) || !fleet.ships[shipSlot].used) return 0;
-    return Saturate32(int64_t(fleet.ships[shipSlot].price) * RuleConstants.ShipResalePercent / 100);
+    return ClampToI32(int64_t(fleet.ships[shipSlot].price) * RuleConstants.ShipResalePercent / 100);
 }
 
 bool SellShipFrom(uint8_t house, const FleetRecord* fleet, int32_t shipSlot) {
