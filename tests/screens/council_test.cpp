@@ -10,9 +10,9 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
-#include "world/WorldSetup.h"
+#include "worldview/WorldSetup.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The vote on the home city's tax rate.

@@ -17,7 +17,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "world/GainEvents.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

@@ -17,7 +17,7 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/FleetBuilding.h"
+#include "world/houses/FleetBuilding.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

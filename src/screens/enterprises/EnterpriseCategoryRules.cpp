@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
-#include "world/EnterpriseRules.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
+#include "world/cities/EnterpriseRules.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/CityRecord.h"
-#include "world/EnterpriseRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/EnterpriseRecord.h"
 
 // The rules of the six enterprise category screens: what building, closing, upgrading and repairing an
 // enterprise of a house in a city cost and earn, when each is allowed, and how the arrows step through a

@@ -19,8 +19,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
-#include "world/HouseServices.h"
+#include "worldview/GameFonts.h"
+#include "world/houses/HouseServices.h"
 #include "world/WorldTables.h"
 
 // The screen's state lies in the shared trade state: the city shown, the tab (selection), the level the

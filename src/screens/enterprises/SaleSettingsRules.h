@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/CityRecord.h"
-#include "world/EnterpriseRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/EnterpriseRecord.h"
 
 // The rules of the sale settings screen: the ranges of its two sliders and how its arrows store the shown
 // enterprise's limits and step through the house's enterprises in the city. Nothing here draws.

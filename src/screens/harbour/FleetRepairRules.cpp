@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "world/FleetCargo.h"
-#include "world/HouseServices.h"
+#include "world/houses/FleetCargo.h"
+#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 
 int32_t MissingHull(const FleetRecord* fleet) {

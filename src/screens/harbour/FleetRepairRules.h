@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/FleetRecord.h"
+#include "world/records/FleetRecord.h"
 
 // The repair page's figures and its booking. A missing fleet (null) shows no damage; a fleet whose maximum
 // hull is below 1 counts as undamaged.

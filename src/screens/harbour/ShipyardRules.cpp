@@ -1,8 +1,8 @@
 #include "screens/harbour/ShipyardRules.h"
 
-#include "world/FleetBuilding.h"
-#include "world/FleetCargo.h"
-#include "world/HouseServices.h"
+#include "world/houses/FleetBuilding.h"
+#include "world/houses/FleetCargo.h"
+#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/FleetRecord.h"
+#include "world/records/FleetRecord.h"
 
 // The shipyard's bookings. Each tests at the click what its button stands for and changes nothing when that
 // does not hold (a missing fleet, too little money, a full fleet, the last ship); the money and the points

@@ -19,7 +19,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 #include "world/RuleConstants.h"
 
 QAV_BUTTON ShipBuyButtons[kShipTypes];

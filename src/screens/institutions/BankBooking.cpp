@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "world/BankRules.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/BankRules.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 
 bool BookBankLoan(uint8_t house, const LoanRecord& loan, int32_t sum) {
     if (house >= HOUSE_COUNT || sum <= 0) return false;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/InvestmentRecord.h"
-#include "world/LoanRecord.h"
+#include "world/records/InvestmentRecord.h"
+#include "world/records/LoanRecord.h"
 
 // What the OK of a bank page books for a house; each books nothing when the house's loans or investments
 // no longer allow it.

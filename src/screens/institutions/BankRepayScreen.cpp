@@ -9,8 +9,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
-#include "world/BankRules.h"
-#include "world/GameFonts.h"
+#include "world/houses/BankRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/FactorMath.h"
 #include "screens/common/ScreenIds.h"
-#include "world/CityRecord.h"
-#include "world/HouseServices.h"
+#include "world/records/CityRecord.h"
+#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "world/EnterpriseRecord.h"
-#include "world/TradeTip.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/cities/TradeTip.h"
 
 // The tavern pages' figures: the names a trade tip inserts into its text, and the workers page's free
 // places, staffing share and cost, with the hiring it books. Nothing here draws.

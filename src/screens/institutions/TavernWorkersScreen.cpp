@@ -16,8 +16,8 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 // The page shows the trade state's enterprise slot in its shown city, the house's current city.
 

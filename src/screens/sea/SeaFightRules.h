@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The sea fight's rules, which do not draw: which fleet meets the opponent, the two sides' strengths,
 // values and losses per drawn frame, and one step of the fight.

@@ -4,7 +4,7 @@
 
 #include "engine/QavRandom.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

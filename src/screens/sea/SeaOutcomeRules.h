@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 #include "world/SeaEncounters.h"
 
 // What a sea encounter's outcome books, without drawing: the goods a defeat or an evasion costs, the

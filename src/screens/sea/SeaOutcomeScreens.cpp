@@ -16,7 +16,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 // The warehouse screen's rules: founding a house's warehouse in a city, raising it a level as the house's
 // rank allows, and repairing it, with what each costs and earns. Nothing here draws. Every action tests
