@@ -6,7 +6,7 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/CouncilVoteScreen.h"
 #include "screens/institutions/FleetUnitsScreen.h"
-#include "screens/sea/SeaFightRules.h"
+#include "world/actions/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"

@@ -8,8 +8,8 @@
 
 #include "InGameFixture.h"
 #include "engine/QavRandom.h"
-#include "screens/sea/SeaFightRules.h"
-#include "screens/sea/SeaOutcomeRules.h"
+#include "world/actions/SeaFightRules.h"
+#include "world/actions/SeaOutcomeRules.h"
 #include "screens/summary/WeekSummaryRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"

@@ -20,6 +20,7 @@
 #include "world/GameState.h"
 #include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
+#include "world/actions/WorkerHiring.h"
 #include "world/houses/TavernMissions.h"
 #include "world/cities/TradeTip.h"
 #include "world/WorldTables.h"

@@ -8,7 +8,7 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/harbour/FleetRepairRules.h"
+#include "world/actions/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "shell/ButtonHandling.h"

@@ -9,7 +9,7 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
-#include "screens/harbour/ShipyardRules.h"
+#include "world/actions/ShipyardRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"

@@ -3,7 +3,7 @@
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/institutions/BankBooking.h"
+#include "world/actions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
 #include "shell/CountedTexts.h"
 #include "shell/ScreenProtocol.h"

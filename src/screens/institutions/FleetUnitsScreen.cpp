@@ -6,7 +6,7 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/PageFleet.h"
-#include "screens/sea/SeaFightRules.h"
+#include "world/actions/SeaFightRules.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
 #include "shell/ScreenProtocol.h"

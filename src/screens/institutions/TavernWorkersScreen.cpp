@@ -7,7 +7,7 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/HubScreens.h"
-#include "screens/institutions/TavernRules.h"
+#include "world/actions/WorkerHiring.h"
 #include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"

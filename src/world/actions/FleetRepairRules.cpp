@@ -1,4 +1,4 @@
-#include "screens/harbour/FleetRepairRules.h"
+#include "world/actions/FleetRepairRules.h"
 
 #include <algorithm>
 

@@ -4,18 +4,12 @@
 #include "world/records/CityRecord.h"
 #include "world/records/EnterpriseRecord.h"
 
-// The rules of the six enterprise category screens: what building, closing, upgrading and repairing an
-// enterprise of a house in a city cost and earn, when each is allowed, and how the arrows step through a
-// category's types and the house's enterprises of it. Nothing here draws. Every action tests again what
+// What building, closing, upgrading and repairing an enterprise of a house in a city cost and earn, when
+// each is allowed, and how the arrows step through a category's types and the house's enterprises of it. Nothing here draws. Every action tests again what
 // its button showed at the last drawn frame, and does nothing (false) when the test fails.
 
-// How the category screens differ.
-struct EnterpriseCategoryLayout {
-    int32_t types;         // the build tab offers types 0 .. types - 1
-    int32_t upgradeLineY;  // where the upgrade tab draws the enterprise line
-};
-// The layout of a category (category 0's for one out of range).
-const EnterpriseCategoryLayout& CategoryLayout(int32_t kind);
+// The types the build tab offers in a category: 0 .. OfferedTypes - 1 (category 0's for one out of range).
+int32_t OfferedTypes(int32_t kind);
 
 // --- The build tab --------------------------------------------------------------------------------------
 

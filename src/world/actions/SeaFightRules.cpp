@@ -1,4 +1,4 @@
-#include "screens/sea/SeaFightRules.h"
+#include "world/actions/SeaFightRules.h"
 
 #include <algorithm>
 

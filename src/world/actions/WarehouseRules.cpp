@@ -1,4 +1,4 @@
-#include "screens/trade/WarehouseRules.h"
+#include "world/actions/WarehouseRules.h"
 
 #include <algorithm>
 

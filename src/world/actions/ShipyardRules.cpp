@@ -1,4 +1,4 @@
-#include "screens/harbour/ShipyardRules.h"
+#include "world/actions/ShipyardRules.h"
 
 #include "world/houses/FleetBuilding.h"
 #include "world/houses/FleetCargo.h"

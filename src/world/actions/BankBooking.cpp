@@ -1,4 +1,4 @@
-#include "screens/institutions/BankBooking.h"
+#include "world/actions/BankBooking.h"
 
 #include <algorithm>
 

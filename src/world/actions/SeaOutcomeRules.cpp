@@ -1,4 +1,4 @@
-#include "screens/sea/SeaOutcomeRules.h"
+#include "world/actions/SeaOutcomeRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/enterprises/EnterpriseCategoryRules.h"
+#include "world/actions/EnterpriseCategoryRules.h"
 
 #include <algorithm>
 
@@ -14,10 +14,8 @@ namespace {
 constexpr int32_t kSlotsPerKind = 4;
 constexpr int32_t kTopLevel = EnterpriseRecord::kLevels - 1;
 
-// Category 4 offers two of its types; the upgrade tab of category 2 draws its line two pixels higher.
-constexpr EnterpriseCategoryLayout kLayouts[kEnterpriseKinds] = {
-    {4, 232}, {4, 232}, {4, 230}, {4, 232}, {2, 232}, {4, 232},
-};
+// Category 4 offers two of its types.
+constexpr int32_t kOfferedTypes[kEnterpriseKinds] = {4, 4, 4, 4, 2, 4};
 
 bool ValidKind(int32_t kind) { return kind >= 0 && kind < kEnterpriseKinds; }
 bool ValidLevel(int32_t level) { return level >= 0 && level < EnterpriseRecord::kLevels; }
@@ -35,7 +33,7 @@ uint32_t Unsigned(int32_t value) { return value > 0 ? uint32_t(value) : 0; }
 
 }  // namespace
 
-const EnterpriseCategoryLayout& CategoryLayout(int32_t kind) { return kLayouts[ValidKind(kind) ? kind : 0]; }
+int32_t OfferedTypes(int32_t kind) { return kOfferedTypes[ValidKind(kind) ? kind : 0]; }
 
 const EnterpriseRecord* EnterpriseTemplate(int32_t kind, int32_t type) {
     if (!ValidKind(kind) || type < 0 || type >= kEnterpriseTypesPerKind) return nullptr;
@@ -43,7 +41,7 @@ const EnterpriseRecord* EnterpriseTemplate(int32_t kind, int32_t type) {
 }
 
 int32_t StepEnterpriseType(int32_t kind, int32_t type, int32_t direction) {
-    const int32_t types = CategoryLayout(kind).types;
+    const int32_t types = OfferedTypes(kind);
     const int32_t from = std::clamp(type, 0, types - 1);
     return (from + (direction < 0 ? types - 1 : 1)) % types;
 }
@@ -61,7 +59,7 @@ int32_t TypeValueUpkeep(const EnterpriseRecord& type, int32_t level) {
 bool MayBuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
     const PlayerRecord* owner = ActiveHouse(house);
     const EnterpriseRecord* t = EnterpriseTemplate(kind, type);
-    if (owner == nullptr || t == nullptr || type >= CategoryLayout(kind).types) return false;
+    if (owner == nullptr || t == nullptr || type >= OfferedTypes(kind)) return false;
     return city.CountEnterprisesOfKind(house, kind) < kSlotsPerKind && owner->money >= t->value[0] &&
            owner->MayBuild(kind);
 }

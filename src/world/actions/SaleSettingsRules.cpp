@@ -1,4 +1,4 @@
-#include "screens/enterprises/SaleSettingsRules.h"
+#include "world/actions/SaleSettingsRules.h"
 
 #include "engine/FactorMath.h"
 
