@@ -9,7 +9,7 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/trade/WarehouseRules.h"
+#include "world/actions/WarehouseRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
