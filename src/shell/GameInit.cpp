@@ -8,6 +8,7 @@
 #include "engine/QavMouse.h"
 #include "shell/BootScreen.h"
 #include "shell/FrameTrace.h"
+#include "shell/GainFeedback.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/HouseNameEntry.h"
@@ -23,9 +24,8 @@
 #include "shell/Tooltips.h"
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
-#include "world/houses/ContractOffers.h"
-#include "shell/GainFeedback.h"
 #include "world/GameState.h"
+#include "world/houses/ContractOffers.h"
 #include "world/houses/HouseMessages.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
+#include "world/SeaEncounters.h"
 #include "world/records/EnterpriseRecord.h"
 #include "world/records/FleetRecord.h"
-#include "world/SeaEncounters.h"
 #include "world/records/WarehouseRecord.h"
 
 // Drawing routines several screens share: the store box of a fleet, warehouse, enterprise or sea opponent

@@ -13,8 +13,8 @@
 #include "shell/GameImages.h"
 #include "shell/SyncedFile.h"
 #include "world/cities/CityKnowledge.h"
-#include "worldview/MapDrawing.h"
 #include "world/records/PackedBytes.h"
+#include "worldview/MapDrawing.h"
 
 uint8_t SaveSlotExists[SAVE_SLOT_COUNT];
 SaveSlotHeader SaveSlotTable[SAVE_SLOT_COUNT];

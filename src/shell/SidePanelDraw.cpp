@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "shell/GameImages.h"
+#include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/SidePanelParts.h"
-#include "shell/ScreenState.h"
 #include "worldview/GameFonts.h"
 #include "worldview/MapDrawing.h"
 

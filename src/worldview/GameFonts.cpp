@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "worldview/GamePictures.h"
 #include "world/TextArchive.h"
+#include "worldview/GamePictures.h"
 
 QAV_FONT SmallFont0;
 QAV_FONT SmallFont1;

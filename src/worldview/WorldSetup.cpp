@@ -2,20 +2,20 @@
 
 #include <span>
 
+#include "engine/FactorMath.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/records/CityRecord.h"
-#include "world/cities/CityTable.h"
-#include "world/houses/ContractOffers.h"
-#include "engine/FactorMath.h"
-#include "worldview/GameFonts.h"
 #include "world/GameState.h"
-#include "worldview/MapDrawing.h"
-#include "world/records/PlayerRecord.h"
 #include "world/SeaEncounters.h"
 #include "world/TextArchive.h"
-#include "world/cities/Travel.h"
 #include "world/WorldData.h"
+#include "world/cities/CityTable.h"
+#include "world/cities/Travel.h"
+#include "world/houses/ContractOffers.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
+#include "worldview/MapDrawing.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "world/houses/BankRules.h"
-#include "world/records/CityRecord.h"
 #include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

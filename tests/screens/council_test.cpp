@@ -6,12 +6,12 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/CouncilVoteScreen.h"
 #include "screens/institutions/FleetUnitsScreen.h"
-#include "world/actions/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"
-#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
+#include "world/actions/SeaFightRules.h"
+#include "world/records/CityRecord.h"
 #include "worldview/WorldSetup.h"
 
 // ---------------------------------------------------------------------------------------------------------

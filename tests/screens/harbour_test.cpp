@@ -10,16 +10,16 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "world/actions/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
-#include "world/actions/ShipyardRules.h"
 #include "screens/harbour/ShipyardScreen.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/houses/FleetBuilding.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/FleetRepairRules.h"
+#include "world/actions/ShipyardRules.h"
+#include "world/houses/FleetBuilding.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "shell/LoaderThread.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
-#include "world/records/CityRecord.h"
 #include "world/GameState.h"
 #include "world/houses/HouseMessages.h"
 #include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include "shell/FrameTrace.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/records/CityRecord.h"
 #include "world/GameState.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
-#include "world/actions/WorkerHiring.h"
-#include "world/houses/TavernMissions.h"
-#include "world/cities/TradeTip.h"
 #include "world/WorldTables.h"
+#include "world/actions/WorkerHiring.h"
+#include "world/cities/TradeTip.h"
+#include "world/houses/HouseServices.h"
+#include "world/houses/TavernMissions.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Transitions.h"
-#include "world/records/CityRecord.h"
 #include "world/cities/CityTable.h"
-#include "world/records/PlayerRecord.h"
 #include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 #include "worldview/WorldSetup.h"
 
 namespace {

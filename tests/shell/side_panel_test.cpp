@@ -18,10 +18,10 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "shell/TurnFlow.h"
-#include "world/records/CityRecord.h"
 #include "world/houses/HouseServices.h"
-#include "worldview/PanelPosition.h"
+#include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"
+#include "worldview/PanelPosition.h"
 #include "worldview/WorldSetup.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "setup_fixture.h"
 #include "world/Calendar.h"
-#include "world/records/CityRecord.h"
 #include "world/cities/CityTable.h"
+#include "world/records/CityRecord.h"
 #include "worldview/PanelPosition.h"
 
 namespace {

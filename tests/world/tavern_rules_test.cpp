@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "world/cities/TradeTip.h"
 #include "world/computer/ComputerTurn.h"
 #include "world/houses/TavernMissions.h"
-#include "world/cities/TradeTip.h"
 #include "world_fixture.h"
 
 namespace {

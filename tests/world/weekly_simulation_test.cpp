@@ -3,11 +3,11 @@
 #include "house_fixture.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/records/CityRecord.h"
-#include "world/houses/ContractOffers.h"
-#include "world/records/PackedBytes.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
+#include "world/houses/ContractOffers.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PackedBytes.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "house_fixture.h"
 #include "world/Calendar.h"
 #include "world/cities/CityKnowledge.h"
-#include "world/records/CityRecord.h"
 #include "world/cities/CityTable.h"
 #include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
 
 // The house fixture with the built-in cities placed and the travel table built.
 class WorldTest : public HouseTest {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "DataFiles.h"
+#include "world/WorldDataLayout.h"
 #include "world/records/EnterpriseRecord.h"
 #include "world/records/PackedBytes.h"
 #include "world/records/ShipRecord.h"
-#include "world/WorldDataLayout.h"
 
 namespace worlddata {
 namespace {

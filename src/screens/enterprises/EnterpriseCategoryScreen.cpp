@@ -10,7 +10,6 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "world/actions/EnterpriseCategoryRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -19,9 +18,10 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "worldview/GameFonts.h"
-#include "world/houses/HouseServices.h"
 #include "world/WorldTables.h"
+#include "world/actions/EnterpriseCategoryRules.h"
+#include "world/houses/HouseServices.h"
+#include "worldview/GameFonts.h"
 
 // The screen's state lies in the shared trade state: the city shown, the tab (selection), the level the
 // build tab shows (always 0) and the selected enterprise's slot; SelectedIndex is the type the build tab

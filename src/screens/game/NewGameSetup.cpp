@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "shell/TurnFlow.h"
-#include "world/cities/CityKnowledge.h"
-#include "world/records/CityRecord.h"
 #include "world/GameState.h"
+#include "world/cities/CityKnowledge.h"
 #include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 #include "worldview/MapDrawing.h"
 #include "worldview/WorldSetup.h"
 

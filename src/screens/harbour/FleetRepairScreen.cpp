@@ -8,7 +8,6 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "world/actions/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "shell/ButtonHandling.h"
@@ -20,6 +19,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
+#include "world/actions/FleetRepairRules.h"
 #include "worldview/GameFonts.h"
 
 namespace {

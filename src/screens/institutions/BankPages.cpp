@@ -14,8 +14,8 @@
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
 #include "world/records/CityRecord.h"
-#include "worldview/GameFonts.h"
 #include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
 
 int32_t BankCity = 0;
 QAV_BUTTON BankOkButton;

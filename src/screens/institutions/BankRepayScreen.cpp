@@ -3,12 +3,12 @@
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
-#include "world/actions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
+#include "world/actions/BankBooking.h"
 #include "world/houses/BankRules.h"
 #include "worldview/GameFonts.h"
 

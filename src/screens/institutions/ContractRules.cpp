@@ -1,8 +1,8 @@
 #include "screens/institutions/ContractRules.h"
 
 #include "screens/common/ScreenIds.h"
-#include "world/records/CityRecord.h"
 #include "world/houses/ContractTaking.h"
+#include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"
 
 ContractView ChooseContractView(uint8_t house, int32_t kind) {

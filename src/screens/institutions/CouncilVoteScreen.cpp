@@ -12,10 +12,10 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/records/CityRecord.h"
-#include "world/houses/CouncilVote.h"
-#include "worldview/GameFonts.h"
 #include "world/RuleConstants.h"
+#include "world/houses/CouncilVote.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 QAV_SLIDER VoteSlider;
 

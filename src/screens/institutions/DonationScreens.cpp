@@ -12,8 +12,8 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/houses/Donations.h"
 #include "world/GameState.h"
+#include "world/houses/Donations.h"
 
 QAV_SLIDER DonationSlider;
 

@@ -7,7 +7,6 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/HubScreens.h"
-#include "world/actions/WorkerHiring.h"
 #include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
@@ -16,6 +15,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
+#include "world/actions/WorkerHiring.h"
 #include "world/records/CityRecord.h"
 #include "worldview/GameFonts.h"
 

@@ -1,7 +1,6 @@
 #include "screens/sea/SeaEncounterScreen.h"
 
 #include "engine/QavCursor.h"
-#include "world/actions/SeaFightRules.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
@@ -9,6 +8,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
+#include "world/actions/SeaFightRules.h"
 #include "worldview/GameFonts.h"
 
 namespace {

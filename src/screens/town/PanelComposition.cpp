@@ -9,8 +9,8 @@
 #include "shell/SidePanel.h"
 #include "world/Calendar.h"
 #include "world/records/CityRecord.h"
-#include "worldview/GameFonts.h"
 #include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
 #include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 #include "worldview/GameFonts.h"
 #include "worldview/MapDrawing.h"
-#include "world/records/PlayerRecord.h"
 
 namespace {
 

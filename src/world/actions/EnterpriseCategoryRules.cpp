@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
+#include "world/RuleConstants.h"
+#include "world/WorldTables.h"
 #include "world/cities/EnterpriseRules.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/PlayerRecord.h"
-#include "world/RuleConstants.h"
-#include "world/WorldTables.h"
 
 namespace {
 

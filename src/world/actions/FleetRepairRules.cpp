@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "world/RuleConstants.h"
 #include "world/houses/FleetCargo.h"
 #include "world/houses/HouseServices.h"
-#include "world/RuleConstants.h"
 
 int32_t MissingHull(const FleetRecord* fleet) {
     if (fleet == nullptr || !fleet->exists || fleet->maxHull < 1) return 0;

@@ -4,9 +4,9 @@
 
 #include "engine/QavRandom.h"
 #include "world/GameState.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/houses/HouseServices.h"
 
 int32_t EvadeDamage = 0;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/records/PlayerRecord.h"
 #include "world/SeaEncounters.h"
+#include "world/records/PlayerRecord.h"
 
 // What a sea encounter's outcome books, without drawing: the goods a defeat or an evasion costs, the
 // evasion's hull damage, and the money, points, goods, damage and church collection of each outcome.

@@ -1,10 +1,10 @@
 #include "world/actions/ShipyardRules.h"
 
+#include "world/RuleConstants.h"
+#include "world/WorldTables.h"
 #include "world/houses/FleetBuilding.h"
 #include "world/houses/FleetCargo.h"
 #include "world/houses/HouseServices.h"
-#include "world/RuleConstants.h"
-#include "world/WorldTables.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
-#include "world/houses/HouseServices.h"
-#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

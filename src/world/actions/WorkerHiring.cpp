@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
-#include "world/records/CityRecord.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 int32_t MostWorkers(const EnterpriseRecord& enterprise) {
     return enterprise.maxWorkers[std::clamp(enterprise.level, 0, EnterpriseRecord::kLevels - 1)];

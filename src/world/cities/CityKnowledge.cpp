@@ -1,7 +1,7 @@
 #include "world/cities/CityKnowledge.h"
 
-#include "world/records/CityRecord.h"
 #include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
 
 uint8_t NearestCities[HOUSE_COUNT][100];
 

@@ -1,9 +1,9 @@
 #include <array>
 #include <iterator>
 
+#include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
 #include "world/records/CityRecord.h"
-#include "engine/FactorMath.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
 #include "world/records/CityRecord.h"
-#include "engine/FactorMath.h"
 
 namespace {
 

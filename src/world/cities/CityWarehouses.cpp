@@ -1,6 +1,6 @@
-#include "world/records/CityRecord.h"
 #include "engine/FactorMath.h"
 #include "world/WorldTables.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

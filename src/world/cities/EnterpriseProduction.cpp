@@ -1,13 +1,13 @@
 #include <bit>
 
-#include "world/records/CityRecord.h"
-#include "world/cities/EnterpriseRules.h"
 #include "engine/FactorMath.h"
-#include "world/houses/HouseMessages.h"
-#include "world/houses/HouseServices.h"
-#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/cities/EnterpriseRules.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

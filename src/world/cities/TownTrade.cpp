@@ -2,9 +2,9 @@
 
 #include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
-#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WeeklySimulation.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "world/computer/ComputerCommon.h"
 
-#include "world/records/CityRecord.h"
 #include "world/houses/FleetCargo.h"
+#include "world/records/CityRecord.h"
 
 int32_t ComputerPortCity(const PlayerRecord& house, PortFleet which) {
     int32_t city = -1;

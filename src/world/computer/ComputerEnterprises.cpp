@@ -1,11 +1,11 @@
 #include "world/computer/ComputerEnterprises.h"
 
-#include "world/records/CityRecord.h"
-#include "world/computer/ComputerCommon.h"
-#include "world/cities/EnterpriseRules.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/cities/EnterpriseRules.h"
+#include "world/computer/ComputerCommon.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

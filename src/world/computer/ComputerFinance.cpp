@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "engine/QavRandom.h"
-#include "world/houses/BankRules.h"
-#include "world/records/CityRecord.h"
-#include "world/computer/ComputerCommon.h"
 #include "engine/FactorMath.h"
+#include "engine/QavRandom.h"
 #include "world/GameState.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/computer/ComputerCommon.h"
+#include "world/houses/BankRules.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "world/computer/ComputerFleets.h"
 
 #include "engine/QavRandom.h"
+#include "world/RuleConstants.h"
 #include "world/computer/ComputerCommon.h"
 #include "world/houses/FleetBuilding.h"
-#include "world/RuleConstants.h"
 
 namespace {
 

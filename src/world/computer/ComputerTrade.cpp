@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/QavRandom.h"
-#include "world/records/CityRecord.h"
-#include "world/computer/ComputerCommon.h"
 #include "engine/FactorMath.h"
-#include "world/houses/FleetCargo.h"
+#include "engine/QavRandom.h"
 #include "world/RuleConstants.h"
-#include "world/cities/Travel.h"
 #include "world/WorldTables.h"
+#include "world/cities/Travel.h"
+#include "world/computer/ComputerCommon.h"
+#include "world/houses/FleetCargo.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/QavRandom.h"
+#include "world/GameState.h"
+#include "world/RuleConstants.h"
+#include "world/WorldTables.h"
 #include "world/cities/CityKnowledge.h"
-#include "world/records/CityRecord.h"
 #include "world/computer/ComputerAttributes.h"
 #include "world/computer/ComputerEnterprises.h"
 #include "world/computer/ComputerFinance.h"
@@ -13,11 +15,9 @@
 #include "world/computer/ComputerTrade.h"
 #include "world/computer/ComputerUpkeep.h"
 #include "world/houses/FleetCargo.h"
-#include "world/GameState.h"
 #include "world/houses/HouseMessages.h"
 #include "world/houses/HouseServices.h"
-#include "world/RuleConstants.h"
-#include "world/WorldTables.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

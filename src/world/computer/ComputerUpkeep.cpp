@@ -2,11 +2,11 @@
 
 #include <bit>
 
-#include "world/records/CityRecord.h"
-#include "world/computer/ComputerCommon.h"
 #include "engine/FactorMath.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
+#include "world/computer/ComputerCommon.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

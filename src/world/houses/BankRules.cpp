@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/FactorMath.h"
-#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
-#include "world/records/CityRecord.h"
-#include "world/houses/HouseMessages.h"
 #include "world/RuleConstants.h"
 #include "world/cities/Travel.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
 
 ContractRecord ContractOffers[HOUSE_COUNT][OFFER_ROWS][OFFER_KINDS];
 int32_t ContractOfferIndex[HOUSE_COUNT] = {-1, -1, -1, -1};

@@ -2,8 +2,8 @@
 
 #include "engine/FactorMath.h"
 #include "world/Calendar.h"
-#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "world/GameState.h"
-#include "world/houses/HouseServices.h"
 #include "world/RuleConstants.h"
+#include "world/houses/HouseServices.h"
 
 namespace {
 

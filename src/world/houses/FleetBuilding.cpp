@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "world/houses/FleetCargo.h"
 #include "world/WorldTables.h"
+#include "world/houses/FleetCargo.h"
 
 int32_t FleetShipTypes[HOUSE_COUNT][PlayerRecord::kFleetSlots][FleetRecord::kShipSlots];
 

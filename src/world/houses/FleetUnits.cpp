@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "world/houses/HouseServices.h"
-#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // houses' rubber band.
 #include <bit>
 
-#include "world/records/CityRecord.h"
-#include "world/houses/FleetCargo.h"
 #include "world/GameState.h"
+#include "world/houses/FleetCargo.h"
 #include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

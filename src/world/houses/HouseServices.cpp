@@ -1,9 +1,9 @@
 #include "world/houses/HouseServices.h"
 
 #include "engine/QavRandom.h"
-#include "world/houses/FleetCargo.h"
 #include "world/GainEvents.h"
 #include "world/GameState.h"
+#include "world/houses/FleetCargo.h"
 
 float TradeFactor[HOUSE_COUNT];
 

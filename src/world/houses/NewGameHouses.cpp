@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "world/cities/CityKnowledge.h"
-#include "world/records/CityRecord.h"
-#include "world/houses/FleetBuilding.h"
 #include "world/GameState.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/houses/FleetBuilding.h"
 #include "world/houses/HouseMessages.h"
 #include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"
 
 namespace {

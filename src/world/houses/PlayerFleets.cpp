@@ -2,9 +2,9 @@
 // weekly upkeep.
 #include <algorithm>
 
+#include "world/WorldTables.h"
 #include "world/houses/FleetCargo.h"
 #include "world/records/PlayerRecord.h"
-#include "world/WorldTables.h"
 
 namespace {
 

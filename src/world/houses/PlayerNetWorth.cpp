@@ -1,8 +1,8 @@
 // A house's net worth: what it owns less what it owes, weighed by its rank. The bank sizes loans by it.
-#include "world/records/CityRecord.h"
 #include "engine/FactorMath.h"
-#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 int32_t PlayerRecord::GetNetWorth() const {
     int64_t worth = money;

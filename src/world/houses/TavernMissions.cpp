@@ -2,8 +2,8 @@
 
 #include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
-#include "world/records/CityRecord.h"
 #include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "world/records/CityRecord.h"
 #include "world/GlyphText.h"
+#include "world/records/CityRecord.h"
 #include "world/records/PackedBytes.h"
 
 PlayerRecord Houses[HOUSE_COUNT];
