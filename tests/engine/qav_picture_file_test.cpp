@@ -189,7 +189,8 @@ TEST_F(PictureFileTest, BrokenAndUnreadFilesAreRefused) {
         EXPECT_EQ(display_.LoadImageFile(image, path.c_str(), nullptr), QAV_ERR_FILE) << c.name;
         EXPECT_FALSE(image.HasFlags(QAV_IMG_FILE)) << c.name;
         if (!c.decodedAfterTheSurface) {
-            EXPECT_EQ(image.surface, nullptr) << c.name << ": refused before a surface was made, the old one released";
+            EXPECT_EQ(image.surface, nullptr)
+                << c.name << ": refused before a surface was made, the old one released";
         }
     }
     cQavImage& image = NewImage();

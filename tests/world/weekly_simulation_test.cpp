@@ -123,15 +123,17 @@ TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
     AdvanceWeek();
 
     EXPECT_EQ(ChronicleNewFlag, 1) << "the chronicle reads the date the calendar has just moved to";
-    EXPECT_EQ(home.voteDate.CurrentYear, 1187u) << "the city's week reckons on the date the calendar has just moved to";
+    EXPECT_EQ(home.voteDate.CurrentYear, 1187u)
+        << "the city's week reckons on the date the calendar has just moved to";
     EXPECT_GT(taxed.money, 1000) << "the city's week reckons the tax income from the town trade before it";
     EXPECT_EQ(home.taxIncome, 0) << "the houses' week pays the tax income the city's week reckoned";
 
-    EXPECT_EQ(Cities[1].enterprises[0][4].workers, 20) << "the enterprise's upkeep is paid before the instalment";
+    EXPECT_EQ(Cities[1].enterprises[0][4].workers, 20)
+        << "the enterprise's upkeep is paid before the instalment";
     EXPECT_EQ(enterprising.debt, 30) << "the instalment falls short after the enterprise's upkeep";
 
-    EXPECT_EQ(HistoryMoney[1][10], 100u)
-        << "the instalment falls due before the payout, and the week's money is recorded before the debt is paid";
+    EXPECT_EQ(HistoryMoney[1][10], 100u) << "the instalment falls due before the payout, and the week's "
+                                            "money is recorded before the debt is paid";
     EXPECT_EQ(borrowing.debt, 0) << "the debt is paid from the money at the week's end";
     EXPECT_EQ(borrowing.money, 50);
     EXPECT_TRUE(Messages(1).size() == 1 && Messages(1)[0].kind == kMsgInvestmentPaid)
@@ -360,8 +362,8 @@ TEST_F(WeekTest, DebtsArePaidAndWarnedOf) {
         int32_t money, debt, periods;
         int32_t moneyAfter, debtAfter, periodsAfter;
     } cases[] = {
-        {50, 200, 0, 0, 150, 1},  {199, 200, 2, 0, 1, 3}, {200, 200, 2, 0, 0, 0},
-        {201, 200, 2, 1, 0, 0},   {0, 0, 2, 0, 0, 0},
+        {50, 200, 0, 0, 150, 1}, {199, 200, 2, 0, 1, 3}, {200, 200, 2, 0, 0, 0},
+        {201, 200, 2, 1, 0, 0},  {0, 0, 2, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -369,7 +371,8 @@ TEST_F(WeekTest, DebtsArePaidAndWarnedOf) {
         h.AddDebt(c.debt);
         h.debtPeriods = c.periods;
         AdvanceWeek();
-        SCOPED_TRACE(testing::Message() << "money " << c.money << ", debt " << c.debt << ", periods " << c.periods);
+        SCOPED_TRACE(testing::Message()
+                     << "money " << c.money << ", debt " << c.debt << ", periods " << c.periods);
         EXPECT_EQ(h.money, c.moneyAfter);
         EXPECT_EQ(h.debt, c.debtAfter);
         EXPECT_EQ(h.debtPeriods, c.periodsAfter) << "three periods make the house bankrupt";
