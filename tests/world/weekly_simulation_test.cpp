@@ -43,6 +43,16 @@ protected:
             }
         return c;
     }
+
+    // A loan of 1000 repaid in monthly instalments of 100.
+    static void AddLoan(PlayerRecord& h) {
+        LoanRecord loan;
+        loan.city = 10;
+        loan.rest = 1000;
+        loan.instalment = 100;
+        loan.monthsLeft = 1;
+        EXPECT_TRUE(h.AddLoan(loan));
+    }
 };
 
 TEST_F(WeekTest, LoansRunAtMonthEndsOnly) {
@@ -53,12 +63,7 @@ TEST_F(WeekTest, LoansRunAtMonthEndsOnly) {
     for (const auto& c : cases) {
         SetUp();
         PlayerRecord& h = SetUpHouse(0, kControlHuman, 5000);
-        LoanRecord loan;
-        loan.city = 10;
-        loan.rest = 1000;
-        loan.instalment = 100;
-        loan.monthsLeft = 1;
-        ASSERT_TRUE(h.AddLoan(loan));
+        AddLoan(h);
         ASSERT_TRUE(SetGameDate(c.year, c.week));
         AdvanceWeek();
         EXPECT_EQ(h.loans[0].rest, c.processed ? 900 : 1000) << "after week " << c.week;
@@ -77,14 +82,6 @@ TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
     MarketCity(1, 9, 1000, 5.0f);
     home.stock[2][3] = 1000;  // the good city 0 sends away this week
     home.SetVoteDate(1186, 7);
-    const auto withLoan = [](PlayerRecord& h) {
-        LoanRecord loan;
-        loan.city = 1;
-        loan.rest = 1000;
-        loan.instalment = 100;
-        loan.monthsLeft = 1;
-        EXPECT_TRUE(h.AddLoan(loan));
-    };
     const auto withPayout = [](PlayerRecord& h, int32_t payout) {
         InvestmentRecord investment;
         investment.city = 1;
@@ -95,7 +92,7 @@ TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
 
     // House 0: the enterprise's upkeep of 80 leaves 70, too little for the instalment of 100.
     PlayerRecord& enterprising = SetUpHouse(0, kControlHuman, 150, 1);
-    withLoan(enterprising);
+    AddLoan(enterprising);
     EnterpriseRecord works;
     works.kind = 1;
     works.category = 1;
@@ -107,7 +104,7 @@ TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
     Cities[1].enterprises[0][4].workers = 20;
     // House 1: 50 falls short of the instalment; the investment's payout of 100 comes in the houses' week.
     PlayerRecord& borrowing = SetUpHouse(1, kControlHuman, 50, 1);
-    withLoan(borrowing);
+    AddLoan(borrowing);
     withPayout(borrowing, 100);
     // House 2: with nothing else, an investment's payout of 50 pays two ships' upkeep.
     PlayerRecord& sailing = SetUpHouse(2, kControlHuman, 0, 1);
