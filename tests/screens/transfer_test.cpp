@@ -12,7 +12,7 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/WorldTables.h"
 
 namespace {
@@ -58,8 +58,8 @@ protected:
     void SetUp() override {
         std::copy(&GoodsWeights[0][0], &GoodsWeights[0][0] + kGoodsCount, &savedWeights_[0][0]);
         for (auto& row : GoodsWeights) std::fill(std::begin(row), std::end(row), kWeight);
-        savedFeedback_ = GainFeedback;
-        GainFeedback = GainFeedbackHooks{};
+        savedFeedback_ = OnGain;
+        OnGain = nullptr;
         Reset();
     }
     // The house, the city and the trade state as described above.
@@ -92,13 +92,13 @@ protected:
     }
     void TearDown() override {
         std::copy(&savedWeights_[0][0], &savedWeights_[0][0] + kGoodsCount, &GoodsWeights[0][0]);
-        GainFeedback = savedFeedback_;
+        OnGain = savedFeedback_;
     }
 
     static PlayerRecord& House() { return Houses[kHouse]; }
     static CityRecord& City() { return Cities[kCity]; }
     static FleetRecord& FleetAt(int32_t slot) { return House().fleets[slot]; }
-    EnterpriseRecord& Enterprise() { return City().enterprises[kHouse][enterpriseSlot_]; }
+    EnterpriseRecord& Enterprise() { return *City().GetEnterpriseSlot(kHouse, enterpriseSlot_); }
 
     void From(Store s) {
         trade_.selection = trade_.transferSourceKind = s.kind;
@@ -141,7 +141,7 @@ protected:
     TradeScreenState trade_;
     int32_t enterpriseSlot_ = -1;
     int32_t savedWeights_[kGoodsCategories][kGoodsPerCategory] = {};
-    GainFeedbackHooks savedFeedback_;
+    GainListener savedFeedback_ = nullptr;
 };
 
 TEST_F(TransferRulesTest, EveryPairMovesThePickedGoodsAndBringsLoadsAndRankingsUpToDate) {
@@ -319,7 +319,8 @@ protected:
     void StartInTown() {
         ASSERT_TRUE(StartGame(STATE_TOWN));
         City().warehouses[kHouse] = WarehouseRecord{};
-        for (EnterpriseRecord& e : City().enterprises[kHouse]) e = EnterpriseRecord{};
+        for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+            City().PutEnterprise(kHouse, s, EnterpriseRecord{});
         for (auto& row : FleetAt(0).cargo) std::fill(std::begin(row), std::end(row), 0);
         House().RefreshFleet(0);
     }
@@ -402,7 +403,7 @@ TEST_F(TransferScreenTest, AmountsOfTwoCategoriesMoveTogetherIntoTheWarehouse) {
 TEST_F(TransferScreenTest, AnEnterpriseSourceOffersItsOwnGoodOnly) {
     StartInTown();
     ASSERT_TRUE(City().FoundEnterprise(kHouse, EnterpriseTypeTables[2][0]));
-    EnterpriseRecord& e = City().enterprises[kHouse][City().FirstEnterprise(kHouse)];
+    EnterpriseRecord& e = *City().GetEnterpriseSlot(kHouse, City().FirstEnterprise(kHouse));
     e.storedAmount = 9;
     Show();
     ClickOn(NextButton);  // from the fleet to the enterprise
