@@ -101,7 +101,8 @@ TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
     works.storeCapacity[0] = 500;
     works.maxWorkers[0] = 20;
     ASSERT_TRUE(Cities[1].FoundEnterprise(0, works));
-    Cities[1].enterprises[0][4].workers = 20;
+    EnterpriseRecord& staffed = *Cities[1].GetEnterpriseSlot(0, 4);
+    staffed.workers = 20;
     // House 1: 50 falls short of the instalment; the investment's payout of 100 comes in the houses' week.
     PlayerRecord& borrowing = SetUpHouse(1, kControlHuman, 50, 1);
     AddLoan(borrowing);
@@ -125,7 +126,7 @@ TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
     EXPECT_GT(taxed.money, 1000) << "the city's week reckons the tax income from the town trade before it";
     EXPECT_EQ(home.taxIncome, 0) << "the houses' week pays the tax income the city's week reckoned";
 
-    EXPECT_EQ(Cities[1].enterprises[0][4].workers, 20)
+    EXPECT_EQ(staffed.workers, 20)
         << "the enterprise's upkeep is paid before the instalment";
     EXPECT_EQ(enterprising.debt, 30) << "the instalment falls short after the enterprise's upkeep";
 
