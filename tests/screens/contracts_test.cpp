@@ -3,13 +3,13 @@
 #include "InstitutionPageFixture.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/town/WorldMapRules.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameAudio.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/ContractOffers.h"
-#include "world/ContractTaking.h"
+#include "world/records/CityRecord.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/ContractTaking.h"
 #include "world/GameState.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include "InstitutionPageFixture.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/CouncilVoteScreen.h"
 #include "screens/institutions/FleetUnitsScreen.h"
-#include "screens/sea/SeaFightRules.h"
-#include "screens/trade/TradeWidgets.h"
+#include "world/actions/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
-#include "world/WorldSetup.h"
+#include "worldview/WorldSetup.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The vote on the home city's tax rate.

@@ -19,7 +19,7 @@
 #include "shell/ScreenProtocol.h"
 #include "shell/StateTable.h"
 #include "world/GlyphText.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <iterator>
 #include <vector>
 
+#include "screens/common/TradeState.h"
 #include "screens/summary/WeekSummaryRules.h"
-#include "screens/trade/TradeState.h"
 #include "shell/HighScores.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/ContractOffers.h"
-#include "world/ContractTaking.h"
+#include "world/records/CityRecord.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/ContractTaking.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/PlayerRecord.h"
 #include "world/WorldTables.h"
 
 namespace {

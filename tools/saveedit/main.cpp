@@ -22,12 +22,12 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/system/ScreenSaveVars.h"
+#include "screens/ScreenSaveVars.h"
 #include "shell/SaveGame.h"
 #include "shell/SaveSlots.h"
 #include "shell/SyncedFile.h"
 #include "world/GameState.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace fs = std::filesystem;
 

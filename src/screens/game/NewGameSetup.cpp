@@ -4,15 +4,12 @@
 #include <iterator>
 
 #include "shell/TurnFlow.h"
-#include "world/CityKnowledge.h"
-#include "world/CityRecord.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/records/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
-#include "world/MapDrawing.h"
-#include "world/WorldSetup.h"
-
-uint32_t EditedAttributes[HOUSE_COUNT][PlayerRecord::kAttributes];
-uint32_t AttributeFloors[HOUSE_COUNT][PlayerRecord::kAttributes];
+#include "world/houses/HouseServices.h"
+#include "worldview/MapDrawing.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 
@@ -97,20 +94,6 @@ bool StepColour(uint8_t house, int32_t direction) {
 void StepPicture(uint8_t house, int32_t direction) {
     PlayerRecord& record = Houses[house];
     record.SetPicture(uint8_t(Wrap(record.picture % kPictures, direction, kPictures)));
-}
-
-bool RaiseAttribute(uint8_t house, int attribute) {
-    if (FreeAttributePoints[house] == 0) return false;
-    ++EditedAttributes[house][attribute];
-    --FreeAttributePoints[house];
-    return true;
-}
-
-bool LowerAttribute(uint8_t house, int attribute) {
-    if (EditedAttributes[house][attribute] <= AttributeFloors[house][attribute]) return false;
-    --EditedAttributes[house][attribute];
-    ++FreeAttributePoints[house];
-    return true;
 }
 
 void ToggleGameMode() { GameMode = GameMode == 0 ? 1 : 0; }

@@ -1,8 +1,8 @@
 #include "screens/harbour/HarbourRules.h"
 
 #include "screens/common/ScreenIds.h"
-#include "screens/trade/StoreCycle.h"
-#include "world/CityRecord.h"
+#include "screens/common/StoreCycle.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/QavCursor.h"
-#include "screens/sea/SeaFightRules.h"
+#include "screens/common/ScreenKit.h"
+#include "world/actions/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
@@ -11,7 +12,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
@@ -60,15 +61,8 @@ void DrawOwnStrengthBar(int32_t x, int32_t y, int32_t strength, int32_t startStr
     BackBuffer.FillRect(BackBuffer, fill);
 }
 
-void DrawCell(uint32_t picture, int32_t column, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, 0);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 void DrawSideValues(const SidePlace& side, int32_t value) {
-    DrawCell(kIconsPicture, kFightIcon, ContentXAt(side.iconX), kIconY);
+    DrawPictureCell(kIconsPicture, kFightIcon, 0, ContentXAt(side.iconX), kIconY);
     MainFont.DrawString(ContentXAt(side.valueTextX), kValueY, kFightValueText);
     MainFont.DrawNumber(ContentXAt(side.valueX), kValueY, value);
 }
@@ -109,9 +103,9 @@ bool SeaFightScreen_Draw() {
     DrawSideValues(kOpponentSide, SeaFightOpponentValue);
 
     MainFont.DrawString(ContentXAt(kTitleX), kTitleY, kTitleText);
-    DrawCell(kBarFramePicture, 0, ContentXAt(kOwnSide.barFrameX), kBarFrameY);
+    DrawPictureCell(kBarFramePicture, 0, 0, ContentXAt(kOwnSide.barFrameX), kBarFrameY);
     DrawOwnStrengthBar(ContentXAt(kOwnSide.barX), kBarY, SeaFightOwnStrength, SeaFightOwnStartStrength);
-    DrawCell(kBarFramePicture, 0, ContentXAt(kOpponentSide.barFrameX), kBarFrameY);
+    DrawPictureCell(kBarFramePicture, 0, 0, ContentXAt(kOpponentSide.barFrameX), kBarFrameY);
     DrawHouseBar(ContentXAt(kOpponentSide.barX), kBarY, SeaFightOpponentStrength);
 
     switch (StepSeaFight(CurrentPlayer)) {

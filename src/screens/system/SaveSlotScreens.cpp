@@ -7,7 +7,7 @@
 #include "engine/QavCursor.h"
 #include "engine/QavKeyboard.h"
 #include "engine/QavMouse.h"
-#include "screens/system/ScreenSaveVars.h"
+#include "screens/ScreenSaveVars.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"
@@ -22,7 +22,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

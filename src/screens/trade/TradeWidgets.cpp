@@ -1,7 +1,0 @@
-#include "screens/trade/TradeWidgets.h"
-
-QAV_BUTTON OkButton;
-QAV_BUTTON ActionButton;
-QAV_BUTTON BuySellButton;
-QAV_BUTTON CategoryButtons[kGoodsCategories];
-QAV_SLIDER GoodsSliders[kGoodsPerCategory];
