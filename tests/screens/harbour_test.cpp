@@ -316,6 +316,19 @@ TEST_F(ShipyardTest, NothingChangesWithoutTheMeansOrBesideTheButtons) {
     EXPECT_FALSE(Showing(36)) << "a sell button shows its tooltip over a ship only";
 }
 
+// A purchase needs at least the price: money of exactly the price buys the ship and leaves nothing.
+TEST_F(ShipyardTest, MoneyOfExactlyThePriceBuysTheShip) {
+    for (int32_t type : {0, 4, 5}) {
+        SetFleets({{{3}, home}});
+        SetMeans(Price(type), 0, 1);
+        Show(STATE_SHIPYARD);
+        ClickOn(ShipBuyButtons[type]);
+        ASSERT_EQ(House().fleets[0].shipCount, 2) << "money of exactly the price buys ship type " << type;
+        EXPECT_EQ(House().fleets[0].ships[1].type, type);
+        EXPECT_EQ(House().money, 0) << type;
+    }
+}
+
 TEST_F(ShipyardTest, TheNewFleetButtonFollowsTheRankAndTheMoney) {
     const struct {
         uint32_t rank;
