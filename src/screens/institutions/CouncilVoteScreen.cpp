@@ -5,6 +5,7 @@
 #include "screens/common/SubScreenButtons.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/trade/TradeWidgets.h"
+#include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"

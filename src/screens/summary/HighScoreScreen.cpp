@@ -35,7 +35,6 @@ QAV_BUTTON QuitButton, MenuButton, PlayOnButton;
 uint8_t Finished = NO_HOUSE;  // the house whose result was entered
 
 void ReturnToTitle() {
-    ReleaseGameEndPictures();
     StartLoadingTransition(
         {STATE_HIGH_SCORES, STATE_MAIN_MENU, &TitleImageList, nullptr, nullptr, QAV_FREE_UNSHARED});
     SaveHighScores();
@@ -52,7 +51,6 @@ void PlayOnWithoutFinished(int32_t) {
     const uint32_t next = PlayOn(Finished);
     if (next == NO_STATE) return ReturnToTitle();
     CurrentState = next;
-    ReleaseGameEndPictures();
     SaveHighScores();
 }
 
@@ -66,7 +64,8 @@ const ButtonRow kButtons[] = {
 }  // namespace
 
 uint32_t HighScoreScreen_Run() {
-    return RunStandardScreen({HighScoreScreen_Init, HighScoreScreen_Update, HighScoreScreen_Draw});
+    return RunStandardScreen(
+        {HighScoreScreen_Init, HighScoreScreen_Update, HighScoreScreen_Draw, ReleaseGameEndPictures});
 }
 
 bool HighScoreScreen_Init() {
