@@ -15,7 +15,6 @@
 #include "shell/Transitions.h"
 
 uint8_t EscapeNeedsRelease = 0;
-uint32_t PreviousState = STATE_COUNT;
 
 namespace {
 

@@ -5,7 +5,8 @@
 // reads the hotkeys (Escape opens the quit dialog) and runs its Update, or the quit dialog's while that is
 // open; it always calls Draw, which draws only when DrawTimer is due and ends with EndFrame. A screen that
 // has handed over to another state then runs its Leave: what it releases on leaving (its pictures) is
-// released only after the last frame it draws.
+// released only after the last frame it draws. A screen that hands over, to another state or to itself
+// afresh, becomes PreviousState.
 struct ScreenRoutines {
     bool (*init)();
     bool (*update)();
@@ -15,10 +16,6 @@ struct ScreenRoutines {
 
 // The standard Run; returns CurrentState as it stands afterwards.
 uint32_t RunStandardScreen(const ScreenRoutines& screen);
-
-// The state of the last standard screen that handed over (to another state, or to itself afresh): the
-// screen the current one was entered from. STATE_COUNT before any.
-extern uint32_t PreviousState;
 
 // The start of every Init: ScreenNeedsInit cleared, DrawTimer at DrawRate and UpdateTimer at UpdateRate.
 void BeginScreenInit();

@@ -47,14 +47,15 @@ protected:
     }
 };
 
-// OK and cancel released at every moment of the draw timer's pace: the screen's pictures are let go only
-// after the last frame it draws, and no slider keeps a knob whose surface is gone (the sanitizer build
+// OK and cancel released at every moment of the screen's pace: updates every 16 ms and draws every 33 ms
+// come together once in 528 ms, and a release taken in such a pass must not be followed by a frame drawn
+// from the pictures it released, nor may a slider keep a knob whose surface is gone (the sanitizer build
 // stops at a read of a released surface).
 TEST_F(ScreenLifeTest, TheOptionsScreenDrawsNothingFromThePicturesItReleasedOnLeaving) {
-    for (int32_t moment = 0; moment < 34; ++moment) {
+    for (uint32_t moment = 0; moment <= 528; moment += 8) {
         ASSERT_TRUE(Press(kF1, STATE_OPTIONS));
-        runner_.RunFor(uint32_t(130 + moment));
-        Click(moment % 2 == 0 ? kOkX : kCancelX, kOptionsButtonY);
+        runner_.RunFor(moment);
+        Click(moment % 16 == 0 ? kOkX : kCancelX, kOptionsButtonY);
         ASSERT_TRUE(Reached(STATE_TOWN)) << moment;
     }
 }
