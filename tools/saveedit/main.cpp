@@ -10,11 +10,13 @@
 //   fleets-in-port          every fleet under way lands at its destination, as its voyage would
 //   debt H PERIODS AMOUNT   house H owes AMOUNT more and has been in debt for PERIODS more periods
 // Exit status: 0 when the slot was written, 1 when reading, an edit or writing failed, 2 for a wrong call.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +35,9 @@ namespace {
 
 bool IsHouse(int32_t h) { return h >= 0 && h < HOUSE_COUNT && Houses[h].active; }
 
+// As the save reader takes them: the week's end must still be able to add one.
 bool SetWeeks(const int32_t* a) {
-    if (a[0] < 1) return false;
+    if (a[0] < 1 || a[0] == std::numeric_limits<int32_t>::max()) return false;
     WeeksPlayed = a[0];
     return true;
 }
@@ -162,8 +165,11 @@ int main(int argc, char** argv) {
             return Fail(std::string("the edit ") + step.edit->name + " was refused");
 
     std::vector<uint8_t> out(SAVE_FILE_SIZE);
-    if (!BuildSaveImage(to, GameScreenSaveVars(), out) || !ReplaceFileSynced(SaveFileName(to).c_str(), out))
-        return Fail("cannot write " + SaveFileName(to));
+    if (!BuildSaveImage(to, GameScreenSaveVars(), out)) return Fail("cannot write " + SaveFileName(to));
+    // The thumbnail goes along, and with it the fingerprint by which the slot list knows it.
+    const size_t print = SAVE_BLOCK_AT + SAVE_THUMB_PRINT_AT;
+    std::copy_n(image.begin() + long(print), 4, out.begin() + long(print));
+    if (!ReplaceFileSynced(SaveFileName(to).c_str(), out)) return Fail("cannot write " + SaveFileName(to));
     fs::remove(ThumbFileName(to), error);
     if (fs::exists(ThumbFileName(from), error)) fs::copy_file(ThumbFileName(from), ThumbFileName(to), error);
     return 0;
