@@ -108,7 +108,7 @@ TEST_F(MarketPressTest, ReleasingADraggedKnobOverAControlLeavesTheControlAlone) 
 TEST_F(ScreenInputTest, ReleasingTheWorkersKnobOverTheHireButtonHiresNobody) {
     ASSERT_TRUE(Town().FoundEnterprise(kHouse, EnterpriseTypeTables[0][0]));
     const int32_t slot = Town().LastEnterpriseOfKind(kHouse, 0);
-    const EnterpriseRecord& farm = Town().enterprises[kHouse][slot];
+    const EnterpriseRecord& farm = Town().EnterpriseAt(kHouse, slot);
     ASSERT_GT(FreeWorkerPlaces(farm), 1);
     const int32_t workers = farm.workers;
     ASSERT_TRUE(Open(STATE_TAVERN_WORKERS));
