@@ -59,10 +59,10 @@ protected:
     static int32_t CentreY(const QAV_BUTTON& button) { return button.Y() + 12; }
 };
 
-// The market's fourth good offered, bought in the market trade screen.
+// The market trade screen in buy mode, 40 units of the first category's fourth good on offer.
 class MarketPressTest : public ScreenInputTest {
 protected:
-    static constexpr int32_t kGood = 3;  // its knob runs just above the mode switch and the action button
+    static constexpr int32_t kGood = 3;  // its knob's row is level with the mode switch and the action button
     void SetUp() override {
         ScreenInputTest::SetUp();
         Town().SetMarketStock(0, kGood, 40);
