@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/TavernRules.h"
 #include "screens/institutions/TavernWorkersScreen.h"
 #include "screens/system/SaveSlotScreens.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/QuitDialog.h"
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"

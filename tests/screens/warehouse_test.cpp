@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "screens/common/PageWidgets.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/WarehouseRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"

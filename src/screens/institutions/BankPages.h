@@ -30,8 +30,6 @@ void PlacePageButton(QAV_BUTTON& button, PagePoint at, uint32_t picture);
 void PlaceSlider(QAV_SLIDER& slider, int32_t min, int32_t max, int32_t value, int32_t from, int32_t to,
                  int32_t y);
 
-// The house whose turn it is.
-uint8_t BankHouse();
 // The x for the German or the English captions, by the text language.
 int32_t ByLanguage(int32_t german, int32_t english);
 
