@@ -2,7 +2,7 @@
 
 #include "screens/common/TradeState.h"
 #include "screens/game/NewGameSetup.h"
-#include "screens/sea/SeaFightRules.h"
+#include "world/actions/SeaFightRules.h"
 #include "screens/summary/ChronicleBrowsing.h"
 #include "screens/summary/StatisticsWindow.h"
 #include "screens/summary/WeekSummaryRules.h"

@@ -23,10 +23,10 @@
 #include "shell/Tooltips.h"
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
-#include "world/ContractOffers.h"
+#include "world/houses/ContractOffers.h"
 #include "shell/GainFeedback.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
 
 namespace {
 

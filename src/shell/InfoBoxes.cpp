@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/GameImages.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/TextArchive.h"

@@ -13,8 +13,8 @@
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/StateTable.h"
-#include "world/PlayerRecord.h"
-#include "world/WorldSetup.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/WorldSetup.h"
 
 QAV_ANIM MenuMarkerLeft;
 QAV_ANIM MenuMarkerRight;

@@ -6,10 +6,10 @@
 #include <span>
 #include <type_traits>
 
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/PlayerRecord.h"
 #include "world/SeaEncounters.h"
 
 class QAV_IMAGELIST;

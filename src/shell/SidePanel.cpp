@@ -5,7 +5,7 @@
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "shell/SidePanelParts.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 int32_t ContentX = 0;
 

@@ -5,7 +5,7 @@
 #include "engine/QavAnim.h"
 #include "engine/QavButton.h"
 #include "shell/ButtonTable.h"
-#include "world/PanelPosition.h"
+#include "worldview/PanelPosition.h"
 
 // The frame of every in-game screen: the 692-pixel main view and, right or left of it, the 252-pixel side
 // panel with the date, the current city, the house's points, money, arms, name and fleets, the ring of

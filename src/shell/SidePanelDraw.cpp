@@ -4,8 +4,8 @@
 #include "shell/SidePanel.h"
 #include "shell/SidePanelParts.h"
 #include "shell/ScreenState.h"
-#include "world/GameFonts.h"
-#include "world/MapDrawing.h"
+#include "worldview/GameFonts.h"
+#include "worldview/MapDrawing.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/StartupFailure.h"
-#include "world/MapDrawing.h"
+#include "worldview/MapDrawing.h"
 #include "world/TextArchive.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "shell/LoaderThread.h"
 #include "shell/ScreenState.h"
 #include "shell/StateTable.h"
-#include "world/CityKnowledge.h"
-#include "world/MapDrawing.h"
+#include "world/cities/CityKnowledge.h"
+#include "worldview/MapDrawing.h"
 #include "world/SeaEncounters.h"
 
 uint8_t WaitingHumanHouse = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "world/ComputerTurn.h"
+#include "world/computer/ComputerTurn.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
 

@@ -8,7 +8,7 @@
 #include "FuzzWorld.h"
 #include "shell/FrameTrace.h"
 #include "shell/Tooltips.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 #include "world/TextArchive.h"
 
 namespace {

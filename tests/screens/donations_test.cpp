@@ -5,7 +5,7 @@
 #include "screens/common/SubScreenButtons.h"
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/DonationScreens.h"
-#include "screens/sea/SeaOutcomeRules.h"
+#include "world/actions/SeaOutcomeRules.h"
 #include "shell/GameAudio.h"
 #include "world/GameState.h"
 

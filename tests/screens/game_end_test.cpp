@@ -14,8 +14,8 @@
 #include "shell/HighScores.h"
 #include "shell/TurnFlow.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
 
 namespace {
 

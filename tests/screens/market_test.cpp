@@ -17,7 +17,7 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "world/GainEvents.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
 #include "world/WorldTables.h"
 
 namespace {

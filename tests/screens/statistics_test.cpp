@@ -15,9 +15,9 @@
 #include "shell/StateTable.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
 #include "world/WeeklySimulation.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/FleetBuilding.h"
+#include "world/houses/FleetBuilding.h"
 #include "world/WorldTables.h"
 
 namespace {

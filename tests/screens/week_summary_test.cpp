@@ -13,8 +13,8 @@
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

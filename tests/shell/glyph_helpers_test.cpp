@@ -6,7 +6,7 @@
 #include "shell/MouseInRect.h"
 #include "shell/HouseNameEntry.h"
 #include "world/GlyphText.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

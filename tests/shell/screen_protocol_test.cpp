@@ -20,7 +20,7 @@
 #include "shell/StateTable.h"
 #include "shell/Transitions.h"
 #include "world/GlyphText.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "house_fixture.h"
-#include "world/CityRecord.h"
-#include "world/EnterpriseRules.h"
+#include "world/records/CityRecord.h"
+#include "world/cities/EnterpriseRules.h"
 
 namespace {
 

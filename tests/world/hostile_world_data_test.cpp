@@ -10,7 +10,7 @@
 #include "WorldDataWriter.h"
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/WorldData.h"
 #include "world/WorldDataLayout.h"
 #include "world/WorldTables.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/QavRandom.h"
-#include "world/FleetBuilding.h"
+#include "world/houses/FleetBuilding.h"
 #include "world/GainEvents.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 

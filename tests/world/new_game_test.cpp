@@ -8,19 +8,19 @@
 #include "text_archive_writer.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/CityKnowledge.h"
-#include "world/CityRecord.h"
-#include "world/CityTable.h"
-#include "world/ContractOffers.h"
-#include "world/FleetBuilding.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/records/CityRecord.h"
+#include "world/cities/CityTable.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/FleetBuilding.h"
 #include "world/GameState.h"
-#include "world/GameFonts.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
+#include "worldview/GameFonts.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 #include "world/SeaEncounters.h"
-#include "world/Travel.h"
-#include "world/WorldSetup.h"
+#include "world/cities/Travel.h"
+#include "worldview/WorldSetup.h"
 #include "world/WorldTables.h"
 
 namespace fs = std::filesystem;
@@ -164,7 +164,7 @@ TEST(NewGameRules, ClearMessageQueuesEmptiesEverySlot) {
     }
 }
 
-// A data folder made for the test: the set-up pictures, two small text archives and the stand-in world.
+// A data folder made for the test: the set-up pictures, two small text archives and the built world.
 void WriteDataFolder(const fs::path& folder) {
     const fs::path resource = folder / "resource";
     fs::create_directories(resource);

@@ -12,8 +12,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Video.h"
 #include "support/QavArchiveWriter.h"
-#include "world/GamePictures.h"
-#include "world/MapDrawing.h"
+#include "worldview/GamePictures.h"
+#include "worldview/MapDrawing.h"
 #include "world/TextArchive.h"
 
 class SetupTest : public ::testing::Test {

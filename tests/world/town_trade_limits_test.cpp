@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/QavRandom.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WeeklySimulation.h"
 

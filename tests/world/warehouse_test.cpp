@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 #include "world/WorldTables.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "house_fixture.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/CityRecord.h"
-#include "world/ContractOffers.h"
-#include "world/PackedBytes.h"
+#include "world/records/CityRecord.h"
+#include "world/houses/ContractOffers.h"
+#include "world/records/PackedBytes.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
 

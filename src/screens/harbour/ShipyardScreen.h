@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
-#include "world/FleetRecord.h"
+#include "world/records/FleetRecord.h"
 #include "world/WorldTables.h"
 
 // State 21: the shipyard. It shows the six ship types with their prices, one of the house's fleets lying in

@@ -12,9 +12,9 @@
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
+#include "world/records/PlayerRecord.h"
 
 int32_t BankCity = 0;
 QAV_BUTTON BankOkButton;

@@ -12,8 +12,8 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/Donations.h"
-#include "world/GameFonts.h"
+#include "world/houses/Donations.h"
+#include "worldview/GameFonts.h"
 #include "world/GameState.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/CouncilVote.h"
-#include "world/GameFonts.h"
+#include "world/records/CityRecord.h"
+#include "world/houses/CouncilVote.h"
+#include "worldview/GameFonts.h"
 #include "world/RuleConstants.h"
 
 QAV_SLIDER VoteSlider;

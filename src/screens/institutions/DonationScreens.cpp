@@ -13,7 +13,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/Donations.h"
+#include "world/houses/Donations.h"
 #include "world/GameState.h"
 
 QAV_SLIDER DonationSlider;

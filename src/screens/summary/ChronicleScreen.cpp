@@ -16,7 +16,7 @@
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
 #include "world/Chronicle.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 #include "world/GameState.h"
 
 namespace {

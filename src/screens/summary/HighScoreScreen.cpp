@@ -15,7 +15,7 @@
 #include "shell/ScreenState.h"
 #include "shell/Transitions.h"
 #include "shell/TurnFlow.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/WorldSetup.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 

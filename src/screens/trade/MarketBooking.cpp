@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
 #include "world/WorldTables.h"
 
 namespace {

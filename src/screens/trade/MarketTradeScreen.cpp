@@ -19,7 +19,7 @@
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
