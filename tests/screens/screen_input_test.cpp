@@ -3,14 +3,14 @@
 #include "InGameFixture.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/institutions/TavernRules.h"
 #include "screens/institutions/TavernWorkersScreen.h"
 #include "screens/system/SaveSlotScreens.h"
 #include "shell/QuitDialog.h"
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
-#include "world/CityRecord.h"
 #include "world/WorldTables.h"
+#include "world/actions/WorkerHiring.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/SidePanelParts.h"
-#include "world/PanelPosition.h"
+#include "worldview/PanelPosition.h"
 
 namespace {
 
