@@ -40,6 +40,7 @@ void SetStartValues() {
     MapDrawRate = 70;
     UpdateRate = 60;
     ReturnState = NO_STATE;
+    PreviousState = NO_STATE;
     AfterLoadState = NO_STATE;
     LoadFromState = 56;
     ListFreeMode = 1;

@@ -46,7 +46,9 @@ struct PanelPoint {
 };
 extern const PanelPoint RING_PLACE_POSITIONS[RING_PLACES];
 
-// PanelX, ContentX and the panel picture's rectangles from the panel side of the settings; true.
+// PanelX, ContentX and the panel picture's rectangles from the panel side of the settings. When the side
+// has changed, what the last set-up bound (buttons, ring, animations, pictures) moves there with it, so a
+// screen that keeps the panel of the screen before it (the statistics, the chronicle) shows it whole; true.
 bool ApplyPanelLayout();
 // Once at world set-up: the layout, and the city picture and emblem placed; false when the panel picture,
 // the city pictures or the emblems are not loaded.

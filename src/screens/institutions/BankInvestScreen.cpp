@@ -4,6 +4,7 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/institutions/BankPages.h"
+#include "shell/ButtonHandling.h"
 #include "shell/CountedTexts.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"

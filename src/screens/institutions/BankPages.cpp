@@ -1,7 +1,6 @@
 #include "screens/institutions/BankPages.h"
 
 #include "engine/QavCursor.h"
-#include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
 #include "shell/ButtonHandling.h"
@@ -62,11 +61,6 @@ void PlaceSlider(QAV_SLIDER& slider, int32_t min, int32_t max, int32_t value, in
     slider.SetRange(min, max);
     slider.SetTrack(ContentXAt(from), ContentXAt(to), y);
     slider.SetValue(value);
-}
-
-void FollowSlider(QAV_SLIDER& slider) {
-    if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
-    slider.Draw(BackBuffer);
 }
 
 void DrawPageFrame() {

@@ -6,6 +6,7 @@
 #include "screens/common/SubScreenButtons.h"
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
+#include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
