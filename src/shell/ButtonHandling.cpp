@@ -27,8 +27,12 @@ ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound) {
     return ButtonResult::Hovered;
 }
 
-void FollowSlider(QAV_SLIDER& slider) {
+void DragSlider(QAV_SLIDER& slider) {
     if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
+}
+
+void FollowSlider(QAV_SLIDER& slider) {
+    DragSlider(slider);
     slider.Draw(BackBuffer);
 }
 

@@ -19,7 +19,9 @@ enum class ButtonResult {
 ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound = true);
 
 // The slider follows the pointer while the left button is held on it (QAV_SLIDER::Drag), except while the
-// quit dialog is open, whose page takes no input; then it is drawn into the back buffer.
+// quit dialog is open, whose page takes no input. FollowSlider also draws it into the back buffer, for the
+// screens that move their sliders as they draw.
+void DragSlider(QAV_SLIDER& slider);
 void FollowSlider(QAV_SLIDER& slider);
 
 // Binds the button afresh to picture `image` of the image table at (x, y), in its normal state; false for

@@ -161,19 +161,19 @@ std::array<ButtonRow, 5 + kGoodsCategories> Buttons() {
         rows[size_t(5 + k)] = {&CategoryButtons[k], SelectCategory, k};
     return rows;
 }
-// --- Drawing -------------------------------------------------------------------------------------------
-
 // Each slider follows the pointer while the button is held on it (not while the quit dialog takes the
 // mouse); its value is the amount picked of its good and its scaled value that amount's worth.
 void PickFromSliders() {
     const uint32_t category = Trade.category;
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         QAV_SLIDER& slider = GoodsSliders[good];
-        FollowSlider(slider);
+        DragSlider(slider);
         Trade.amounts[category][good] = slider.Value();
         Trade.values[category][good] = slider.ScaledValue();
     }
 }
+
+// --- Drawing -------------------------------------------------------------------------------------------
 
 void DrawGoodsRows() {
     const int32_t category = int32_t(Trade.category);
@@ -183,7 +183,7 @@ void DrawGoodsRows() {
         DrawPictureCell(PICTURE_GOODS_ICONS, good, category, ContentXAt(kGoodsIconX), kGoodsIconY + dy);
         DrawPictureCell(PICTURE_SLIDER_TRACK, 0, 0, ContentXAt(kTrackX), kTrackY + dy);
     }
-    PickFromSliders();
+    for (QAV_SLIDER& slider : GoodsSliders) slider.Draw(BackBuffer);
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         const int32_t dy = kRowStep * good;
         const int32_t amount = Trade.amounts[category][good];
@@ -284,6 +284,7 @@ bool MarketTradeScreen_Init() {
 }
 
 bool MarketTradeScreen_Update() {
+    PickFromSliders();
     if (UpdateButtons(Buttons()) >= 0) {
         ResetPanelButtons();
         return true;
