@@ -26,11 +26,6 @@ constexpr const char* kInvestedHereCaption[] = {"Bisherige Geldanlagen:", "Curre
 
 constexpr uint32_t kIconsPicture = 47;  // cell 1 the rate, cell 2 the profit
 
-// The offer page.
-constexpr PagePoint kBanker = {137, 172}, kOk = {503, 560}, kCancel = {448, 562};
-constexpr int32_t kKnobFrom = 337, kKnobTo = 479, kSumKnobY = 323, kTermKnobY = 405;
-// The refusal page.
-constexpr PagePoint kRefusalBanker = {136, 250}, kRefusalOk = {486, 474};
 
 InvestmentOffer offer;
 // The investment the sliders give, as the last drawn frame left it; OK books it.
@@ -110,16 +105,8 @@ uint32_t BankInvestScreen_Run() {
 bool BankInvestScreen_Init() {
     const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankInvestmentOffer(house, house.currentCity);
-    OpenBankPage(STATE_BANK_INVEST, offer.open, offer.open ? kBanker : kRefusalBanker);
-    if (offer.open) {
-        PlacePageButton(BankCancelButton, kCancel, PICTURE_CANCEL);
-        PlacePageButton(BankOkButton, kOk, PICTURE_OK);
-        PlaceSlider(SumSlider, offer.smallest, offer.largest, offer.start, kKnobFrom, kKnobTo, kSumKnobY);
-        PlaceSlider(TermSlider, 1, offer.termLimit, 1, kKnobFrom, kKnobTo, kTermKnobY);
-        DraftFromSliders();
-    } else {
-        PlacePageButton(BankOkButton, kRefusalOk, PICTURE_OK);
-    }
+    OpenSumAndTermPage(STATE_BANK_INVEST, {offer.open, offer.smallest, offer.largest, offer.start, offer.termLimit});
+    if (offer.open) DraftFromSliders();
     DrawCursor();
     return true;
 }

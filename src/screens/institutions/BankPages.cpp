@@ -50,6 +50,21 @@ void OpenBankPage(uint32_t state, bool offer, PagePoint banker) {
     ImageTable[kBankerPicture].SetPosition(ContentXAt(banker.x), banker.y);
 }
 
+void OpenSumAndTermPage(uint32_t state, const SumAndTermOffer& offer) {
+    constexpr PagePoint kBanker = {137, 172}, kOk = {503, 560}, kCancel = {448, 562};
+    constexpr int32_t kKnobFrom = 337, kKnobTo = 479, kSumKnobY = 323, kTermKnobY = 405;
+    constexpr PagePoint kRefusalBanker = {136, 250}, kRefusalOk = {486, 474};
+    OpenBankPage(state, offer.open, offer.open ? kBanker : kRefusalBanker);
+    if (!offer.open) {
+        PlacePageButton(BankOkButton, kRefusalOk, PICTURE_OK);
+        return;
+    }
+    PlacePageButton(BankCancelButton, kCancel, PICTURE_CANCEL);
+    PlacePageButton(BankOkButton, kOk, PICTURE_OK);
+    PlaceSlider(SumSlider, offer.smallest, offer.largest, offer.start, kKnobFrom, kKnobTo, kSumKnobY);
+    PlaceSlider(TermSlider, 1, offer.termLimit, 1, kKnobFrom, kKnobTo, kTermKnobY);
+}
+
 void PlacePageButton(QAV_BUTTON& button, PagePoint at, uint32_t picture) {
     InitButton(button, ContentXAt(at.x), at.y, picture);
 }

@@ -24,6 +24,14 @@ struct PagePoint {
 // The start of every bank page's Init: the timers, the side panel for the page's state, BankCity, the page
 // background (the wide page for an offer, the small one for a refusal) and the banker at `banker`.
 void OpenBankPage(uint32_t state, bool offer, PagePoint banker);
+// The loan and investment pages: with an open offer the banker, cancel, OK and the sum slider over
+// smallest..largest at start and the term slider over 1..termLimit years at 1; without one the refusal
+// page's banker and OK.
+struct SumAndTermOffer {
+    bool open;
+    int32_t smallest, largest, start, termLimit;
+};
+void OpenSumAndTermPage(uint32_t state, const SumAndTermOffer& offer);
 // Binds the button at the place with the picture.
 void PlacePageButton(QAV_BUTTON& button, PagePoint at, uint32_t picture);
 // A slider over min..max with the knob's track from x `from` to `to` at y, set to `value`.
