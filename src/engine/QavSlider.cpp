@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+void (*QAV_SLIDER::DragOfferedHook)(const QavRect& knob) = nullptr;
+
 bool QAV_SLIDER::Init(QAV_2D* display, cQavImage* buttonImage1, cQavImage* buttonImage2, cQavImage* knobImage) {
     if (display == nullptr || knobImage == nullptr) return false;
     if (buttonImage1 != nullptr) button1Ready_ = button1_.Init(buttonImage1);
@@ -65,6 +67,8 @@ bool QAV_SLIDER::SetSwitch(uint8_t on) {
 }
 
 bool QAV_SLIDER::Drag(int32_t px, int32_t py, uint8_t leftDown) {
+    if (DragOfferedHook != nullptr)
+        DragOfferedHook({knobX_, knobY_ + 5, knobX_ + knob_.width, knobY_ + knob_.height + 5});
     if (!leftDown) return false;
     const int64_t top = int64_t(knobY_) + 5;
     const int64_t bottom = int64_t(knobY_) + knob_.height + 5;

@@ -4,6 +4,7 @@
 #include "engine/Qav2D.h"
 #include "engine/QavButton.h"
 #include "engine/QavImage.h"
+#include "engine/QavRect.h"
 
 // A horizontal slider: a knob moved along a pixel track and mapped to an integer range, with a scale factor
 // (a price per unit, say) applied to the value. In switch mode the same object is a two-position switch.
@@ -11,6 +12,10 @@
 // several sliders can show one knob picture at different places.
 class QAV_SLIDER {
 public:
+    // Called by Drag with the knob's area within the band it answers for, whether the button is down or not;
+    // the game traces where its sliders take input through it. None by default.
+    static void (*DragOfferedHook)(const QavRect& knob);
+
     QAV_SLIDER() = default;
     QAV_SLIDER(const QAV_SLIDER&) = delete;
     QAV_SLIDER& operator=(const QAV_SLIDER&) = delete;

@@ -1,10 +1,12 @@
 #include "shell/ButtonHandling.h"
 
 #include "engine/QavMouse.h"
+#include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 
 ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound) {
+    TraceButton(button.HitArea());
     if (!button.HitTest(MouseState.MouseX, MouseState.MouseY)) return ButtonResult::Missed;
     if (MouseState.LeftDown) {
         button.SetState(QAV_BUTTON::kPressed);

@@ -1,0 +1,212 @@
+#include "RandomCourses.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <new>
+
+#include "RandomActions.h"
+#include "WorldRunner.h"
+#include "shell/FrameTrace.h"
+#include "shell/StateNumbers.h"
+#include "world/GameState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Real time one command may take before its run counts as hung: a loading run under the sanitizers on a
+// busy machine takes seconds.
+constexpr unsigned kCommandSeconds = 180;
+
+// What the courses count, in memory the forked courses share with the script's process.
+struct SharedTally {
+    std::atomic<int64_t> actions{0};
+    std::atomic<int32_t> endedEarly{0};
+    std::atomic<uint32_t> timesInState[STATE_COUNT] = {};
+};
+
+bool IsScreenshotLine(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    return line.starts_with("screenshot ") || line.starts_with("screenshot\t");
+}
+
+// The script's lines up to the given one, its screenshots left out (a replay needs none).
+std::string LinesUpTo(std::string_view text, int lastLine, int& lines) {
+    std::string prefix;
+    for (lines = 0; lines < lastLine && !text.empty(); ++lines) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        prefix += (IsScreenshotLine(line) ? "# " : "") + std::string(line) + "\n";
+    }
+    return prefix;
+}
+
+// FNV-1a: courses from different screens with the same seed go different ways.
+uint64_t NameHash(std::string_view name) {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (unsigned char c : name) hash = (hash ^ c) * 0x100000001B3ull;
+    return hash;
+}
+
+class Courses {
+public:
+    Courses(PlaytestRunner& runner, const RandomCourseOptions& options, SharedTally& shared)
+        : runner_(runner), options_(options), shared_(shared) {}
+
+    // At a screenshot of the script: a course for every seed, started from the game as it is now.
+    void StartAt(const PlaytestCommand& shot);
+    // Waits for every course still running.
+    void WaitForAll() {
+        while (!running_.empty()) Reap();
+    }
+    int32_t Started() const { return started_; }
+    const std::vector<std::string>& Failed() const { return failed_; }
+
+private:
+    struct Running {
+        fs::path log;
+        fs::path folder;
+    };
+
+    // In the forked process: the course's actions, then the game's end; the process's exit status.
+    int Play(const fs::path& log, uint32_t seed, int firstLine);
+    void Reap();
+
+    PlaytestRunner& runner_;
+    const RandomCourseOptions& options_;
+    SharedTally& shared_;
+    std::map<pid_t, Running> running_;
+    std::vector<std::string> failed_;
+    int32_t started_ = 0;
+};
+
+void Courses::StartAt(const PlaytestCommand& shot) {
+    const fs::path shotName = fs::path(shot.text).filename();
+    if (!options_.from.empty() && shotName != options_.from) return;
+    int lines = 0;
+    const std::string prefix = LinesUpTo(options_.scriptText, shot.line, lines);
+    for (uint32_t seed = options_.firstSeed; seed <= options_.lastSeed; ++seed) {
+        while (int32_t(running_.size()) >= options_.jobs) Reap();
+        const std::string name = options_.script.stem().string() + "-" + shotName.stem().string() + "-" +
+                                 std::to_string(seed);
+        const fs::path log = options_.logs / (name + ".playtest");
+        std::ofstream(log) << "# Random input from " << shotName.string() << " of " << options_.script.filename().string()
+                           << ", seed " << seed << ".\n"
+                           << prefix;
+        // The course's own folder, copied before the script goes on changing this one.
+        std::error_code error;
+        const fs::path folder =
+            fs::temp_directory_path(error) / ("karvel-random-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(folder, error);
+        fs::copy(fs::current_path(), folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        if (error) {
+            std::fprintf(stderr, "karvel-random: cannot copy the game's folder for %s\n", name.c_str());
+            failed_.push_back(log.string());
+            continue;
+        }
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            fs::current_path(folder, error);
+            std::exit(error ? 2 : Play(log, seed, lines + 1));
+        }
+        ++started_;
+        running_[pid] = {log, folder};
+    }
+}
+
+int Courses::Play(const fs::path& logPath, uint32_t seed, int firstLine) {
+    std::ofstream log(logPath, std::ios::app);
+    RandomActions random(uint64_t(seed) << 32 ^ NameHash(logPath.stem().string()));
+    int line = firstLine;
+    for (int32_t i = 0; i < options_.actions; ++i, ++line) {
+        const FrameTraceRecord& frame = LastFrameTrace();
+        const std::string action = random.Next(frame.buttons, frame.knobs);
+        // Written before it runs: a course the sanitizers end keeps the action that ended it.
+        log << action << '\n' << std::flush;
+        std::vector<PlaytestCommand> command;
+        std::string failure;
+        if (!ParsePlaytestScript(action, command, failure)) {
+            std::fprintf(stderr, "karvel-random: %s: cannot read %s\n", logPath.c_str(), action.c_str());
+            return 2;
+        }
+        command[0].line = line;
+        // The state the action's input comes to.
+        if (CurrentState < STATE_COUNT) ++shared_.timesInState[CurrentState];
+        if (!runner_.Run(command, failure)) {
+            std::fprintf(stderr, "karvel-random: %s: %s\n", logPath.c_str(), failure.c_str());
+            return 1;
+        }
+        ++shared_.actions;
+        if (runner_.Ended()) {
+            ++shared_.endedEarly;
+            break;
+        }
+    }
+    const int status = runner_.Finish();
+    if (status == 0) return 0;
+    std::fprintf(stderr, "karvel-random: %s: the game ended with status %d\n", logPath.c_str(), status);
+    return 1;
+}
+
+void Courses::Reap() {
+    int status = 0;
+    const pid_t pid = ::waitpid(-1, &status, 0);
+    const auto found = running_.find(pid);
+    if (found == running_.end()) return;
+    std::error_code ignored;
+    fs::remove_all(found->second.folder, ignored);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        fs::remove(found->second.log, ignored);
+    } else {
+        std::fprintf(stderr, "karvel-random: course failed (%s %d): %s\n",
+                     WIFSIGNALED(status) ? "signal" : "status",
+                     WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), found->second.log.c_str());
+        failed_.push_back(found->second.log.string());
+    }
+    running_.erase(found);
+}
+
+}  // namespace
+
+std::string CheckAfterCommand() {
+    ::alarm(kCommandSeconds);
+    const std::string broken = worldrunner::FindBrokenInvariant();
+    return broken.empty() ? broken : "the world breaks an invariant: " + broken;
+}
+
+bool PlayRandomCourses(PlaytestRunner& runner, const std::vector<PlaytestCommand>& commands,
+                       const RandomCourseOptions& options, RandomCourseTally& tally, std::string& failure) {
+    void* memory = ::mmap(nullptr, sizeof(SharedTally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        failure = "cannot share memory with the courses";
+        return false;
+    }
+    SharedTally* shared = new (memory) SharedTally;
+    Courses courses(runner, options, *shared);
+    // A course's own actions hold no screenshot: courses start from the script's process only.
+    runner.afterCommand = [&](const PlaytestCommand& command) {
+        std::string problem = CheckAfterCommand();
+        if (problem.empty() && command.kind == PlaytestCommand::Kind::Screenshot) courses.StartAt(command);
+        return problem;
+    };
+    const bool held = runner.Run(commands, failure);
+    courses.WaitForAll();
+    tally.courses = courses.Started();
+    tally.actions = shared->actions;
+    tally.endedEarly = shared->endedEarly;
+    tally.timesInState.assign(STATE_COUNT, 0);
+    for (uint32_t s = 0; s < STATE_COUNT; ++s) tally.timesInState[s] = shared->timesInState[s];
+    tally.failed = courses.Failed();
+    shared->~SharedTally();
+    ::munmap(memory, sizeof(SharedTally));
+    return held;
+}
