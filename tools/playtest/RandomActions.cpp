@@ -7,14 +7,14 @@ namespace {
 constexpr int32_t kScreenWidth = 1024;
 constexpr int32_t kScreenHeight = 768;
 
-enum class Action { ClickButton, ClickAnywhere, RightClick, DragKnob, Drag, Hover, Key, Type, Wait };
+enum class Action { ClickButton, ClickAnywhere, QuickClick, RightClick, DragKnob, Drag, Hover, Key, Type, Wait };
 
 // How often each action comes, out of the sum. Buttons take most clicks: that is where the screens act.
 constexpr struct {
     Action action;
     uint32_t weight;
 } kActions[] = {
-    {Action::ClickButton, 34}, {Action::ClickAnywhere, 14}, {Action::RightClick, 6},
+    {Action::ClickButton, 30}, {Action::ClickAnywhere, 12}, {Action::QuickClick, 6}, {Action::RightClick, 6},
     {Action::DragKnob, 6},     {Action::Drag, 6},           {Action::Hover, 8},
     {Action::Key, 14},         {Action::Type, 4},           {Action::Wait, 8},
 };
@@ -26,6 +26,8 @@ constexpr uint32_t kKeysPerEscape = 100;
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int32_t kMaxTyped = 8;
 constexpr int32_t kMaxHoverMs = 1200;
+// A quick click is held for less than the driver's 100 ms, down to no time at all.
+constexpr int32_t kMaxQuickHoldMs = 99;
 // Long enough for a screen's animation or a timer to run out, short of a week summary's whole course.
 constexpr int32_t kMaxWaitMs = 3000;
 
@@ -86,6 +88,11 @@ std::string RandomActions::Next(const std::vector<QavRect>& buttons, const std::
     switch (action) {
         case Action::ClickButton: return Line("click", PointAmong(buttons));
         case Action::ClickAnywhere: return Line("click", AnyPoint());
+        case Action::QuickClick: {
+            const std::string at = target();
+            return Line("move", at) + "\npress\n" + Line("wait", std::to_string(Between(0, kMaxQuickHoldMs))) +
+                   "\nrelease";
+        }
         case Action::RightClick: return Line("rclick", target());
         case Action::DragKnob: {
             const std::string from = knobs.empty() ? target() : PointAmong(knobs);

@@ -6,15 +6,15 @@
 
 #include "engine/QavRect.h"
 
-// Random input for the game as play-test script lines: clicks held for the driver's 100 ms at random
-// places and at the places where the last frame's buttons took input, right clicks, drags (from slider
-// knobs and buttons too), hovers, the game's keys, typed letters and pauses. One seed and the same places
-// give the same lines.
+// Random input for the game as play-test script lines: clicks held for the driver's 100 ms (and quicker
+// ones) at random places and at the places where the last frame's buttons took input, right clicks, drags
+// (from slider knobs and buttons too), hovers, the game's keys, typed letters and pauses. One seed and the
+// same places give the same lines.
 class RandomActions {
 public:
     explicit RandomActions(uint64_t seed);
 
-    // The next action, for a frame whose buttons and slider knobs took input in the areas given.
+    // The next action (one line or a few), for a frame whose buttons and slider knobs took input in the areas given.
     std::string Next(const std::vector<QavRect>& buttons, const std::vector<QavRect>& knobs);
 
 private:

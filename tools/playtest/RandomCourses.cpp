@@ -98,9 +98,9 @@ void Courses::StartAt(const PlaytestCommand& shot) {
         const std::string name = options_.script.stem().string() + "-" + shotName.stem().string() + "-" +
                                  std::to_string(seed);
         const fs::path log = options_.logs / (name + ".playtest");
-        std::ofstream(log) << "# Random input from " << shotName.string() << " of " << options_.script.filename().string()
-                           << ", seed " << seed << ".\n"
-                           << prefix;
+        // The script's lines keep their numbers; the actions follow the heading under them.
+        std::ofstream(log) << prefix << "# Random input from " << shotName.string() << " of "
+                           << options_.script.filename().string() << ", seed " << seed << ":\n";
         // The course's own folder, copied before the script goes on changing this one.
         std::error_code error;
         const fs::path folder =
@@ -116,7 +116,7 @@ void Courses::StartAt(const PlaytestCommand& shot) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             fs::current_path(folder, error);
-            std::exit(error ? 2 : Play(log, seed, lines + 1));
+            std::exit(error ? 2 : Play(log, seed, lines + 2));
         }
         ++started_;
         running_[pid] = {log, folder};
@@ -127,21 +127,22 @@ int Courses::Play(const fs::path& logPath, uint32_t seed, int firstLine) {
     std::ofstream log(logPath, std::ios::app);
     RandomActions random(uint64_t(seed) << 32 ^ NameHash(logPath.stem().string()));
     int line = firstLine;
-    for (int32_t i = 0; i < options_.actions; ++i, ++line) {
+    for (int32_t i = 0; i < options_.actions; ++i) {
         const FrameTraceRecord& frame = LastFrameTrace();
         const std::string action = random.Next(frame.buttons, frame.knobs);
         // Written before it runs: a course the sanitizers end keeps the action that ended it.
         log << action << '\n' << std::flush;
-        std::vector<PlaytestCommand> command;
+        std::vector<PlaytestCommand> commands;
         std::string failure;
-        if (!ParsePlaytestScript(action, command, failure)) {
+        if (!ParsePlaytestScript(action, commands, failure)) {
             std::fprintf(stderr, "karvel-random: %s: cannot read %s\n", logPath.c_str(), action.c_str());
             return 2;
         }
-        command[0].line = line;
+        for (PlaytestCommand& c : commands) c.line += line - 1;  // the action's lines count from 1
+        line += int(commands.size());
         // The state the action's input comes to.
         if (CurrentState < STATE_COUNT) ++shared_.timesInState[CurrentState];
-        if (!runner_.Run(command, failure)) {
+        if (!runner_.Run(commands, failure)) {
             std::fprintf(stderr, "karvel-random: %s: %s\n", logPath.c_str(), failure.c_str());
             return 1;
         }
@@ -150,6 +151,15 @@ int Courses::Play(const fs::path& logPath, uint32_t seed, int firstLine) {
             ++shared_.endedEarly;
             break;
         }
+    }
+    if (options_.keepAll && !runner_.Ended()) {
+        log << "print-hash\n" << std::flush;
+        std::printf("%s: ", logPath.c_str());
+        PlaytestCommand hash;
+        hash.kind = PlaytestCommand::Kind::PrintHash;
+        hash.line = line;
+        std::string unfailing;
+        runner_.Run({hash}, unfailing);
     }
     const int status = runner_.Finish();
     if (status == 0) return 0;
@@ -165,7 +175,7 @@ void Courses::Reap() {
     std::error_code ignored;
     fs::remove_all(found->second.folder, ignored);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        fs::remove(found->second.log, ignored);
+        if (!options_.keepAll) fs::remove(found->second.log, ignored);
     } else {
         std::fprintf(stderr, "karvel-random: course failed (%s %d): %s\n",
                      WIFSIGNALED(status) ? "signal" : "status",

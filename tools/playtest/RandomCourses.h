@@ -23,6 +23,7 @@ struct RandomCourseOptions {
     int32_t jobs = 1;              // courses running at once
     std::string from;              // only the screenshot of this name, when set
     std::filesystem::path logs;    // where the scripts of failed courses are kept
+    bool keepAll = false;          // keep every course's script, each ended by print-hash (for replays)
 };
 
 struct RandomCourseTally {

@@ -4,10 +4,11 @@
 //   karvel-random --data FOLDER SCRIPT
 //       replays SCRIPT, checking the world's invariants after every command
 //   karvel-random --data FOLDER --seeds FIRST-LAST [--actions N] [--jobs J] [--from SHOT] [--logs FOLDER]
-//                 [--shrink-seconds S] SCRIPT
+//                 [--keep] [--shrink-seconds S] SCRIPT
 //       at each screenshot of SCRIPT (or only at the one named SHOT) one course of N random actions (300 by
-//       default) per seed, J at a time; the scripts of failed courses are kept in the logs folder (the
-//       working directory by default) and, with S, each is shrunk for at most S seconds
+//       default) per seed, J at a time; the scripts of failed courses (with --keep of all, each ended by
+//       print-hash, whose line the course prints after its script's name) are kept in the logs folder (the
+//       working directory by default) and, with S, each failed one is shrunk for at most S seconds
 //   karvel-random --data FOLDER --shrink FAILED [--jobs J] [--shrink-seconds S]
 //       shrinks the failing script FAILED into FAILED's name with "-shrunk" (600 s by default)
 // Every run plays in a fresh folder linked to FOLDER's data. Exit status: 0 when everything held, 1 when a
@@ -39,7 +40,7 @@ struct Call {
 int Usage() {
     std::fprintf(stderr,
                  "usage: karvel-random --data FOLDER [--seeds FIRST-LAST [--actions N] [--from SHOT] [--logs "
-                 "FOLDER]] [--jobs J] [--shrink FAILED] [--shrink-seconds S] [SCRIPT]\n");
+                 "FOLDER] [--keep]] [--jobs J] [--shrink FAILED] [--shrink-seconds S] [SCRIPT]\n");
     return 2;
 }
 
@@ -69,6 +70,10 @@ bool ReadCall(int argc, char** argv, Call& call) {
         if (!option.starts_with("--")) {
             if (!call.script.empty()) return false;
             call.script = argv[i];
+            continue;
+        }
+        if (option == "--keep") {
+            call.courses.keepAll = true;
             continue;
         }
         if (i + 1 >= argc) return false;
