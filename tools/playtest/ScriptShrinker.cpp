@@ -66,7 +66,7 @@ struct Try {
 };
 
 Try StartTry(const ShrinkOptions& options, const std::vector<std::string>& lines, const fs::path& script) {
-    Try run{0, script, fs::path(script).replace_extension(".errors")};
+    Try run{0, script, fs::path(script) += ".errors"};
     std::ofstream(script) << Joined(lines);
     const pid_t pid = ::fork();
     if (pid == 0) {
