@@ -115,6 +115,7 @@ void Courses::StartAt(const PlaytestCommand& shot) {
         std::fflush(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            ArmWatchdog();  // a forked process has none
             fs::current_path(folder, error);
             std::exit(error ? 2 : Play(log, seed, lines + 2));
         }
@@ -169,7 +170,9 @@ int Courses::Play(const fs::path& logPath, uint32_t seed, int firstLine) {
 
 void Courses::Reap() {
     int status = 0;
+    DisarmWatchdog();  // the courses have their own
     const pid_t pid = ::waitpid(-1, &status, 0);
+    ArmWatchdog();
     const auto found = running_.find(pid);
     if (found == running_.end()) return;
     std::error_code ignored;
@@ -187,8 +190,12 @@ void Courses::Reap() {
 
 }  // namespace
 
+void ArmWatchdog() { ::alarm(kCommandSeconds); }
+
+void DisarmWatchdog() { ::alarm(0); }
+
 std::string CheckAfterCommand() {
-    ::alarm(kCommandSeconds);
+    ArmWatchdog();
     const std::string broken = worldrunner::FindBrokenInvariant();
     return broken.empty() ? broken : "the world breaks an invariant: " + broken;
 }

@@ -39,6 +39,8 @@ struct RandomCourseTally {
 bool PlayRandomCourses(PlaytestRunner& runner, const std::vector<PlaytestCommand>& commands,
                        const RandomCourseOptions& options, RandomCourseTally& tally, std::string& failure);
 
-// What every command is checked for, besides its own result: the world's invariants; and a watchdog that
-// ends a run whose command takes more than a few minutes of real time (a hang).
+// What every command is checked for, besides its own result: the world's invariants. It also arms the
+// watchdog again, which ends the process when a command takes more than a few minutes of real time (a hang).
 std::string CheckAfterCommand();
+void ArmWatchdog();
+void DisarmWatchdog();

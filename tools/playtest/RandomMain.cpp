@@ -8,11 +8,12 @@
 //       at each screenshot of SCRIPT (or only at the one named SHOT) one course of N random actions (300 by
 //       default) per seed, J at a time; the scripts of failed courses (with --keep of all, each ended by
 //       print-hash, whose line the course prints after its script's name) are kept in the logs folder (the
-//       working directory by default) and, with S, each failed one is shrunk for at most S seconds
+//       working directory by default) and, with S, the failed ones are shrunk in turn for S seconds in all
 //   karvel-random --data FOLDER --shrink FAILED [--jobs J] [--shrink-seconds S]
 //       shrinks the failing script FAILED into FAILED's name with "-shrunk" (600 s by default)
 // Every run plays in a fresh folder linked to FOLDER's data. Exit status: 0 when everything held, 1 when a
 // course or the replay failed, 2 for a wrong call or script.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -153,7 +154,7 @@ int Play(Call& call) {
     }
     fs::current_path(work);
     PlaytestRunner runner;
-    CheckAfterCommand();  // the watchdog for the start-up
+    ArmWatchdog();  // for the start-up
     bool held = false;
     int status = 1;
     RandomCourseTally tally;
@@ -175,10 +176,17 @@ int Play(Call& call) {
     std::error_code ignored;
     fs::current_path(fs::temp_directory_path(ignored), ignored);
     fs::remove_all(work, ignored);
+    DisarmWatchdog();
     if (call.seeded) {
         Report(tally);
-        if (call.shrinkSeconds > 0)
-            for (const std::string& failed : tally.failed) Shrink(call, failed);
+        // The failed courses in turn, while the time for shrinking lasts.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(call.shrinkSeconds);
+        for (const std::string& failed : tally.failed) {
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            call.shrinkSeconds = int32_t(left.count());
+            Shrink(call, failed);
+        }
     }
     return held && status == 0 && tally.failed.empty() ? 0 : 1;
 }
