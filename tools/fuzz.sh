@@ -61,12 +61,16 @@ run_target() {
     local dictionary
     dictionary="$(find "$root/tests/fuzz" -path "*/dict/$name.dict" | head -n 1)"
     [[ -n "$dictionary" ]] && dict=(-dict="$dictionary")
+    # Each target runs in a folder of its own, so that whatever the game writes beside itself (settings,
+    # saves) lands there and not in the checkout.
+    local work="$build/fuzz/work/$name"
+    mkdir -p "$work"
     # The game's pictures and sounds need no more than a few MB each; 512 MB in one request is a blow-up.
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
+    (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         "$target" "$corpus" "$seeds/$name" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 -malloc_limit_mb=512 -artifact_prefix="$findings/$name-" -print_final_stats=1 \
-        >"$logs/$name.log" 2>&1
+        >"$logs/$name.log" 2>&1)
 }
 
 before="$(ls "$findings" | wc -l)"

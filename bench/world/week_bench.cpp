@@ -7,6 +7,7 @@
 
 #include "WeekBenchWorld.h"
 #include "WorldRunner.h"
+#include "world/GameWeek.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
 
@@ -33,7 +34,7 @@ void BM_AdvanceWeek(benchmark::State& state) {
     if (!SetUpBenchWorld(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        worldrunner::RunTurns();
+        PlayTurnsFrom(0);
         RollEncounters();
         state.ResumeTiming();
         AdvanceWeek();

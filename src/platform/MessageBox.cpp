@@ -1,8 +1,11 @@
 #include "platform/MessageBox.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 
 #include "platform/Video.h"
@@ -12,6 +15,11 @@ namespace {
 std::mutex mutex;
 std::vector<ShownMessage> shown;
 bool forcedHeadless = false;
+
+constexpr int kTerminatingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile sig_atomic_t failureStatus = 1;
+
+void EndWithFailureStatus(int) { _exit(failureStatus); }
 
 bool Headless() {
     return forcedHeadless || (video::IsOpen() && video::CurrentBackend() == video::Backend::Headless);
@@ -38,6 +46,19 @@ void ShowMessageBox(const char* caption, const char* text) {
     // goes to stderr.
     if (!headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, Owner()) == 0) return;
     std::fprintf(stderr, "%s: %s\n", c, t);
+}
+
+void ShowFailureBox(const char* caption, const char* text, int exitStatus) {
+    failureStatus = exitStatus;
+    struct sigaction ending {};
+    ending.sa_handler = EndWithFailureStatus;
+    sigemptyset(&ending.sa_mask);
+    struct sigaction former[std::size(kTerminatingSignals)] = {};
+    for (size_t i = 0; i < std::size(kTerminatingSignals); ++i)
+        sigaction(kTerminatingSignals[i], &ending, &former[i]);
+    ShowMessageBox(caption, text);
+    for (size_t i = 0; i < std::size(kTerminatingSignals); ++i)
+        sigaction(kTerminatingSignals[i], &former[i], nullptr);
 }
 
 const std::vector<ShownMessage>& ShownMessages() { return shown; }

@@ -12,6 +12,9 @@ struct ShownMessage {
 };
 
 void ShowMessageBox(const char* caption, const char* text);
+// Shows the box of a failure that ends the program. The dialog's own loop does not see a terminating signal
+// (SIGTERM, SIGINT, SIGHUP), so while it is up such a signal ends the process at once with `exitStatus`.
+void ShowFailureBox(const char* caption, const char* text, int exitStatus);
 const std::vector<ShownMessage>& ShownMessages();
 void ClearShownMessages();
 // Headless mode: never open a dialog, only record and print.

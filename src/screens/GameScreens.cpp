@@ -10,11 +10,13 @@
 #include "screens/harbour/HarbourInfoScreen.h"
 #include "screens/harbour/HarbourScreen.h"
 #include "screens/harbour/ShipyardScreen.h"
+#include "screens/institutions/BankBlankScreen.h"
 #include "screens/institutions/BankInvestScreen.h"
 #include "screens/institutions/BankLoanScreen.h"
 #include "screens/institutions/BankRepayScreen.h"
 #include "screens/institutions/BankScreen.h"
 #include "screens/institutions/ChurchCollectionScreen.h"
+#include "screens/institutions/ChurchInfoScreen.h"
 #include "screens/institutions/ContractScreens.h"
 #include "screens/institutions/CouncilVoteScreen.h"
 #include "screens/institutions/DonationScreens.h"
@@ -50,10 +52,12 @@ constexpr StateRow kGameScreens[] = {
     {STATE_BANK_LOAN, BankLoanScreen_Run},
     {STATE_BANK_REPAY, BankRepayScreen_Run},
     {STATE_BANK_INVEST, BankInvestScreen_Run},
+    {STATE_BANK_BLANK, BankBlankScreen_Run},
     {STATE_CHURCH, ChurchScreen_Run},
     {STATE_CHURCH_COLLECTION, ChurchCollectionScreen_Run},
     {STATE_CHURCH_DONATION, ChurchDonationScreen_Run},
     {STATE_CHURCH_CONTRACT, ChurchContractScreen_Run},
+    {STATE_CHURCH_INFO, ChurchInfoScreen_Run},
     {STATE_COUNCIL, CouncilScreen_Run},
     {STATE_COUNCIL_VOTE, CouncilVoteScreen_Run},
     {STATE_FLEET_UNITS, FleetUnitsScreen_Run},

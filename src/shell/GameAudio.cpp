@@ -44,8 +44,6 @@ bool OpenWithFallback(OpenOn open) {
 
 void SetSoundBackend(platform::audio::Backend backend) { soundBackend = backend; }
 
-platform::audio::Backend SoundBackend() { return soundBackend; }
-
 bool OpenAudioOutput() {
     return OpenWithFallback([](platform::audio::Backend backend) { return platform::audio::Open(backend); });
 }

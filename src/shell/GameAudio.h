@@ -50,7 +50,6 @@ extern SoundSlotRecord SoundSlots[SOUND_SLOT_COUNT];
 // advance) for headless runs. When the device cannot be opened the null device is taken and the game runs
 // silent.
 void SetSoundBackend(platform::audio::Backend backend);
-platform::audio::Backend SoundBackend();
 // Opens the platform's audio output on the chosen backend, falling back to the null device; false only
 // when no output at all can be opened.
 bool OpenAudioOutput();

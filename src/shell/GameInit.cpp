@@ -24,7 +24,7 @@
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
 #include "world/ContractOffers.h"
-#include "world/GainFeedback.h"
+#include "shell/GainFeedback.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 
@@ -75,9 +75,7 @@ void SetStartValues() {
     KeyFlags = QavKeyFlags{};
     MapScrollLeft = MapScrollRight = MapScrollUp = MapScrollDown = 0;
     // The money and points sounds of a gain, and the side panel's coin and points animations.
-    GainFeedback.playSound = [](uint32_t soundId) { PlaySound(soundId, 0); };
-    GainFeedback.startMoneyAnimation = StartMoneyAnimation;
-    GainFeedback.startPointsAnimation = StartPointsAnimation;
+    OnGain = ShowGain;
 }
 
 }  // namespace

@@ -130,8 +130,10 @@ int32_t InsertHighScore(HighScoreList& table, const HighScoreEntry& result) {
 }
 
 bool LoadHighScores() {
+    RemoveLeftoverTemporary(HIGH_SCORE_FILE_NAME);
     std::array<uint8_t, HIGH_SCORE_FILE_SIZE> bytes{};
     if (ReadWholeFile(bytes) && ParseHighScores(bytes, HighScoreTable)) return true;
+    if (platform::FileExists(HIGH_SCORE_FILE_NAME)) KeepRefusedFile(HIGH_SCORE_FILE_NAME);
     HighScoreTable = BuiltInHighScores();
     return false;
 }

@@ -49,7 +49,8 @@ std::array<uint8_t, HIGH_SCORE_FILE_SIZE> PackHighScores(const HighScoreList& ta
 int32_t InsertHighScore(HighScoreList& table, const HighScoreEntry& result);
 
 // HighScoreTable := the file; true when it was read and accepted. A missing or refused file gives the
-// built-in table (false), which the next SaveHighScores writes over it.
+// built-in table (false); a refused one is first kept aside (KeepRefusedFile), so that the next
+// SaveHighScores does not write over it. A temporary file left by a write that was cut off is removed.
 bool LoadHighScores();
 // Writes HighScoreTable to the file, replacing it only once the new contents are whole on the disk, so
 // that a failed write leaves the old file as it was and is told once (ReplaceFileTold). Creates the save

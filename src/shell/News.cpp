@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/CountedTexts.h"
 #include "world/GameFonts.h"
 #include "world/HouseMessages.h"
 
@@ -23,6 +24,7 @@ enum class Inserts {
 struct MessageTextRule {
     uint32_t kind;
     Inserts inserts;
+    int counted = 0;  // which inserted number (0 or 1) the text's plural word follows
 };
 
 constexpr MessageTextRule kMessageTexts[] = {
@@ -33,8 +35,8 @@ constexpr MessageTextRule kMessageTexts[] = {
     {kMsgChurchOffer, Inserts::Number},          {kMsgTavernOffer, Inserts::Number},
     {kMsgCouncilOffer, Inserts::Number},         {kMsgChurchDelivered, Inserts::TwoNumbers},
     {kMsgCouncilDelivered, Inserts::TwoNumbers}, {kMsgTavernDelivered, Inserts::TwoNumbers},
-    {kMsgChurchFailed, Inserts::TwoTenths},      {kMsgCouncilFailed, Inserts::TwoTenths},
-    {kMsgTavernFailed, Inserts::TwoTenths},
+    {kMsgChurchFailed, Inserts::TwoTenths, 1},   {kMsgCouncilFailed, Inserts::TwoTenths, 1},
+    {kMsgTavernFailed, Inserts::TwoTenths, 1},
 };
 
 }  // namespace
@@ -45,15 +47,16 @@ bool DrawMessageText(int32_t x, int32_t y) {
     const auto rule = std::find_if(std::begin(kMessageTexts), std::end(kMessageTexts),
                                    [&](const MessageTextRule& r) { return r.kind == message.kind; });
     if (rule == std::end(kMessageTexts)) return true;
-    const int32_t text = int32_t(message.kind);
     const int32_t* p = message.params;
+    const int32_t tenths = rule->inserts == Inserts::TwoTenths ? 10 : 1;
+    const int32_t text = TextForCount(int32_t(message.kind), p[rule->counted] / tenths);
     switch (rule->inserts) {
         case Inserts::None: TextFont10.DrawString(x, y, text); break;
         case Inserts::TwoTexts: TextFont10.DrawStringTwoStrings(x, y, p[2], p[3], text); break;
         case Inserts::TextNumber: TextFont10.DrawStringFormatted(x, y, text, p[2], p[0]); break;
         case Inserts::Number: TextFont10.DrawStringNumber(x, y, p[0], text); break;
         case Inserts::TwoNumbers: TextFont10.DrawStringTwoNumbers(x, y, p[0], p[1], text); break;
-        case Inserts::TwoTenths: TextFont10.DrawStringTwoNumbers(x, y, p[0] / 10, p[1] / 10, text); break;
+        case Inserts::TwoTenths: TextFont10.DrawStringTwoNumbers(x, y, p[0] / tenths, p[1] / tenths, text); break;
     }
     return true;
 }

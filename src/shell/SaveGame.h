@@ -66,7 +66,11 @@ enum class SaveRowKind : uint8_t {
     Reserved,  // written as zeros and ignored when read (also the rows of parts the game does not have)
     Marker,    // the mark that the extra game rows behind it were written
     Extra,     // a game row in the block's reserved area: loaded only behind the marker, hashed
+    Slot,      // the slot's own: written by the slot's save and read by the slot list, not loaded or hashed
 };
+
+// The block offset of the fingerprint of the thumbnail saved with the file (SaveSlots.h), 0 for none known.
+inline constexpr uint32_t SAVE_THUMB_PRINT_AT = 43492;
 
 // The memory type of a row's variable.
 enum class SaveMem : uint8_t {
@@ -238,7 +242,8 @@ bool BuildSaveImage(uint32_t slot, std::span<const ScreenVarBinding> screens, st
 
 // Checks a whole file image and unpacks it into `staged`; reads and writes nothing else. False for an
 // image of another size, a wrong tag, identifier or state, a house, city, count, index, date, rate or
-// flag out of its range, or a record that its own checks refuse.
+// flag out of its range, a record that its own checks refuse, or no human house that plays. A current
+// house that is not a playing human house gives the turn to the first one that is.
 bool ParseSaveImage(std::span<const uint8_t> image, StagedSave& staged);
 
 // Replaces the running game with a staged copy: the houses, the cities, every row of the block but the

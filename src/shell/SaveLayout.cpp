@@ -92,8 +92,9 @@ constexpr SaveRow kRows[] = {
     Row(40, 384, "FleetShipTypes", "fleets", K::Game, SaveVar(FleetShipTypes), Between(-1, 5)),
     Row(424, 4, "PanelHelpId", "side panel", K::Screen, SaveVar(PanelHelpId), Between(0, MAX_QAV_IMAGES - 1)),
     Row(428, 4, "TextLanguage", "program entry", K::Kept, SaveVar(TextLanguage)),
+    // The week's end adds one.
     Row(432, 4, "WeeksPlayed", "world", K::Game, SaveVar(WeeksPlayed),
-        Between(1, std::numeric_limits<int32_t>::max())),
+        Between(1, std::numeric_limits<int32_t>::max() - 1)),
     Bound(436, 16, "HouseScores", "statistics screen", V::HouseScores, M::U32, HOUSE_COUNT),
     Row(452, 16, "FreeAttributePoints", "new game and promotion", K::Game, SaveVar(FreeAttributePoints)),
     Bound(468, 4, "Trade.extra", "market trade screen", V::TradeExtra, M::I32, 1),
@@ -239,7 +240,8 @@ constexpr SaveRow kRows[] = {
     Row(43424, 64, "HouseDates", "calendar", K::Extra, SaveVar(HouseDates)),
     Row(43488, 4, "ComputerSkill", "computer houses", K::Extra, SaveVar(RuleConstants.ComputerSkill),
         Between(25, 100)),
-    Reserved(43492, 255872, "reserved"),
+    Row(SAVE_THUMB_PRINT_AT, 4, "thumbnail fingerprint", "save slots", K::Slot, {}),
+    Reserved(43496, 255868, "reserved"),
 };
 
 // The file width of one element of a memory type, or 0 when the type's width is the row's choice (1 or 4).

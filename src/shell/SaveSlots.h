@@ -28,14 +28,17 @@ inline constexpr const char* SAVE_FOLDER = "./save";
 std::string SaveFileName(uint32_t slot);
 std::string ThumbFileName(uint32_t slot);
 
-// Reads every slot's header and thumbnail anew. A slot exists when its file opens and holds the 132 header
-// bytes; a slot without a readable thumbnail shows a dark frame instead.
+// Reads every slot's header and thumbnail anew, after removing the temporary files of a save that the
+// program was ended during. A slot exists when its file opens and holds the 132 header bytes; a slot
+// without a readable thumbnail, or whose thumbnail is not the one its save was written with, shows a dark
+// frame instead.
 void ScanSaveSlots();
 
-// Saves the running game into the slot: the save file and the thumbnail (SnapshotImage) are written under
-// temporary names in the save folder, flushed to the disk and then renamed over the slot's pair. False for
-// a slot above 9 or when the save file could not be written whole: the slot's former pair is then kept.
-// A thumbnail that cannot be written does not stop the save; the slot then has none.
+// Saves the running game into the slot: the thumbnail (SnapshotImage) and the save file, which carries the
+// thumbnail's fingerprint, are written under temporary names in the save folder, flushed to the disk and
+// then renamed over the slot's pair, the save first. False for a slot above 9 or when the save file could
+// not be written whole: the slot's former pair is then kept. A thumbnail that cannot be written does not
+// stop the save; the slot then has none.
 bool SaveGameToSlot(uint32_t slot, std::span<const ScreenVarBinding> screens);
 
 enum class LoadResult {

@@ -1,5 +1,6 @@
 #include "shell/ScreenState.h"
 
+uint32_t CurrentState = 0;
 uint8_t ScreenNeedsInit = 0;
 uint8_t QuitDialogOpen = 0;
 uint32_t ReturnState = 0;

@@ -4,8 +4,9 @@
 #include "engine/QavFrameTimer.h"
 #include "shell/StateNumbers.h"
 
-// The state machine's globals besides CurrentState (world/GameState.h). A screen changes state by setting
-// CurrentState and ScreenNeedsInit; the next step runs the new screen's Init.
+// The state machine's globals. A screen changes state by setting CurrentState and ScreenNeedsInit; the next
+// step runs the new screen's Init.
+extern uint32_t CurrentState;  // number of the running screen state
 extern uint8_t ScreenNeedsInit;
 extern uint8_t QuitDialogOpen;
 extern uint32_t ReturnState;  // where the system screens go back to

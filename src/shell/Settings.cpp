@@ -110,12 +110,15 @@ bool ParseSettings(std::span<const uint8_t> bytes, SettingsHeaderRecord& header,
 }
 
 bool LoadSettings() {
+    RemoveLeftoverTemporary(SETTINGS_FILE_NAME);
     QAV_FILE file;
     if (!file.Open(SETTINGS_FILE_NAME, 1)) return false;
     uint8_t image[SETTINGS_FILE_SIZE];
     const bool read = file.ReadAt(0, SETTINGS_FILE_SIZE, image);
     file.Close();
-    return read && ParseSettings(image, SettingsHeader, SettingsBlock);
+    if (read && ParseSettings(image, SettingsHeader, SettingsBlock)) return true;
+    KeepRefusedFile(SETTINGS_FILE_NAME);
+    return false;
 }
 
 bool SaveSettings() {

@@ -43,7 +43,8 @@ extern SettingsBlockRecord SettingsBlock;
 // volumes 8, gamma 16.
 void SetDefaultSettings();
 // True when the file was read whole and accepted; header and block then hold its contents. Otherwise
-// both stay as they were.
+// both stay as they were, and a file that was there but refused is kept aside (KeepRefusedFile). A
+// temporary file left by a write that was cut off is removed first.
 bool LoadSettings();
 // Checks a file image as LoadSettings does; true with header and block filled when it is accepted (both
 // untouched otherwise). Reads nothing but its arguments.

@@ -80,6 +80,6 @@ void ResetPanelButtons();
 bool UpdateSubScreenButtons(std::span<const ButtonRow> rows);
 
 // The gain feedback of a human house: the coin or the points animation plays once (bound afresh first
-// when it is not playing). The world's AddMoney and AddPoints call them through GainFeedback.
+// when it is not playing). ShowGain calls them for the world's gains.
 void StartMoneyAnimation();
 void StartPointsAnimation();

@@ -3,7 +3,7 @@
 #include "shell/GameImages.h"
 #include "shell/SidePanel.h"
 #include "shell/SidePanelParts.h"
-#include "shell/StateNumbers.h"
+#include "shell/ScreenState.h"
 #include "world/GameFonts.h"
 #include "world/MapDrawing.h"
 

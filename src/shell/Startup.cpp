@@ -148,11 +148,11 @@ bool StartProgram(const ProgramPlatform& platform) {
 int FinishProgram() {
     EngineShutdown();
     ReleasePlatform();
-    return startupFailed ? 1 : 0;
+    return startupFailed ? STARTUP_FAILURE_STATUS : 0;
 }
 
 int RunProgram(const ProgramPlatform& platform) {
-    if (!StartProgram(platform)) return 1;
+    if (!StartProgram(platform)) return STARTUP_FAILURE_STATUS;
     RunMainLoop();
     return FinishProgram();
 }

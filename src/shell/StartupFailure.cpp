@@ -3,6 +3,6 @@
 #include "platform/MessageBox.h"
 
 bool FailStartup(const char* text) {
-    platform::ShowMessageBox("Error", text);
+    platform::ShowFailureBox("Error", text, STARTUP_FAILURE_STATUS);
     return false;
 }

@@ -3,7 +3,7 @@
 
 #include "world/GameState.h"
 
-// The screen states, 0 to 67. STATE_WEEK_SUMMARY (50) is declared with the game state the rules read.
+// The screen states, 0 to 67.
 enum : uint32_t {
     STATE_BANK = 0,
     STATE_BANK_LOAN = 1,
@@ -51,6 +51,7 @@ enum : uint32_t {
     STATE_LOAD_MENU = 47,
     STATE_SAVE = 48,
     STATE_LOAD = 49,
+    STATE_WEEK_SUMMARY = 50,
     STATE_TOWN = 51,
     STATE_WORLD_MAP = 52,
     STATE_PICTURE = 53,

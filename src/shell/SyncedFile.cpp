@@ -1,10 +1,6 @@
 #include "shell/SyncedFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,56 +8,21 @@
 
 #include "platform/File.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeWrite.h"
 
 namespace {
 
-std::optional<WriteFault> injected;
 // The files whose last told write failed: their failure has been shown.
 std::vector<std::string> failingFiles;
+// The refused files that could not be moved aside: they have been told.
+std::vector<std::string> refusedFiles;
 
-// The injected error of the step, or 0.
-int Injected(WriteStep step) { return injected && injected->step == step ? injected->error : 0; }
-
-// The error of a failed call: errno, or EIO should the call have left none.
-int LastError() { return errno != 0 ? errno : EIO; }
-
-int WriteAll(int fd, std::span<const uint8_t> bytes) {
-    // An injected failure comes halfway, as on a disk that fills up.
-    const int injectedError = Injected(WriteStep::Write);
-    const size_t end = injectedError != 0 ? bytes.size() / 2 : bytes.size();
-    for (size_t done = 0; done < end;) {
-        const ssize_t put = ::write(fd, bytes.data() + done, end - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return LastError();
-        if (put == 0) return ENOSPC;
-        done += size_t(put);
-    }
-    return injectedError;
-}
-
-int Flush(int fd) {
-    if (const int error = Injected(WriteStep::Flush)) return error;
-    return ::fsync(fd) == 0 ? 0 : LastError();
-}
-
-// 0 once the file holds the bytes on the disk, else the error; a file left unfinished is removed.
-int WriteFlushed(const char* path, std::span<const uint8_t> bytes) {
-    if (const int error = Injected(WriteStep::Create)) return error;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return LastError();
-    int error = WriteAll(fd, bytes);
-    if (error == 0) error = Flush(fd);
-    // Some file systems report a failed write only when the file is closed.
-    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = LastError();
-    if (error != 0) platform::RemoveFile(path);
-    return error;
-}
+std::string Temporary(const char* path) { return std::string(path) + TEMPORARY_SUFFIX; }
 
 int Replace(const char* path, std::span<const uint8_t> bytes) {
-    const std::string temporary = std::string(path) + TEMPORARY_SUFFIX;
-    int error = WriteFlushed(temporary.c_str(), bytes);
-    if (error == 0) error = Injected(WriteStep::Rename);
-    if (error == 0 && std::rename(temporary.c_str(), path) != 0) error = LastError();
+    const std::string temporary = Temporary(path);
+    int error = platform::WriteFileFlushed(temporary.c_str(), bytes);
+    if (error == 0) error = platform::MoveFileOver(temporary.c_str(), path);
     if (error != 0) platform::RemoveFile(temporary.c_str());
     return error;
 }
@@ -74,18 +35,6 @@ void TellFailure(const char* path, int error) {
 }
 
 }  // namespace
-
-bool SyncFile(const char* path) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = Flush(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-bool WriteSyncedFile(const char* path, std::span<const uint8_t> bytes) {
-    return WriteFlushed(path, bytes) == 0;
-}
 
 bool ReplaceFileSynced(const char* path, std::span<const uint8_t> bytes) { return Replace(path, bytes) == 0; }
 
@@ -103,4 +52,18 @@ bool ReplaceFileTold(const char* path, std::span<const uint8_t> bytes) {
     return false;
 }
 
-void InjectWriteFault(std::optional<WriteFault> fault) { injected = fault; }
+void RemoveLeftoverTemporary(const char* path) { platform::RemoveFile(Temporary(path).c_str()); }
+
+void KeepRefusedFile(const char* path) {
+    // Start-up reads the settings twice: a file that could not be moved aside is told the first time only.
+    if (std::find(refusedFiles.begin(), refusedFiles.end(), path) != refusedFiles.end()) return;
+    const std::string kept = std::string(path) + REFUSED_SUFFIX;
+    char text[512];
+    if (platform::MoveFileOver(path, kept.c_str()) == 0) {
+        std::snprintf(text, sizeof text, "Could not read %s; it was kept aside as %s.", path, kept.c_str());
+    } else {
+        refusedFiles.emplace_back(path);
+        std::snprintf(text, sizeof text, "Could not read %s; it will be replaced at the next save.", path);
+    }
+    platform::ShowMessageBox("Warning", text);
+}

@@ -1,20 +1,17 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
 
 // Files the game writes whole (settings, save games, high scores) so that a failure never leaves a damaged
 // file: the bytes go to a temporary name beside the target, are flushed to the disk, and only then take the
-// target's name. A full disk or a read-only folder makes the write fail and leaves a former file whole.
+// target's name (platform/SafeWrite.h). A full disk or a read-only folder makes the write fail and leaves a
+// former file whole.
 
 // path + ".tmp", the temporary name of a file being replaced.
 inline constexpr const char* TEMPORARY_SUFFIX = ".tmp";
+// path + ".refused", where a file the game could not take is kept for the player.
+inline constexpr const char* REFUSED_SUFFIX = ".refused";
 
-// Creates or overwrites the file with the bytes and flushes it to the disk; false (the file removed) when
-// any of it failed.
-bool WriteSyncedFile(const char* path, std::span<const uint8_t> bytes);
-// Flushes a written file to the disk; false when it cannot be opened or flushed.
-bool SyncFile(const char* path);
 // Writes the bytes under the temporary name and renames it over the path; a failure leaves a former file
 // at the path whole.
 bool ReplaceFileSynced(const char* path, std::span<const uint8_t> bytes);
@@ -23,12 +20,9 @@ bool ReplaceFileSynced(const char* path, std::span<const uint8_t> bytes);
 // until one of them succeeds.
 bool ReplaceFileTold(const char* path, std::span<const uint8_t> bytes);
 
-// A step of the writes above made to fail with an error number (ENOSPC for a full disk, EROFS or EACCES for
-// a read-only folder), for tests: every later write fails at that step until the fault is cleared. A failed
-// Write step has written half of the bytes, as on a disk that fills up.
-enum class WriteStep : uint8_t { Create, Write, Flush, Rename };
-struct WriteFault {
-    WriteStep step;
-    int error;
-};
-void InjectWriteFault(std::optional<WriteFault> fault);
+// Removes the temporary file a write of the path left behind when the program was ended during it.
+void RemoveLeftoverTemporary(const char* path);
+// A file at the path that its reader refused: renamed to path + ".refused" (replacing an older one there),
+// so that the next write of the path does not take the player's file away, and told in a message box. A
+// file that cannot be moved is told once.
+void KeepRefusedFile(const char* path);

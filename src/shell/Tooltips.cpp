@@ -4,6 +4,7 @@
 
 #include "engine/QavMouse.h"
 #include "shell/FrameTrace.h"
+#include "shell/GameImages.h"
 #include "shell/MouseInRect.h"
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
@@ -26,7 +27,12 @@ constexpr uint32_t kGoodTooltips = 36;
 constexpr uint32_t kFleetSlotTooltips = 4;
 constexpr int32_t kTextOffsetX = 12;
 constexpr int32_t kTextOffsetY = -10;
-constexpr int32_t kRightmostX = 1022;  // a tooltip's text ends at this column at the latest
+// The ground under the text: a dark plate with a gold rim reaching this far around it, so that the light
+// text reads on any picture and stands apart from the buttons beside it. It stays whole on the screen.
+constexpr int32_t kGroundMarginX = 5, kGroundMarginTop = 2, kGroundMarginBottom = 1;
+constexpr int32_t kScreenRight = 1024;
+constexpr QavFillRecord kGroundRim = {0, {}, 214, 176, 62};
+constexpr QavFillRecord kGroundFace = {0, {}, 46, 30, 16};
 
 void StartTimeout() {
     TooltipTimer.Stop();
@@ -73,16 +79,25 @@ int32_t TextWidth(const QAV_FONT& font, int32_t text, int32_t inserted, const in
     return std::max(widest, line);
 }
 
-// Where a text of the width starts: at the tooltip's place, moved left as far as it needs to end inside the
-// screen, but not past its left edge.
-int32_t DrawnX(int32_t width) { return std::max(0, std::min(TooltipX, kRightmostX - width)); }
+// Draws the ground of a text of the width and returns where the text starts: at the tooltip's place, moved
+// left as far as its ground needs to end inside the screen, but not so far that the ground leaves it on the left.
+int32_t DrawGround(int32_t width) {
+    const int32_t x = std::max(kGroundMarginX, std::min(TooltipX, kScreenRight - kGroundMarginX - width));
+    QavFillRecord rim = kGroundRim, face = kGroundFace;
+    rim.rect = QavRect{x - kGroundMarginX, TooltipY - kGroundMarginTop, x + width + kGroundMarginX,
+                       TooltipY + int32_t(TextFont10.CellHeight()) + kGroundMarginBottom};
+    face.rect = QavRect{rim.rect.left + 1, rim.rect.top + 1, rim.rect.right - 1, rim.rect.bottom - 1};
+    BackBuffer.FillRect(BackBuffer, rim);
+    BackBuffer.FillRect(BackBuffer, face);
+    return x;
+}
 
 // The fleet slots' tooltips say where the fleet lies: at sea (or leaving), or the name of its port.
 void DrawFleetSlotTooltip(uint32_t slot) {
     const FleetRecord* fleet = Houses[CurrentPlayer % HOUSE_COUNT].GetFleet(slot);
     if (fleet == nullptr) return;
     const int32_t where = fleet->status != 0 ? int32_t(TOOLTIP_AT_SEA) : int32_t(TOOLTIP_FIRST_CITY) + fleet->city;
-    const int32_t x = DrawnX(TextWidth(TextFont10, int32_t(TooltipId), where));
+    const int32_t x = DrawGround(TextWidth(TextFont10, int32_t(TooltipId), where));
     TextFont10.DrawStringTwoStrings(x, TooltipY, where, -1, int32_t(TooltipId));
 }
 
@@ -115,12 +130,12 @@ void DrawTooltip() {
     if (id >= TOOLTIP_FIRST_GOOD && id < TOOLTIP_FIRST_GOOD + kGoodTooltips) {
         const uint32_t category = (id - TOOLTIP_FIRST_GOOD) / 6, good = (id - TOOLTIP_FIRST_GOOD) % 6;
         const int32_t numbers[2] = {GoodsWeights[category][good], 0};
-        const int32_t x = DrawnX(TextWidth(TextFont10, int32_t(id), -1, numbers, 2));
+        const int32_t x = DrawGround(TextWidth(TextFont10, int32_t(id), -1, numbers, 2));
         TextFont10.DrawStringTwoNumbers(x, TooltipY, numbers[0], numbers[1], int32_t(id));
     } else if (id >= TOOLTIP_FIRST_FLEET_SLOT && id < TOOLTIP_FIRST_FLEET_SLOT + kFleetSlotTooltips) {
         DrawFleetSlotTooltip(id - TOOLTIP_FIRST_FLEET_SLOT);
     } else {
-        TextFont10.DrawString(DrawnX(TextWidth(TextFont10, int32_t(id), -1)), TooltipY, int32_t(id));
+        TextFont10.DrawString(DrawGround(TextWidth(TextFont10, int32_t(id), -1)), TooltipY, int32_t(id));
     }
     TextFont10.SetStringTable(TextTable, TextCount, TextData, TextDataSize);
     PauseTextTrace(false);

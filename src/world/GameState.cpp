@@ -1,7 +1,6 @@
 #include "world/GameState.h"
 
 int32_t WeeksPlayed = 0;
-uint32_t CurrentState = 0;
 uint32_t HistoryPoints[HOUSE_COUNT][HISTORY_WEEKS];
 uint32_t HistoryMoney[HOUSE_COUNT][HISTORY_WEEKS];
 uint32_t TavernMissionKind[HOUSE_COUNT];

@@ -8,14 +8,10 @@
 
 inline constexpr int HISTORY_WEEKS = 5200;
 
-// The screen state in which the money and points sounds stay silent.
-inline constexpr uint32_t STATE_WEEK_SUMMARY = 50;
-
 // Tavern missions a house can hire against a rival.
 enum TavernMission : uint32_t { kMissionNone = 0, kMissionCity = 1, kMissionFleet = 2 };
 
 extern int32_t WeeksPlayed;    // weeks since the game began; a new game starts at 1
-extern uint32_t CurrentState;  // number of the running screen state
 extern uint32_t HistoryPoints[HOUSE_COUNT][HISTORY_WEEKS];
 extern uint32_t HistoryMoney[HOUSE_COUNT][HISTORY_WEEKS];
 extern uint32_t TavernMissionKind[HOUSE_COUNT];

@@ -2,7 +2,7 @@
 
 #include "engine/QavRandom.h"
 #include "world/FleetCargo.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/GameState.h"
 
 float TradeFactor[HOUSE_COUNT];
@@ -20,9 +20,8 @@ int32_t Changed(int32_t value, int32_t amount) {
     return Saturate32(int64_t(value) + amount);
 }
 
-void AnnounceGain(const PlayerRecord& house, void (*animation)(), uint32_t sound) {
-    if (house.control == kControlHuman && animation) animation();
-    if (CurrentState != STATE_WEEK_SUMMARY && GainFeedback.playSound) GainFeedback.playSound(sound);
+void AnnounceGain(const PlayerRecord& house, GainKind kind) {
+    if (OnGain) OnGain(house, kind);
 }
 
 float BaseTradeFactor(const PlayerRecord& house) {
@@ -36,7 +35,7 @@ bool AddMoney(uint8_t house, int32_t amount) {
     PlayerRecord* h = ActiveHouse(house);
     if (!h) return false;
     h->SetMoney(Changed(h->money, amount));
-    if (amount > 0) AnnounceGain(*h, GainFeedback.startMoneyAnimation, SOUND_MONEY);
+    if (amount > 0) AnnounceGain(*h, GainKind::kMoney);
     return true;
 }
 
@@ -45,7 +44,7 @@ bool AddPoints(uint8_t house, int32_t amount) {
     PlayerRecord* h = ActiveHouse(house);
     if (!h) return false;
     h->SetPoints(Changed(h->points, amount));
-    if (amount > 0) AnnounceGain(*h, GainFeedback.startPointsAnimation, SOUND_POINTS);
+    if (amount > 0) AnnounceGain(*h, GainKind::kPoints);
     return true;
 }
 

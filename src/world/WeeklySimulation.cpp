@@ -115,7 +115,7 @@ int32_t TradeTipChanceFor(int32_t weeksPlayed) {
     return base;
 }
 
-// The factor is summed in single precision, each step rounded, as the rule has always reckoned it: at
+// The factor is summed in single precision, each step rounded to a float: at
 // attributes 1, 1 and 1 it lies just below 1.2.
 int32_t IncomeBonus(int32_t taxIncome, const uint32_t* attributes) {
     float f = 1.0f;

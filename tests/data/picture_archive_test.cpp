@@ -178,6 +178,11 @@ TEST_F(PictureArchive, TheLongestTextsFitTheRoomTheScreensLeave) {
         {6, 6, "bis 1230 Wo.52", 454 - 338 - 4},  // statistics: the later week, then the scroll-back button
         {7, 10, "Grosskaufmann", 370 - 234 - 4},  // statistics: the longest rank title, then the legend's icon
         {6, 6, "Nächster Rang:", 618 - 482},      // promotion: the next rank, inside the page's frame
+        // trade screen: the widest value picked (stock times price stays under a million) between the knob at
+        // the track's end (its right edge at view x 344) and the store box (410; the column ends 4 before it)
+        {1, 0, "999999", 406 - 344},
+        {2, 0, "9999", 164 - 123},  // trade screen: the largest stock (a full warehouse) before the slider's cap
+        {6, 6, " Gulden", 151 - 100 - 1},  // fleet units: a card's money unit, then the buy button
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -190,6 +195,29 @@ TEST_F(PictureArchive, TheLongestTextsFitTheRoomTheScreensLeave) {
         }
         EXPECT_LE(width, c.room);
     }
+}
+
+// The side panel draws its ring places 1 to 8 in turn, and on the ring's diagonals a place stands 49 pixels
+// from the one before it: places 1 and 2, 3 and 4, 5 and 6, 7 and 8. Whatever ring pictures stand there, the
+// later one covers nothing the earlier one shows (its caption above all).
+TEST_F(PictureArchive, RingButtonsCoverNothingOfTheirNeighbours) {
+    struct Offset { int dx, dy; };
+    const Offset laterFromEarlier[] = {{-35, 35}, {35, 34}, {34, -34}, {-34, -35}};
+    std::vector<cQavImage*> rings;
+    for (const art::ManifestEntry& m : *manifest_)
+        if (m.kind == "ring") rings.push_back(&Load(m.number));
+    ASSERT_GT(rings.size(), 30u);
+    const auto opaque = [](cQavImage& ring, int x, int y) {
+        return x >= 0 && y >= 0 && x < ring.frameWidth && y < ring.height && Pixel(ring, x, y) != ring.sourceKey;
+    };
+    for (cQavImage* earlier : rings)
+        for (cQavImage* later : rings)
+            for (const Offset& o : laterFromEarlier)
+                for (int y = 0; y < earlier->height; ++y)
+                    for (int x = 0; x < earlier->frameWidth; ++x)
+                        if (opaque(*earlier, x, y) && opaque(*later, x - o.dx, y - o.dy))
+                            FAIL() << "ring pictures overlap at " << x << "," << y << " with the neighbour at " << o.dx << ","
+                                   << o.dy;
 }
 
 TEST(PictureGlyphCodes, TheFontTableHoldsTheGameCharactersAtTheirCodes) {
@@ -222,11 +250,28 @@ TEST_F(PictureArchive, ButtonsShowFourDistinctStatesAndSubScreenButtonsStayLow) 
     for (int n : {125, 126}) EXPECT_LT(Find(n)->height, 45) << n;
 }
 
+// A view's title plate stands at screen y 65 to 102. A page centred over the view covers it whole or leaves it
+// whole, never half; the chronicle's page reaches below its buttons (y 624 to 668).
+TEST_F(PictureArchive, PagesOverAViewCoverItsTitlePlateWholeOrLeaveItWhole) {
+    constexpr int kPlateTop = 65, kPlateBottom = 103;
+    int pages = 0;
+    for (const art::ManifestEntry& m : *manifest_) {
+        const bool centredInView = m.width <= 692 && m.x == 39 + (692 - m.width) / 2 && m.y == (768 - m.height) / 2;
+        if (m.kind != "dialog" || !centredInView) continue;
+        ++pages;
+        EXPECT_TRUE(m.y <= kPlateTop || m.y >= kPlateBottom) << "picture " << m.number << " from y " << m.y;
+    }
+    EXPECT_GE(pages, 9);
+    const art::ManifestEntry* chronicle = Find(22);
+    ASSERT_NE(chronicle, nullptr);
+    EXPECT_GE(chronicle->y + chronicle->height, 668 + 8);
+}
+
 TEST_F(PictureArchive, ScreenLayoutSizesHold) {
     const struct { int n, w, h, across, down; } sizes[] = {
         {21, 1024, 768, 1, 1},  {29, 1024, 768, 1, 1},   {184, 1024, 768, 1, 1}, {185, 1024, 768, 1, 1},
         {186, 1024, 768, 1, 1}, {187, 1024, 768, 1, 1},  {174, 692, 696, 1, 1},  {183, 692, 696, 1, 1},
-        {16, 692, 600, 1, 1},   {221, 692, 640, 1, 1},   {69, 264, 731, 1, 1},
+        {16, 692, 676, 1, 1},   {221, 692, 640, 1, 1},   {69, 264, 731, 1, 1},
         {42, 8000, 80, 100, 1}, {43, 8000, 80, 100, 1},  // one marker cell per city slot
         {41, 980, 490, 14, 7},  {50, 360, 264, 6, 6},    // 14 x 7 city portraits, 6 x 6 goods icons
     };

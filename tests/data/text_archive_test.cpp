@@ -93,6 +93,9 @@ std::vector<Required> RequiredGameTexts() {
     AddRange(list, 385, 482, 0, 0);  // city names
     AddRange(list, 483, 521, 0, 0);  // chronicle
     AddRange(list, 524, 559, 0, 0);  // goods names
+    AddRange(list, 570, 572, 0, 0);  // the units' singulars
+    AddRange(list, 573, 576, 0, 1);  // the singulars of the messages with weeks
+    AddRange(list, 577, 579, 0, 2);  // the singulars of the penalties
     return list;
 }
 
@@ -157,7 +160,7 @@ TEST_F(BuiltTextArchives, CityNamesMatchTheBuiltInCityTable) {
 TEST_F(BuiltTextArchives, UnitsDrawnAfterANumberStartWithABlank) {
     const auto texts = ReadArchive(gameBytes_);
     ASSERT_TRUE(texts.has_value());
-    for (uint32_t n : {100, 101, 102, 103, 104, 105, 106, 112, 113}) {
+    for (uint32_t n : {100, 101, 102, 103, 104, 105, 106, 112, 113, 570, 571, 572}) {
         const Glyphs& text = (*texts)[n];
         ASSERT_GE(text.size(), 2u) << "text " << n;
         EXPECT_EQ(text[0], glyphs::kBlank) << "text " << n;

@@ -16,7 +16,7 @@
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
@@ -67,8 +67,8 @@ protected:
                 EnterpriseTypeTables[k][n] = MakeType(k, n, 5000, 12345, 10000);
         savedRules_ = RuleConstants;
         SetBuiltInRuleConstants();
-        savedFeedback_ = GainFeedback;
-        GainFeedback = GainFeedbackHooks{};
+        savedFeedback_ = OnGain;
+        OnGain = nullptr;
         House() = PlayerRecord();
         House().SetIndex(kHouse);
         House().SetControl(kControlHuman);
@@ -79,7 +79,7 @@ protected:
     void TearDown() override {
         std::copy(saved_, saved_ + std::size(saved_), &EnterpriseTypeTables[0][0]);
         RuleConstants = savedRules_;
-        GainFeedback = savedFeedback_;
+        OnGain = savedFeedback_;
     }
 
     static PlayerRecord& House() { return Houses[kHouse]; }
@@ -97,7 +97,7 @@ protected:
 
     EnterpriseRecord saved_[kEnterpriseKinds * kEnterpriseTypesPerKind];
     RuleConstantTable savedRules_;
-    GainFeedbackHooks savedFeedback_;
+    GainListener savedFeedback_ = nullptr;
 };
 
 TEST_F(EnterpriseRulesTest, BuildingNeedsTheUndiscountedPriceARankForTheCategoryAndAFreeSlot) {

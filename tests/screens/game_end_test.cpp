@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "TownFixture.h"
@@ -34,8 +35,8 @@ void SetControls(const uint32_t (&control)[HOUSE_COUNT]) {
     for (uint8_t h = 0; h < HOUSE_COUNT; ++h) Houses[h].SetControl(control[h]);
 }
 
-std::vector<uint8_t> ReadHighScoreFile() {
-    std::ifstream in(HIGH_SCORE_FILE_NAME, std::ios::binary);
+std::vector<uint8_t> ReadHighScoreFile(const std::string& path = HIGH_SCORE_FILE_NAME) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -196,7 +197,7 @@ protected:
     }
 };
 
-TEST_F(HighScoreScreenTest, TheFileIsReadOnOpeningAndARefusedOneIsReplacedWhenTheScreenIsLeft) {
+TEST_F(HighScoreScreenTest, TheFileIsReadOnOpeningAndARefusedOneIsKeptAsideBeforeTheTableIsWritten) {
     SetControls({H, C, N, N});
     Houses[0].SetPoints(100000);  // enough for the first place
     HighScoreList stored = BuiltInHighScores();
@@ -206,21 +207,25 @@ TEST_F(HighScoreScreenTest, TheFileIsReadOnOpeningAndARefusedOneIsReplacedWhenTh
         const char* name;
         std::vector<uint8_t> file;  // empty: none
         int32_t lastScore;          // of the table shown
+        bool refused;               // kept aside on opening
     };
     std::vector<uint8_t> tooShort = FileOf(stored);
     tooShort.pop_back();
     const Case cases[] = {
-        {"no file: the built-in table", {}, 652},
-        {"a file of its own", FileOf(stored), 640},
-        {"491 bytes: refused, the built-in table", tooShort, 652},
+        {"no file: the built-in table", {}, 652, false},
+        {"a file of its own", FileOf(stored), 640, false},
+        {"491 bytes: refused, the built-in table", tooShort, 652, true},
     };
+    const std::string keptAside = std::string(HIGH_SCORE_FILE_NAME) + ".refused";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all("save");
         if (!c.file.empty()) WriteFile(c.file);
         ASSERT_TRUE(GameEndImageList.LoadAll(Display, nullptr));
         Open(0, NO_HOUSE, 0);
-        EXPECT_EQ(ReadHighScoreFile(), c.file);           // nothing written on opening
+        // Nothing written on opening; a refused file is moved aside, where the leaving write cannot reach it.
+        EXPECT_EQ(ReadHighScoreFile(), c.refused ? std::vector<uint8_t>{} : c.file);
+        EXPECT_EQ(ReadHighScoreFile(keptAside), c.refused ? c.file : std::vector<uint8_t>{});
         EXPECT_EQ(HighScoreTable[9].score, c.lastScore);  // the tenth dropped for house 0
         PressAt(kMenuX, kButtonY);
         ASSERT_TRUE(RunUntilState(STATE_MAIN_MENU));
@@ -231,6 +236,7 @@ TEST_F(HighScoreScreenTest, TheFileIsReadOnOpeningAndARefusedOneIsReplacedWhenTh
         EXPECT_EQ(read, HighScoreTable);
         EXPECT_EQ(Houses[0].GetControl(), kControlHuman);  // the main menu takes no house out
         ExpectGameEndPicturesReleased();
+        EXPECT_EQ(ReadHighScoreFile(keptAside), c.refused ? c.file : std::vector<uint8_t>{});
     }
 }
 

@@ -16,7 +16,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/HouseServices.h"
 #include "world/WorldTables.h"
 
@@ -61,8 +61,8 @@ protected:
     void SetUp() override {
         std::copy(&GoodsWeights[0][0], &GoodsWeights[0][0] + kGoodsCount, &savedWeights_[0][0]);
         for (auto& row : GoodsWeights) std::fill(std::begin(row), std::end(row), kWeight);
-        savedFeedback_ = GainFeedback;
-        GainFeedback = GainFeedbackHooks{};
+        savedFeedback_ = OnGain;
+        OnGain = nullptr;
         savedFactor_ = TradeFactor[kHouse];
         TradeFactor[kHouse] = 0.0f;
         Houses[kHouse] = PlayerRecord();
@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override {
         std::copy(&savedWeights_[0][0], &savedWeights_[0][0] + kGoodsCount, &GoodsWeights[0][0]);
-        GainFeedback = savedFeedback_;
+        OnGain = savedFeedback_;
         TradeFactor[kHouse] = savedFactor_;
     }
 
@@ -126,7 +126,7 @@ protected:
 
     TradeScreenState trade_;
     int32_t savedWeights_[kGoodsCategories][kGoodsPerCategory] = {};
-    GainFeedbackHooks savedFeedback_;
+    GainListener savedFeedback_ = nullptr;
     float savedFactor_ = 0.0f;
 };
 

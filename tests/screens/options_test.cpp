@@ -137,7 +137,7 @@ TEST_F(OptionsTest, QuitGoesThroughTheLoadingScreenToTheTitleWithTheHousesReset)
 TEST_F(OptionsTest, LoadAndSaveGoBackToTheScreenBeforeTheOptions) {
     Click(151, 642);
     ASSERT_TRUE(Reached(STATE_LOAD));
-    Click(166 + 380 + 50, 453);  // cancel
+    Click(166 + 380 + 50, 415);  // cancel
     ASSERT_TRUE(Reached(STATE_TOWN));
     ASSERT_TRUE(OpenOptions());
     Click(281, 642);

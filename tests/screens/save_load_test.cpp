@@ -38,7 +38,7 @@ void HoldOn(PlaytestRunner& runner, int32_t x, int32_t y) {
 class SaveSlotsTest : public InGameTest {
 protected:
     static constexpr int32_t kContentX = 291;
-    static constexpr int32_t kOkX = kContentX + 505 + 50, kCancelX = kContentX + 380 + 50, kButtonY = 453;
+    static constexpr int32_t kOkX = kContentX + 505 + 50, kCancelX = kContentX + 380 + 50, kButtonY = 415;
     static constexpr int32_t kEmptyText = 126, kYearText = 8;
 
     void SetUp() override {
@@ -239,12 +239,12 @@ TEST_F(LoadMenuTest, LoadsTheSelectedSlotAndGoesOnInTheTown) {
     runner_.RunFor(200);
     EXPECT_EQ(ContentX, 512 - 692 / 2);
     TakeSoundTrace();
-    Click(721, 453);  // slot 1 is empty: OK is off
+    Click(721, 415);  // slot 1 is empty: OK is off
     EXPECT_EQ(CurrentState, uint32_t(STATE_LOAD_MENU));
     EXPECT_TRUE(TakeSoundTrace().empty());
     Pick(400, 230);  // slot 2
     EXPECT_EQ(SelectedSaveSlot(), 1u);
-    Click(721, 453);
+    Click(721, 415);
     EXPECT_EQ(CountOf(TakeSoundTrace(), SOUND_MENU_LAUNCH), 1u);
     EXPECT_EQ(WeeksPlayed, 4);
     EXPECT_EQ(AfterLoadState, uint32_t(STATE_PANEL_SLIDE_IN));

@@ -19,7 +19,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "world/FleetBuilding.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/GameState.h"
 #include "world/PanelPosition.h"
 #include "world/PlayerRecord.h"
@@ -67,7 +67,7 @@ protected:
         std::fill(std::begin(ChurchCollectionPending), std::end(ChurchCollectionPending), 0);
         std::fill(std::begin(ChurchCollectionSum), std::end(ChurchCollectionSum), 0);
         std::fill(std::begin(ChurchCollectionCount), std::end(ChurchCollectionCount), 0);
-        GainFeedback = GainFeedbackHooks{};
+        OnGain = nullptr;
         CurrentState = 0;
         PlayerRecord& house = Houses[0];
         house.SetIndex(0);

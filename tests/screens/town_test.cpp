@@ -215,9 +215,14 @@ TEST_F(TownTest, EveryMessageKindShowsItsText) {
         {MakeMessage(kMsgChurchDelivered, 500, 10, -1, -1), {kMsgChurchDelivered}},
         {MakeMessage(kMsgCouncilDelivered, 500, 10, -1, -1), {kMsgCouncilDelivered}},
         {MakeMessage(kMsgTavernDelivered, 500, 10, -1, -1), {kMsgTavernDelivered}},
-        {MakeMessage(kMsgChurchFailed, 500, 10, -1, -1), {kMsgChurchFailed}},
-        {MakeMessage(kMsgCouncilFailed, 500, 10, -1, -1), {kMsgCouncilFailed}},
-        {MakeMessage(kMsgTavernFailed, 500, 10, -1, -1), {kMsgTavernFailed}},
+        {MakeMessage(kMsgChurchFailed, 500, 20, -1, -1), {kMsgChurchFailed}},
+        {MakeMessage(kMsgCouncilFailed, 500, 20, -1, -1), {kMsgCouncilFailed}},
+        {MakeMessage(kMsgTavernFailed, 500, 20, -1, -1), {kMsgTavernFailed}},
+        // One week, one point (the penalty is a tenth): the texts' singular twins.
+        {MakeMessage(kMsgInDebt, 1, 0, 402, 0), {573}},
+        {MakeMessage(kMsgCouncilOffer, 1, 0, -1, 0), {576}},
+        {MakeMessage(kMsgChurchFailed, 500, 10, -1, -1), {577}},
+        {MakeMessage(kMsgTavernFailed, 500, 19, -1, -1), {579}},
         {MakeMessage(100, 0, 0, city, city), {}},
     };
     for (const auto& c : cases) {

@@ -12,7 +12,7 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/WorldTables.h"
 
 namespace {
@@ -58,8 +58,8 @@ protected:
     void SetUp() override {
         std::copy(&GoodsWeights[0][0], &GoodsWeights[0][0] + kGoodsCount, &savedWeights_[0][0]);
         for (auto& row : GoodsWeights) std::fill(std::begin(row), std::end(row), kWeight);
-        savedFeedback_ = GainFeedback;
-        GainFeedback = GainFeedbackHooks{};
+        savedFeedback_ = OnGain;
+        OnGain = nullptr;
         Reset();
     }
     // The house, the city and the trade state as described above.
@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override {
         std::copy(&savedWeights_[0][0], &savedWeights_[0][0] + kGoodsCount, &GoodsWeights[0][0]);
-        GainFeedback = savedFeedback_;
+        OnGain = savedFeedback_;
     }
 
     static PlayerRecord& House() { return Houses[kHouse]; }
@@ -141,7 +141,7 @@ protected:
     TradeScreenState trade_;
     int32_t enterpriseSlot_ = -1;
     int32_t savedWeights_[kGoodsCategories][kGoodsPerCategory] = {};
-    GainFeedbackHooks savedFeedback_;
+    GainListener savedFeedback_ = nullptr;
 };
 
 TEST_F(TransferRulesTest, EveryPairMovesThePickedGoodsAndBringsLoadsAndRankingsUpToDate) {

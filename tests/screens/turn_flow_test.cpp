@@ -53,7 +53,7 @@ class TurnFlowGame : public TitleMenuTest {
 protected:
     void SetUp() override {
         TitleMenuTest::SetUp();
-        for (uint32_t state : {STATE_WEEK_SUMMARY, uint32_t(STATE_TOWN)}) StateTable[state] = StayingScreen;
+        for (uint32_t state : {uint32_t(STATE_WEEK_SUMMARY), uint32_t(STATE_TOWN)}) StateTable[state] = StayingScreen;
         std::fill(std::begin(HouseTurnCounts), std::end(HouseTurnCounts), 0u);
     }
 };

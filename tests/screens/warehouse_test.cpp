@@ -13,7 +13,7 @@
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 
@@ -42,8 +42,8 @@ protected:
         SetTables({100, 150, 200, 600, 1200, 2400, 1500, 2500, 4000});
         savedRules_ = RuleConstants;
         SetBuiltInRuleConstants();
-        savedFeedback_ = GainFeedback;
-        GainFeedback = GainFeedbackHooks{};
+        savedFeedback_ = OnGain;
+        OnGain = nullptr;
         House() = PlayerRecord();
         House().SetIndex(kHouse);
         House().SetControl(kControlHuman);
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         SetTables(saved_);
         RuleConstants = savedRules_;
-        GainFeedback = savedFeedback_;
+        OnGain = savedFeedback_;
     }
 
     static void SetTables(const std::vector<uint32_t>& t) {
@@ -75,7 +75,7 @@ protected:
 
     std::vector<uint32_t> saved_;
     RuleConstantTable savedRules_;
-    GainFeedbackHooks savedFeedback_;
+    GainListener savedFeedback_ = nullptr;
 };
 
 TEST_F(WarehouseRulesTest, FoundingTakesThePriceExactlyAndEarnsEightPoints) {

@@ -469,4 +469,26 @@ TEST_F(WeekSummaryGame, AVoyageOfNoWeeksDrawsItsMarksWithoutAStep) {
     EXPECT_TRUE(Has(LastFrameTrace().texts, 149));  // "sails to"
 }
 
+// A fleet in Nowgorod, the town at the map's top edge (y 26): its flag waves under the map's frame, which
+// stands above the map as the background shows it.
+TEST_F(WeekSummaryGame, AFlagAtTheMapsTopEdgeStaysUnderTheFrame) {
+    constexpr int32_t kNowgorod = 57, kFrameRight = 826, kMapTop = 26;
+    Houses[0].fleets[0].city = kNowgorod;
+    Houses[0].currentCity = kNowgorod;
+    MoveTo(600, 400);  // the pointer away from the frame
+    EndWeek();
+    runner_.RunFor(500);
+    ASSERT_EQ(CurrentState, uint32_t(STATE_WEEK_SUMMARY));
+    const cQavImage& background = ImageTable[227];
+    int32_t differing = 0;
+    for (int32_t y = 0; y < kMapTop; ++y)
+        for (int32_t x = 0; x < kFrameRight; ++x) {
+            uint32_t drawn = 0, frame = 0;
+            BackBuffer.GetPixel(x, y, drawn);
+            background.GetPixel(x, y, frame);
+            differing += drawn != frame;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ScreenTestSupport.h"
 #include "ShellTempDir.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeWrite.h"
 #include "screens/system/ScreenSaveVars.h"
 #include "shell/HighScores.h"
 #include "shell/SaveSlots.h"
@@ -24,6 +25,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
+using platform::InjectWriteFault;
+using platform::WriteFault;
+using platform::WriteStep;
 
 Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,18 +56,25 @@ constexpr Fault kFaults[] = {
     {"rename in a read-only folder", WriteStep::Rename, EACCES},
 };
 
-// A file the player keeps: its path, how the game saves it and how a test changes what it would save.
+// A file the player keeps: its path, how the game saves and loads it and how a test changes what it would
+// save.
 struct KeptFile {
     const char* name;
     const char* path;
     bool (*save)();
+    bool (*load)();
     void (*change)();
 };
 const KeptFile kKeptFiles[] = {
-    {"settings", SETTINGS_FILE_NAME, SaveSettings,
+    {"settings", SETTINGS_FILE_NAME, SaveSettings, LoadSettings,
      [] { SettingsBlock.Gamma = SettingsBlock.Gamma == 20 ? 24 : 20; }},
-    {"high scores", HIGH_SCORE_FILE_NAME, SaveHighScores, [] { HighScoreTable[0].score += 1000; }},
+    {"high scores", HIGH_SCORE_FILE_NAME, SaveHighScores, LoadHighScores, [] { HighScoreTable[0].score += 1000; }},
 };
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 class FailingWrites : public ShellTempDirTest {
 protected:
@@ -134,6 +145,30 @@ TEST_F(FailingWrites, AFailureIsToldOnceUntilAWriteOfThatFileSucceeds) {
     EXPECT_EQ(Told(), 3u);
 }
 
+// A file the game refuses is the player's all the same: it is moved aside and told once, and the next
+// write does not take it away. A temporary file that an ended write left is removed when the file is read.
+TEST_F(FailingWrites, ARefusedFileIsKeptAsideAndToldOnceAndALeftoverTemporaryGoesWhenTheFileIsRead) {
+    const Bytes damaged(50, 7);
+    for (const KeptFile& file : kKeptFiles) {
+        SCOPED_TRACE(file.name);
+        const std::string temporary = std::string(file.path) + ".tmp", aside = std::string(file.path) + ".refused";
+        WriteBytes(file.path, damaged);
+        WriteBytes(temporary, Bytes(30, 1));
+        platform::ClearShownMessages();
+        EXPECT_FALSE(file.load());
+        EXPECT_FALSE(fs::exists(temporary));
+        EXPECT_FALSE(fs::exists(file.path));
+        EXPECT_EQ(ReadBytes(aside), damaged);
+        ASSERT_EQ(Told(), 1u);
+        EXPECT_NE(platform::ShownMessages()[0].text.find(aside), std::string::npos);
+        EXPECT_FALSE(file.load());  // as start-up reads the settings a second time: nothing more is told
+        EXPECT_EQ(Told(), 1u);
+        ASSERT_TRUE(file.save());
+        EXPECT_EQ(ReadBytes(aside), damaged);
+        EXPECT_TRUE(file.load());
+    }
+}
+
 TEST_F(FailingWrites, AReadOnlyFolderKeepsTheFormerFiles) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     std::vector<Bytes> former;
@@ -168,7 +203,6 @@ TEST_F(FailingSave, ASaveThatCannotBeWrittenKeepsTheSlotsFormerPair) {
     const int32_t weeks = WeeksPlayed;
     WeeksPlayed = weeks + 5;
     for (const Fault& fault : kFaults) {
-        if (fault.step == WriteStep::Rename) continue;  // the slot files are renamed by the slots themselves
         SCOPED_TRACE(fault.name);
         InjectWriteFault(WriteFault{fault.step, fault.error});
         EXPECT_FALSE(SaveGameToSlot(0, GameScreenSaveVars()));

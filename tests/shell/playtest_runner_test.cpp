@@ -99,6 +99,15 @@ TEST_F(PlaytestRunnerTest, SoundChecksInARowLookAtTheSoundsSinceTheGameLastRan) 
     EXPECT_EQ(RunScript(runner_, "expect-sound 1\n"), "line 1: sound 1 was not played (played: none)");
 }
 
+TEST_F(PlaytestRunnerTest, EntersAStateAsAButtonWouldAndRefusesOneWithoutAScreen) {
+    EXPECT_EQ(RunScript(runner_, "enter-state 56\n"), "line 1: state 56 has no screen");
+    EXPECT_EQ(RunScript(runner_, "enter-state 68\n"), "line 1: state 68 has no screen");
+    EXPECT_EQ(RunScript(runner_, "enter-state -1\n"), "line 1: state -1 has no screen");
+    EXPECT_EQ(CurrentState, STATE_MAIN_MENU);
+    EXPECT_EQ(RunScript(runner_, "enter-state 53\nwait 300\nexpect-state 53\n"), "");
+    EXPECT_EQ(ScreenNeedsInit, 0);  // the picture screen has been set up
+}
+
 // A screen that shows tooltip 118 while the pointer lies in its square, draws game text 81 while the pointer
 // is in the left half, and counts right-button presses and the left button's path.
 struct InputProbe {

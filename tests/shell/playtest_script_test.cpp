@@ -19,6 +19,7 @@ TEST(PlaytestScript, ReadsEveryCommandWithItsArguments) {
         {"wait 250", K::Wait, {250, 0}},
         {"wait-state 55", K::WaitState, {55, 20000}},
         {"wait-state 53 900   # with a limit", K::WaitState, {53, 900}},
+        {"enter-state 14", K::EnterState, {14}},
         {"move 10 20", K::Move, {10, 20}},
         {"press", K::Press, {0, 0}},
         {"release", K::Release, {0, 0}},

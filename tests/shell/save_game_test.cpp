@@ -1,31 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenTestSupport.h"
 #include "engine/QavGlyphCodes.h"
 #include "screens/system/ScreenSaveVars.h"
 #include "screens/trade/TradeState.h"
+#include "engine/QavKeyboard.h"
 #include "shell/GameHash.h"
+#include "shell/GameImages.h"
 #include "shell/GameMusic.h"
 #include "shell/HouseNameEntry.h"
+#include "shell/InfoBoxes.h"
 #include "shell/ImageGroups.h"
 #include "shell/LoaderThread.h"
+#include "shell/News.h"
 #include "shell/ProgramState.h"
 #include "shell/SaveGame.h"
 #include "shell/SaveSlots.h"
+#include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
+#include "world/ContractOffers.h"
+#include "world/FleetBuilding.h"
 #include "world/HouseServices.h"
+#include "world/PanelPosition.h"
 #include "world/RuleConstants.h"
 
 namespace {
@@ -46,6 +57,24 @@ constexpr size_t House(int h, size_t offset) {
 }
 constexpr size_t City(int c, size_t offset) {
     return SAVE_CITIES_AT + size_t(c) * CityRecord::kPackedSize + offset;
+}
+
+// The game date in the block and its copy in the header, digits included.
+void PutDate(Bytes& b, uint32_t year, uint32_t week) {
+    for (size_t at : {Block(652), size_t(SLOT_HEADER_DATE_AT)}) {
+        PutU32(b, at, week);
+        PutU32(b, at + 4, year);
+        const uint8_t digits[6] = {uint8_t(week / 10 % 10),  uint8_t(week % 10),      uint8_t(year / 1000 % 10),
+                                   uint8_t(year / 100 % 10), uint8_t(year / 10 % 10), uint8_t(year % 10)};
+        std::copy(std::begin(digits), std::end(digits), b.begin() + long(at + 8));
+    }
+}
+
+// The pixel in the middle of a slot's thumbnail.
+uint16_t ThumbMiddle(uint32_t slot) {
+    const cQavImage& thumb = SaveThumbImages[slot];
+    const auto* row = reinterpret_cast<const uint16_t*>(thumb.surface->Row(SAVE_THUMB_HEIGHT / 2));
+    return row[SAVE_THUMB_WIDTH / 2];
 }
 
 // A game at the title, set up as a running one: the houses of the boot, three weeks played.
@@ -139,6 +168,193 @@ TEST_F(SaveFile, LaysOutTheHeaderThePartsAndOneValueOfEachKindOfRow) {
     EXPECT_EQ(tenth[16 + 12], 0);
 }
 
+// The block as the save file's description lays it out, row by row: offset, width, kind and the variable
+// (a shell or world variable by its address, a screens-library one by its name). A round trip cannot see
+// two rows that swapped their variables; this table can.
+struct ExpectedRow {
+    uint32_t offset;
+    uint32_t width;
+    SaveRowKind kind;
+    const void* address = nullptr;
+    ScreenVar screen = ScreenVar::None;
+
+    ExpectedRow(uint32_t o, uint32_t w, SaveRowKind k, const void* a = nullptr)
+        : offset(o), width(w), kind(k), address(a) {}
+    ExpectedRow(uint32_t o, uint32_t w, ScreenVar v) : offset(o), width(w), kind(SaveRowKind::Screen), screen(v) {}
+};
+
+const ExpectedRow kExpectedRows[] = {
+    {0, 1, SaveRowKind::Screen, &ScreenNeedsInit},
+    {1, 1, SaveRowKind::Screen, &QuitDialogOpen},
+    {2, 1, SaveRowKind::Screen, &VideoPlaying},
+    {3, 1, SaveRowKind::Screen, &HouseNameEntry.active},
+    {4, 1, SaveRowKind::Screen, &OpenedFromOptions},
+    {5, 1, SaveRowKind::Game, &PromotionPending},
+    {6, 1, SaveRowKind::Reserved},
+    {7, 1, ScreenVar::SummaryWeekPending},
+    {8, 1, ScreenVar::SummaryCheckPending},
+    {9, 1, ScreenVar::SummaryIdleCheckPending},
+    {10, 1, SaveRowKind::Reserved},
+    {11, 1, SaveRowKind::Reserved},
+    {12, 1, SaveRowKind::Game, &ChronicleNewFlag},
+    {13, 1, SaveRowKind::Screen, &NewsFlags.arrived},
+    {14, 1, SaveRowKind::Screen, &NewsFlags.dialogOpen},
+    {15, 1, SaveRowKind::Screen, &NewsFlags.iconShown},
+    {16, 8, SaveRowKind::Reserved},
+    {24, 16, SaveRowKind::Game, &MessageCounts},
+    {40, 384, SaveRowKind::Game, &FleetShipTypes},
+    {424, 4, SaveRowKind::Screen, &PanelHelpId},
+    {428, 4, SaveRowKind::Kept, &TextLanguage},
+    {432, 4, SaveRowKind::Game, &WeeksPlayed},
+    {436, 16, ScreenVar::HouseScores},
+    {452, 16, SaveRowKind::Game, &FreeAttributePoints},
+    {468, 4, ScreenVar::TradeExtra},
+    {472, 16, SaveRowKind::Game, &TradeFactor},
+    {488, 4, SaveRowKind::Screen, &LoadingActive},
+    {492, 4, SaveRowKind::Screen, &LoadFromState},
+    {496, 4, SaveRowKind::Kept, &AfterLoadState},
+    {500, 4, SaveRowKind::Kept, &ReturnState},
+    {504, 4, ScreenVar::SummaryBarWidth},
+    {508, 4, SaveRowKind::Screen, &DrawRate},
+    {512, 4, SaveRowKind::Screen, &MapDrawRate},
+    {516, 4, SaveRowKind::Screen, &UpdateRate},
+    {520, 4, SaveRowKind::Game, &CityCount},
+    {524, 4, SaveRowKind::Screen, &SelectedIndex},
+    {528, 4, SaveRowKind::Screen, &HouseNameEntry.cursor},
+    {532, 4, SaveRowKind::Reserved},
+    {536, 4, SaveRowKind::Screen, &PanelX},
+    {540, 4, SaveRowKind::Screen, &ContentX},
+    {544, 4, ScreenVar::TradeLevel},
+    {548, 4, SaveRowKind::Screen, &ListFreeMode},
+    {552, 1, SaveRowKind::Game, &WaitingHumanHouse},
+    {553, 1, ScreenVar::SummaryShownHouse},
+    {554, 1, SaveRowKind::Game, &WinnerHouse},
+    {555, 1, SaveRowKind::Game, &LoserHouse},
+    {556, 2, SaveRowKind::Reserved},
+    {558, 52, SaveRowKind::Screen, &HouseNameEntry.buffers},
+    {610, 18, SaveRowKind::Screen, &SaveLabelBuffer},
+    {628, 4, SaveRowKind::Screen, &MusicFade.inTrack},
+    {632, 4, SaveRowKind::Screen, &MusicFade.outTrack},
+    {636, 4, SaveRowKind::Reserved},
+    {640, 4, SaveRowKind::Screen, &CurrentTrack},
+    {644, 4, SaveRowKind::Screen, &MusicFade.inLevel},
+    {648, 4, SaveRowKind::Screen, &MusicFade.outLevel},
+    {652, 16, SaveRowKind::Game, &DateBlock},
+    {668, 4, SaveRowKind::Screen, &EncounterFleet},
+    {672, 4, ScreenVar::TradeCategory},
+    {676, 144, ScreenVar::TradeAmounts},
+    {820, 144, ScreenVar::TradeValues},
+    {964, 4, ScreenVar::TradeEnterprise},
+    {968, 4, SaveRowKind::Reserved},
+    {972, 4, ScreenVar::MapViewLeft},
+    {976, 4, ScreenVar::MapViewTop},
+    {980, 4, ScreenVar::MapViewRight},
+    {984, 4, ScreenVar::MapViewBottom},
+    {988, 1, ScreenVar::MapEdgeUp},
+    {989, 1, ScreenVar::MapEdgeDown},
+    {990, 1, ScreenVar::MapEdgeLeft},
+    {991, 1, ScreenVar::MapEdgeRight},
+    {992, 1, SaveRowKind::Screen, &MapScrollLeft},
+    {993, 1, SaveRowKind::Screen, &MapScrollRight},
+    {994, 1, SaveRowKind::Screen, &MapScrollUp},
+    {995, 1, SaveRowKind::Screen, &MapScrollDown},
+    {996, 44, SaveRowKind::Reserved},
+    {1040, 40, SaveRowKind::Reserved},
+    {1080, 4, SaveRowKind::Screen, &SelectedFleet},
+    {1084, 4, ScreenVar::TradeFleet},
+    {1088, 4, ScreenVar::TradeTargetFleet},
+    {1092, 1, SaveRowKind::Reserved},
+    {1093, 4, SaveRowKind::Game, &CouncilOfferOpen},
+    {1097, 4, SaveRowKind::Game, &ChurchOfferOpen},
+    {1101, 4, SaveRowKind::Game, &TavernOfferOpen},
+    {1105, 12, SaveRowKind::Reserved},
+    {1117, 3, SaveRowKind::Reserved},
+    {1120, 16, SaveRowKind::Game, &ContractOfferIndex},
+    {1136, 36864, SaveRowKind::Game, &ContractOffers},
+    {38000, 3248, SaveRowKind::Game, &EncounterRecords},
+    {41248, 4, ScreenVar::SeaFightOwnStrength},
+    {41252, 4, ScreenVar::SeaFightOwnStartStrength},
+    {41256, 4, ScreenVar::SeaFightOpponentStrength},
+    {41260, 4, ScreenVar::SeaFightOwnValue},
+    {41264, 4, ScreenVar::SeaFightOpponentValue},
+    {41268, 4, SaveRowKind::Reserved},
+    {41272, 16, SaveRowKind::Game, &TavernMissionTarget},
+    {41288, 16, SaveRowKind::Game, &TavernMissionKind},
+    {41304, 16, SaveRowKind::Game, &TavernMissionCountdown},
+    {41320, 4, SaveRowKind::Reserved},
+    {41324, 4, ScreenVar::TradeShownCity},
+    {41328, 20, SaveRowKind::Reserved},
+    {41348, 96, ScreenVar::EditedAttributes},
+    {41444, 96, ScreenVar::AttributeFloors},
+    {41540, 4, SaveRowKind::Game, &GameMode},
+    {41544, 1, ScreenVar::TradeWarehouseOwned},
+    {41545, 1, ScreenVar::TradeBuyMode},
+    {41546, 1, SaveRowKind::Reserved},
+    {41547, 1, ScreenVar::StockModeSelection},
+    {41548, 1, ScreenVar::StockModeLocal},
+    {41549, 1, ScreenVar::StockModeGlobal},
+    {41550, 1, ScreenVar::TradeHasEnterprises},
+    {41551, 1, SaveRowKind::Reserved},
+    {41552, 4, ScreenVar::PanelSlideFrames},
+    {41556, 144, ScreenVar::LocalStockTotals},
+    {41700, 144, ScreenVar::GlobalStockTotals},
+    {41844, 4, SaveRowKind::Screen, &LoadProgress},
+    {41848, 4, SaveRowKind::Screen, &GraphPointsMax},
+    {41852, 4, SaveRowKind::Screen, &GraphMoneyMax},
+    {41856, 4, SaveRowKind::Reserved},
+    {41860, 4, ScreenVar::TradeTotal},
+    {41864, 4, ScreenVar::TradeRepairDamage},
+    {41868, 4, SaveRowKind::Screen, &LoadTotal},
+    {41872, 4, SaveRowKind::Reserved},
+    {41876, 4, ScreenVar::MapScrollCountX},
+    {41880, 4, ScreenVar::MapScrollCountY},
+    {41884, 4, ScreenVar::MapScrollSpeedX},
+    {41888, 4, ScreenVar::MapScrollSpeedY},
+    {41892, 4, SaveRowKind::Screen, &MapScrollMaxSpeed},
+    {41896, 4, SaveRowKind::Screen, &MapScrollStepFrames},
+    {41900, 4, SaveRowKind::Screen, &GraphFirstDate},
+    {41904, 4, SaveRowKind::Screen, &GraphEndDate},
+    {41908, 8, SaveRowKind::Reserved},
+    {41916, 4, ScreenVar::ChronicleEntry},
+    {41920, 4, ScreenVar::ChronicleLimit},
+    {41924, 4, ScreenVar::TradeSelection},
+    {41928, 4, ScreenVar::TransferSourceKind},
+    {41932, 4, ScreenVar::TransferTargetKind},
+    {41936, 16, SaveRowKind::Game, &CouncilDonationTotal},
+    {41952, 16, SaveRowKind::Game, &ChurchDonationTotal},
+    {41968, 64, SaveRowKind::Reserved},
+    {42032, 10, SaveRowKind::Screen, &SaveSlotExists},
+    {42042, 2, SaveRowKind::Reserved},
+    {42044, 1320, SaveRowKind::Screen, &SaveSlotTable},
+    {43364, 4, SaveRowKind::Screen, &LoadList},
+    {43368, 4, SaveRowKind::Screen, &LoadList2},
+    {43372, 4, SaveRowKind::Screen, &SwitchFromList},
+    {43376, 4, SaveRowKind::Screen, &FleetPicked},
+    {43380, 8, SaveRowKind::Marker},
+    {43388, 4, SaveRowKind::Extra, &ChurchCollectionPending},
+    {43392, 16, SaveRowKind::Extra, &ChurchCollectionSum},
+    {43408, 16, SaveRowKind::Extra, &ChurchCollectionCount},
+    {43424, 64, SaveRowKind::Extra, &HouseDates},
+    {43488, 4, SaveRowKind::Extra, &RuleConstants.ComputerSkill},
+    {43492, 4, SaveRowKind::Slot},
+    {43496, 255868, SaveRowKind::Reserved},
+};
+
+TEST_F(SaveFile, EveryRowOfTheBlockHasTheOffsetWidthKindAndVariableOfTheFileDescription) {
+    const std::span<const SaveRow> rows = SaveBlockRows();
+    ASSERT_EQ(rows.size(), std::size(kExpectedRows));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SaveRow& row = rows[i];
+        const ExpectedRow& expected = kExpectedRows[i];
+        SCOPED_TRACE(std::to_string(expected.offset) + " " + row.name);
+        EXPECT_EQ(row.offset, expected.offset);
+        EXPECT_EQ(row.width, expected.width);
+        EXPECT_EQ(row.kind, expected.kind);
+        EXPECT_EQ(row.var.address, expected.address);
+        EXPECT_EQ(row.screen, expected.screen);
+    }
+}
+
 TEST_F(SaveFile, TheRowsNameEveryScreenVariableOnceAndEachHasABinding) {
     std::vector<int> seen(size_t(ScreenVar::Count), 0);
     for (const SaveRow& row : SaveBlockRows())
@@ -206,11 +422,6 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
          [](Bytes& b) {
              PutU32(b, Block(652), 53);
              PutU32(b, 40, 53);
-         }},
-        {"year 1301",
-         [](Bytes& b) {
-             PutU32(b, Block(656), 1301);
-             PutU32(b, 44, 1301);
          }},
         {"a digit",
          [](Bytes& b) {
@@ -284,6 +495,104 @@ TEST_F(SaveFile, ScatteredDamageIsRefusedOrLoadsSafely) {
         RebuildCityData();
     }
     EXPECT_GT(refused, 0);
+}
+
+// Each range the reader checks, at its last accepted value and the first refused one beyond it.
+TEST_F(SaveFile, EachRangeIsTakenUpToItsEndAndRefusedOnePast) {
+    const Bytes good = Image();
+    auto word = [](size_t at) { return [at](Bytes& b, int64_t v) { PutU32(b, at, uint32_t(v)); }; };
+    auto year = [](Bytes& b, int64_t v) { PutDate(b, uint32_t(v), 7); };
+    auto week = [](Bytes& b, int64_t v) { PutDate(b, 1181, uint32_t(v)); };
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    // The last year whose following week still has a date number in 32 bits.
+    constexpr int64_t kLastYear = kMax / 52 - 1;
+    struct Edge {
+        const char* what;
+        std::function<void(Bytes&, int64_t)> set;
+        int64_t accepted;
+        int64_t refused;
+    };
+    const Edge edges[] = {
+        {"weeks played, first", word(Block(432)), 1, 0},
+        {"weeks played, the last the week's end can add one to", word(Block(432)), kMax - 1, kMax},
+        {"week, first", week, 1, 0},
+        {"week, last", week, 52, 53},
+        {"year, first", year, 1100, 1099},
+        {"year, last", year, kLastYear, kLastYear + 1},
+        {"offer row, none", word(Block(1120)), -1, -2},
+        {"offer row, last", word(Block(1120)), 31, 32},
+        {"encounter fleet", word(Block(668)), 3, 4},
+        {"name cursor", word(Block(528)), 12, 13},
+        {"mission kind", word(Block(41288)), 2, 3},
+        {"music track", word(Block(640)), 4, 5},
+        {"chronicle entry", word(Block(41916)), 49, 50},
+        {"computer skill, lowest", word(Block(43488)), 25, 24},
+        {"computer skill, highest", word(Block(43488)), 100, 101},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.what);
+        Bytes accepted = good, refused = good;
+        edge.set(accepted, edge.accepted);
+        edge.set(refused, edge.refused);
+        EXPECT_TRUE(Parses(accepted)) << edge.accepted;
+        EXPECT_FALSE(Parses(refused)) << edge.refused;
+    }
+}
+
+// Save and load give the same game in the first and the last week of a year, past the year 1300 and in the
+// week of a chronicle entry, whether that entry's news has been seen or not.
+TEST_F(SaveFile, ASaveLoadsBackAsTheSameGameInEveryWeek) {
+    const auto entry = std::find_if(std::begin(HistoryEvents) + 1, std::end(HistoryEvents),
+                                    [](const HistoryEventRecord& e) { return e.week >= 1 && e.week <= 52; });
+    ASSERT_NE(entry, std::end(HistoryEvents));
+    struct Week {
+        uint32_t year;
+        uint32_t week;
+        bool oneWeekOn;  // the calendar goes one week on from there
+    };
+    const Week weeks[] = {{1181, 1, false}, {1181, 52, false}, {1300, 52, true}, {entry->year, entry->week, false}};
+    for (const Week& w : weeks) {
+        for (uint8_t newEntry : {0, 1}) {
+            SCOPED_TRACE(std::to_string(w.year) + " week " + std::to_string(w.week) + (w.oneWeekOn ? " + 1" : "") +
+                         ", new entry " + std::to_string(newEntry));
+            ASSERT_TRUE(SetGameDate(w.year, w.week));
+            if (w.oneWeekOn) AdvanceCalendar();
+            UpdateChronicle();
+            ChronicleNewFlag = newEntry;
+            const DateRecord date = DateBlock;
+            ASSERT_TRUE(SaveGameToSlot(1, GameScreenSaveVars()));
+            const uint64_t saved = HashGameState();
+            ASSERT_TRUE(SetGameDate(1190, 9));
+            ChronicleNewFlag = 1 - newEntry;
+            ASSERT_EQ(LoadGameFromSlot(1, GameScreenSaveVars()), LoadResult::Loaded);
+            EXPECT_EQ(DateBlock, date);
+            EXPECT_EQ(ChronicleNewFlag, newEntry);
+            EXPECT_EQ(HashGameState(), saved);
+        }
+    }
+}
+
+// The turn belongs to a human house that plays: a file naming another gives it to the first one, a file
+// without any is refused.
+TEST_F(SaveFile, TheTurnGoesToAHumanHouseThatPlays) {
+    Houses[0].SetControl(kControlNone);
+    Houses[1].SetControl(kControlComputer);
+    Houses[2].SetControl(kControlHuman);
+    Houses[3].SetControl(kControlHuman);
+    CurrentPlayer = 3;
+    const Bytes image = Image();
+    for (const auto& [named, expected] : {std::pair{0, 2}, {1, 2}, {2, 2}, {3, 3}}) {
+        SCOPED_TRACE(named);
+        Bytes file = image;
+        file[132] = uint8_t(named);
+        WriteSlot(0, file);
+        CurrentPlayer = 1;
+        ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);
+        EXPECT_EQ(CurrentPlayer, expected);
+    }
+    Houses[2].SetControl(kControlComputer);
+    Houses[3].SetControl(kControlNone);
+    EXPECT_FALSE(Parses(Image()));
 }
 
 TEST_F(SaveFile, LoadingReplacesTheGameButKeepsTheRunningStatesAndLanguage) {
@@ -388,6 +697,42 @@ TEST_F(SaveFile, AFailedSaveKeepsTheSlotsFormerPair) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "save" / "save03.sav.tmp"));
     ASSERT_EQ(LoadGameFromSlot(2, GameScreenSaveVars()), LoadResult::Loaded);
     EXPECT_EQ(WeeksPlayed, 8);
+}
+
+// A program ended between the two renames of a save leaves the new save beside the former thumbnail: the
+// slot list shows it as missing rather than as a picture of another game. The temporary files such an end
+// leaves are removed when the list is next read.
+TEST_F(SaveFile, AThumbnailOfAnotherSaveShowsAsMissingAndLeftoversAreClearedByTheScan) {
+    auto snapshot = [](uint8_t r, uint8_t g, uint8_t b) {
+        SnapshotImage.Release();
+        ASSERT_EQ(SnapshotImage.Create(Display, SAVE_THUMB_WIDTH, SAVE_THUMB_HEIGHT, QAV_IMG_SYSMEM), QAV_OK);
+        QavFillRecord fill;
+        fill.rect = QavRect{0, 0, SAVE_THUMB_WIDTH, SAVE_THUMB_HEIGHT};
+        fill.red = r, fill.green = g, fill.blue = b;
+        SnapshotImage.FillRect(SnapshotImage, fill);
+    };
+    snapshot(200, 40, 40);
+    ASSERT_TRUE(SaveGameToSlot(0, GameScreenSaveVars()));
+    const Bytes formerThumb = ReadData("save/save01.tga");
+    ASSERT_TRUE(SaveGameToSlot(1, GameScreenSaveVars()));
+    std::filesystem::remove(dir_ / "save" / "save02.tga");  // slot 2 shows the missing picture
+    snapshot(40, 200, 40);
+    ASSERT_TRUE(SaveGameToSlot(2, GameScreenSaveVars()));  // slot 3 shows its own
+    WeeksPlayed = 9;
+    ASSERT_TRUE(SaveGameToSlot(0, GameScreenSaveVars()));
+    // The end between the renames: the former thumbnail in place, the new one and others as temporaries.
+    Replace("save/save01.tga", formerThumb);
+    for (const char* leftover : {"save01.tmp.tga", "save01.tmp.tga.tmp", "save01.sav.tmp", "save05.sav.tmp"})
+        Replace((std::string("save/") + leftover).c_str(), Bytes(40, 1));
+
+    ScanSaveSlots();
+    ASSERT_EQ(SaveSlotExists[0], 1);
+    EXPECT_EQ(ThumbMiddle(0), ThumbMiddle(1));
+    EXPECT_NE(ThumbMiddle(2), ThumbMiddle(1));
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "save"))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);
+    EXPECT_EQ(WeeksPlayed, 9);
 }
 
 TEST_F(SaveFile, ASlotWithoutAFileIsMissingAndTheScanShowsIt) {

@@ -13,7 +13,7 @@
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "world/Calendar.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/HouseServices.h"
 #include "world/PlayerRecord.h"
 
@@ -52,7 +52,7 @@ TEST_F(Startup, FirstStartReachesTheTitleMenuAndWritesTheSettingsFile) {
     EXPECT_EQ(Houses[0].homeCity, 48);  // the default houses of a new game
     EXPECT_EQ(Houses[1].control, 1u);
     EXPECT_TRUE(AddMoney(0, 10));  // a gain sounds
-    EXPECT_TRUE(SoundSlots[SOUND_MONEY].sample.PlayingFlag());
+    EXPECT_TRUE(SoundSlots[SOUND_MONEY_GAIN].sample.PlayingFlag());
     EXPECT_NE(ImageTable[209].surface, nullptr);  // resident
     EXPECT_NE(ImageTable[29].surface, nullptr);   // title
     EXPECT_EQ(ImageTable[237].surface, nullptr);  // in-game, not loaded yet

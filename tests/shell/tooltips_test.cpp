@@ -90,13 +90,18 @@ TEST_F(Tooltips, DynamicNumbersShowTheGoodsWeightAndWhereAFleetLies) {
         TextFont10.SetStringTable(TextTable, TextCount, TextData, TextDataSize);
         return Region(refX, refY, w, h);
     };
+    // The tooltip's text without its ground: the ground's face and rim (read left of the text) read as clear.
     const auto drawn = [&](uint32_t id) {
-        ClearRect(x, y, w, h);
+        ClearRect(x - 8, y - 4, w + 8, h + 4);
         TooltipId = id;
         TooltipX = x;
         TooltipY = y;
         DrawTooltip();
-        return Region(x, y, w, h);
+        std::vector<uint32_t> text = Region(x, y, w, h);
+        const uint32_t face = PixelAt(x - 1, y), rim = PixelAt(x - 5, y);
+        for (uint32_t& pixel : text)
+            if (pixel == face || pixel == rim) pixel = 0;
+        return text;
     };
     ClearRect(refX, refY + 100, w, h);
     TextFont10.DrawString(refX, refY + 100, 115);
@@ -185,21 +190,22 @@ TEST_F(Tooltips, LoanCardsAskForTheirCitysTooltip) {
     }
 }
 
-// A tooltip asked for near an edge of the screen is drawn whole inside it: moved left just as far as its text
-// needs to end by column 1022, never past column 0; where it fits it stands at its place.
-TEST_F(Tooltips, NearTheScreensEdgesTheWholeTextStaysOnScreen) {
-    constexpr int32_t y = 300, h = 24;
+// A tooltip stands on its own ground (a plate 5 pixels wider than its text on either side), so it reads on
+// any picture. Asked for near an edge of the screen it is drawn whole inside it: moved left just as far as its
+// ground needs to end at the last column, never past column 0; where it fits the text stands at its place.
+TEST_F(Tooltips, ATooltipStandsOnItsGroundWholeInsideTheScreen) {
+    constexpr int32_t y = 300, h = 24, margin = 5;
     struct Ink {
         int32_t left = SCREEN_WIDTH, right = -1, count = 0;
     };
     const auto drawn = [](uint32_t id, int32_t x) {
-        ClearRect(0, y, SCREEN_WIDTH, h);
+        ClearRect(0, y - 4, SCREEN_WIDTH, h + 4);
         TooltipId = id;
         TooltipX = x;
         TooltipY = y;
         DrawTooltip();
         Ink ink;
-        for (int32_t row = y; row < y + h; ++row)
+        for (int32_t row = y - 4; row < y + h; ++row)
             for (int32_t column = 0; column < SCREEN_WIDTH; ++column)
                 if (PixelAt(column, row) != 0) {
                     ink.left = std::min(ink.left, column);
@@ -216,19 +222,20 @@ TEST_F(Tooltips, NearTheScreensEdgesTheWholeTextStaysOnScreen) {
     for (const uint32_t id : {118u, 94u, 115u}) {  // a plain text, a goods weight, where a fleet lies
         const Ink free = drawn(id, 300);
         ASSERT_GT(free.count, 0) << id;
-        EXPECT_GE(free.left, 300) << id;
-        EXPECT_LE(free.left, 302) << id;
+        EXPECT_EQ(free.left, 300 - margin) << id;
+        // the ground is solid: its rim row over the text is painted from end to end
+        for (int32_t column = free.left; column <= free.right; ++column)
+            ASSERT_NE(PixelAt(column, y - 2), 0u) << id << " column " << column;
         const int32_t span = free.right - free.left;
         for (const int32_t x : {1012, 2000}) {
             const Ink edge = drawn(id, x);
             EXPECT_EQ(edge.count, free.count) << id << " at " << x;
             EXPECT_EQ(edge.right - edge.left, span) << id << " at " << x;
-            EXPECT_LE(edge.right, 1022) << id << " at " << x;
-            EXPECT_GE(edge.right, 1018) << id << " at " << x << ": moved no further than needed";
+            EXPECT_EQ(edge.right, SCREEN_WIDTH - 1) << id << " at " << x << ": moved no further than needed";
         }
         const Ink left = drawn(id, -40);
         EXPECT_EQ(left.count, free.count) << id;
-        EXPECT_EQ(left.left, free.left - 300) << id;
+        EXPECT_EQ(left.left, 0) << id;
     }
 }
 

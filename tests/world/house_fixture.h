@@ -7,7 +7,7 @@
 
 #include "engine/QavRandom.h"
 #include "world/FleetBuilding.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/GameState.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
@@ -38,8 +38,7 @@ protected:
             TavernMissionTarget[h] = 0;
             TradeFactor[h] = 0.0f;
         }
-        GainFeedback = GainFeedbackHooks{};
-        CurrentState = 0;
+        OnGain = nullptr;
         WeeksPlayed = 0;
         GameRandom.Seed(1234);
     }

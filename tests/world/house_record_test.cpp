@@ -24,7 +24,7 @@ std::vector<uint8_t> Packed(const PlayerRecord& house) {
 // A house with a distinct value in every kind of field.
 PlayerRecord BusyHouse() {
     PlayerRecord h;
-    h.SetName("Hanse");
+    h.SetName("Varnholt");
     h.SetIndex(2);
     h.SetControl(kControlComputer);
     h.SetPicture(3);
@@ -244,7 +244,7 @@ TEST_F(HouseTest, PackedRecordHasItsLayoutAndRoundTrips) {
     const PlayerRecord h = BusyHouse();
     const std::vector<uint8_t> b = Packed(h);
     EXPECT_EQ(PlayerRecord::GetPackedSize(), 8216u);
-    EXPECT_EQ(b[0], 17);  // 'H'
+    EXPECT_EQ(b[0], 31);  // 'V'
     EXPECT_EQ(b[12], 1);  // active
     EXPECT_EQ(b[13], 2);  // index
     EXPECT_EQ(I32At(b, 15), 123456);

@@ -11,11 +11,11 @@
 
 namespace {
 
-std::vector<std::string> Feedback;
+std::vector<std::string> Gains;
 
-void RecordSound(uint32_t id) { Feedback.push_back("sound " + std::to_string(id)); }
-void RecordMoneyAnimation() { Feedback.push_back("coins"); }
-void RecordPointsAnimation() { Feedback.push_back("points"); }
+void RecordGain(const PlayerRecord& house, GainKind kind) {
+    Gains.push_back(std::string(kind == GainKind::kMoney ? "money " : "points ") + std::to_string(house.index));
+}
 
 }  // namespace
 
@@ -23,35 +23,29 @@ class ServicesTest : public HouseTest {
 protected:
     void SetUp() override {
         HouseTest::SetUp();
-        Feedback.clear();
-        GainFeedback = {RecordSound, RecordMoneyAnimation, RecordPointsAnimation};
+        Gains.clear();
+        OnGain = RecordGain;
     }
 };
 
-TEST_F(ServicesTest, GainsAnnounceThemselvesLossesAreSilent) {
+TEST_F(ServicesTest, GainsAreToldLossesAreNot) {
     using List = std::vector<std::string>;
     const struct {
-        uint32_t control, state;
+        uint32_t control;
         bool money;
         int32_t amount;
-        List feedback;
+        List gains;
     } cases[] = {
-        {kControlHuman, 0, true, 10, {"coins", "sound 32"}},
-        {kControlHuman, STATE_WEEK_SUMMARY, true, 10, {"coins"}},
-        {kControlComputer, 0, true, 10, {"sound 32"}},
-        {kControlComputer, STATE_WEEK_SUMMARY, true, 10, {}},
-        {kControlHuman, 0, false, 10, {"points", "sound 31"}},
-        {kControlComputer, 0, false, 10, {"sound 31"}},
-        {kControlHuman, 0, true, -10, {}},
-        {kControlHuman, 0, false, -10, {}},
-        {kControlHuman, 0, true, 0, {}},
+        {kControlHuman, true, 10, {"money 1"}},     {kControlComputer, true, 10, {"money 1"}},
+        {kControlHuman, false, 10, {"points 1"}},   {kControlComputer, false, 10, {"points 1"}},
+        {kControlHuman, true, -10, {}},             {kControlHuman, false, -10, {}},
+        {kControlHuman, true, 0, {}},
     };
     for (const auto& c : cases) {
-        Feedback.clear();
+        Gains.clear();
         SetUpHouse(1, c.control, 500).SetPoints(500);
-        CurrentState = c.state;
         EXPECT_TRUE(c.money ? AddMoney(1, c.amount) : AddPoints(1, c.amount));
-        EXPECT_EQ(Feedback, c.feedback) << c.control << " " << c.state << " " << c.amount;
+        EXPECT_EQ(Gains, c.gains) << c.control << " " << c.amount;
         EXPECT_EQ(c.money ? Houses[1].money : Houses[1].points, 500 + c.amount);
     }
 }
@@ -69,14 +63,14 @@ TEST_F(ServicesTest, MoneyAndPointsClampAndRefuseInactiveHouses) {
     EXPECT_TRUE(AddPoints(0, INT32_MIN));
     EXPECT_EQ(h.points, 0);
 
-    Feedback.clear();
+    Gains.clear();
     Houses[3].SetMoney(40);
     EXPECT_TRUE(AddMoney(3, 0)) << "nothing to do for an amount of 0, even for an inactive house";
     EXPECT_FALSE(AddMoney(3, 10));
     EXPECT_FALSE(AddPoints(3, -10));
     EXPECT_FALSE(AddMoney(9, 10));
     EXPECT_EQ(Houses[3].money, 40);
-    EXPECT_TRUE(Feedback.empty());
+    EXPECT_TRUE(Gains.empty());
 }
 
 TEST_F(ServicesTest, AttributeDiscountAndBonus) {
@@ -212,14 +206,14 @@ TEST_F(ServicesTest, AnsweringContractMessagesPaysOrCharges) {
         ASSERT_TRUE(h.AddContract(offer, h.fleets[0]));
         ClearMessageQueue(0);
         PostHouseMessage(0, MakeMessage(c.message, 1000, 25, -1, -1));
-        Feedback.clear();
+        Gains.clear();
         AnswerMessage(0);
         EXPECT_EQ(h.money, c.money) << c.message;
         EXPECT_EQ(h.points, c.points) << c.message;
         EXPECT_FALSE(h.HasContractOfKind(c.kind)) << c.message;
         EXPECT_EQ(h.fleets[0].contractMarks[c.kind], 0) << c.message;
         if (c.money > 2000) {
-            EXPECT_EQ(Feedback, (std::vector<std::string>{"coins", "sound 32", "points", "sound 31"}));
+            EXPECT_EQ(Gains, (std::vector<std::string>{"money 0", "points 0"}));
         }
 
         AnswerMessage(0);  // the same answer again: the contract is gone

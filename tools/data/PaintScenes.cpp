@@ -13,12 +13,13 @@ namespace {
 
 using namespace scene;
 
-// The title plate of a view. It stands low enough that the wide page (from view y 27) covers it whole.
+// The title plate of a view (view y 28 to 66). The pages drawn over a view cover it whole or leave it whole:
+// the wide page, the save and chronicle pages start above it, the fleet-units page (view y 67) just under it.
 void Title(Canvas& c, TextRenderer& t, const std::string& label, int w) {
-    constexpr int kTop = 28;
-    int pw = std::max(220, t.Measure(TextStyle{Face::SerifBold, 28, {}, false, {}}, label) + 60);
-    DrawPlate(c, (w - pw) / 2, kTop, pw, 52, 5);
-    DrawCentredLabel(c, t, label, (w - pw) / 2, kTop + 2, pw, 48, Face::SerifBold, 28, Rgb{110, 24, 18});
+    constexpr int kTop = 28, kHeight = 38, kSize = 26;
+    int pw = std::max(220, t.Measure(TextStyle{Face::SerifBold, kSize, {}, false, {}}, label) + 60);
+    DrawPlate(c, (w - pw) / 2, kTop, pw, kHeight, 5);
+    DrawCentredLabel(c, t, label, (w - pw) / 2, kTop + 2, pw, kHeight - 4, Face::SerifBold, kSize, Rgb{110, 24, 18});
 }
 
 // --- the harbour town: the title, the menu, the loading and the game-end pictures ------------------------

@@ -32,9 +32,9 @@ const GlyphStyle* FindGlyphStyle(const std::string& name) {
     constexpr Rgb kCream{250, 242, 222};
     constexpr Rgb kDark{20, 14, 8};
     static const std::map<std::string, GlyphStyle> kStyles = {
-        {"small-red", {face::kLabel, 11, {176, 24, 20}, Edge::Halo, kCream}},
-        {"small-blue", {face::kLabel, 11, {24, 46, 150}, Edge::Halo, kCream}},
-        {"small-black", {face::kLabel, 11, {24, 18, 10}, Edge::Halo, kCream}},
+        {"small-red", {face::kLabel, 10, {176, 24, 20}, Edge::Halo, kCream}},
+        {"small-blue", {face::kLabel, 10, {24, 46, 150}, Edge::Halo, kCream}},
+        {"small-black", {face::kLabel, 10, {24, 18, 10}, Edge::Halo, kCream}},
         {"small-white", {face::kLabel, 11, {255, 250, 230}, Edge::Halo, kDark}},
         {"main", {face::kText, 13, {48, 28, 12}, Edge::None, {}}},
         {"green", {face::kLabel, 13, {24, 104, 30}, Edge::None, {}}},

@@ -121,10 +121,14 @@ void PaintButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     }
 }
 
+// The ring's places stand 49 pixels apart on its diagonals, so a button's disc (radius 24 in its 56-pixel
+// cell) and its caption (46 wide, just under the disc's middle) stay clear of the neighbour drawn over it.
 void PaintRingButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
+    constexpr double kRadius = 24;
+    constexpr int kCaptionWidth = 46, kCaptionTop = 2, kCaptionHeight = 11;
     const int w = e.CellWidth(), h = e.CellHeight();
     for (int s = 0; s < e.across; ++s) {
-        double cx = s * w + w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 0.5;
+        const double cx = s * w + w / 2.0, cy = h / 2.0, r = kRadius;
         if (e.parameter == "empty") {
             c.FillEllipse(cx, cy, r, r, Rgb{70, 50, 30});
             c.FillEllipse(cx, cy, r - 4, r - 4, Rgb{46, 32, 20});
@@ -141,17 +145,17 @@ void PaintRingButton(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         if (category || e.parameter == "repair") {  // a category, and the repair, show a good on a parchment disc
             static constexpr int kCategoryGood[6] = {0, 6, 12, 20, 27, 31};  // grain, wine, timber, tools, jewels, bricks
             const int good = category ? kCategoryGood[std::clamp(e.parameter.back() - '0', 0, 5)] : 20;
-            const double gx = cx + shift, gy = cy - r * 0.22 + shift, gr = r * 0.5;
+            const double gx = cx + shift, gy = cy - r * 0.42 + shift, gr = r * 0.42;
             DrawSmooth(c, static_cast<int>(gx - gr - 1), static_cast<int>(gy - gr - 1), static_cast<int>(2 * gr + 2), static_cast<int>(2 * gr + 2), [&](Canvas& big, double k) {
                 big.FillEllipse((gr + 1) * k, (gr + 1) * k, gr * k, gr * k, s == kDisabled ? Rgb{190, 190, 190} : colour::kParchment);
                 DrawGood(big, good, (gr + 1) * k, (gr + 1) * k, gr * 1.6 * k);
             });
         } else {
-            DrawSymbol(c, SymbolFor(e.parameter), cx + shift, cy - r * 0.2 + shift, r * 0.95, ink, Shade(face, 50));
+            DrawSymbol(c, SymbolFor(e.parameter), cx + shift, cy - r * 0.42 + shift, r * 0.8, ink, Shade(face, 50));
         }
         // the caption may reach over the rim: its dark edge keeps it readable on the panel's wood
-        DrawCentredLabel(c, ctx.text, e.label, s * w + 3 + shift, static_cast<int>(cy + r * 0.28) + shift, w - 6, static_cast<int>(r * 0.55),
-                         face::kLabel, 10, ink, s != kDisabled, Rgb{30, 20, 10});
+        DrawCentredLabel(c, ctx.text, e.label, static_cast<int>(cx) - kCaptionWidth / 2 + shift, static_cast<int>(cy) + kCaptionTop + shift,
+                         kCaptionWidth, kCaptionHeight, face::kLabel, 10, ink, s != kDisabled, Rgb{30, 20, 10});
     }
 }
 
@@ -428,10 +432,11 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
     if (!items.empty() && !items[0].empty())
         DrawCentredLabel(c, ctx.text, items[0], titleX, 10, e.width - titleX, 36, face::kTitle, 26, Rgb{110, 24, 18});
     if (style == "slots") {
-        for (int i = 0; i < 10; ++i) Inset(c, 24, 80 + 50 * i, 240, 40, Rgb{222, 200, 150});
+        // the rows and the thumbnail stand at fixed places on the screen (rows from y 164, the snapshot at 227)
+        for (int i = 0; i < 10; ++i) Inset(c, 24, 164 + 50 * i - e.y, 240, 40, Rgb{222, 200, 150});
         // the thumbnail's frame, behind the 184 x 132 snapshot
-        c.FillRect(416, 137, 196, 144, colour::kWoodDark);
-        c.FillRect(419, 140, 190, 138, Rgb{60, 50, 40});
+        c.FillRect(416, 221 - e.y, 196, 144, colour::kWoodDark);
+        c.FillRect(419, 224 - e.y, 190, 138, Rgb{60, 50, 40});
     } else if (style == "statistics") {
         for (int k = 0; k < 3; ++k) Inset(c, 56 + 208 * k, 18, 168, 230, Rgb{226, 206, 160});
         Inset(c, 126, 295, 460, 248, Rgb{240, 228, 196});
@@ -442,8 +447,8 @@ void PaintDialog(Canvas& c, const ManifestEntry& e, PaintContext& ctx) {
         Inset(c, 122, 160, 76, 76, Rgb{70, 56, 40});
         Inset(c, 104, 304, 108, 108, Rgb{214, 196, 150});
     } else if (style == "chronicle") {
-        // rules under the title and over the buttons, clear of the year and the entry between them
-        for (int y : {54, 508}) {
+        // rules under the title and over the buttons (from y 624 on the screen), clear of the year and the entry
+        for (int y : {54, 612 - e.y}) {
             c.FillRect(60, y, e.width - 120, 1, Shade(colour::kParchmentDark, 80));
             c.FillRect(60, y + 3, e.width - 120, 1, Shade(colour::kParchmentDark, 80));
             DrawSymbol(c, Symbol::Diamond, e.width / 2.0, y + 2, 9, colour::kGoldDark, colour::kGoldDark);

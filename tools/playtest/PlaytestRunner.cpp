@@ -17,7 +17,9 @@
 #include "shell/GameImages.h"
 #include "shell/LoaderThread.h"
 #include "shell/MainLoop.h"
+#include "shell/ScreenState.h"
 #include "shell/Startup.h"
+#include "shell/Transitions.h"
 #include "world/GameState.h"
 
 namespace {
@@ -172,6 +174,9 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
             if (!RunUntilState(uint32_t(c.a), uint32_t(std::max(c.b, 0))))
                 problem = "state " + std::to_string(c.a) + " not reached (state " +
                           std::to_string(CurrentState) + ")";
+            break;
+        case K::EnterState:
+            if (!GoToState(uint32_t(c.a))) problem = "state " + std::to_string(c.a) + " has no screen";
             break;
         case K::Move: MoveTo(c.a, c.b); break;
         case K::Press: Press(mouseX_, mouseY_); break;

@@ -48,6 +48,7 @@ constexpr int32_t kDefaultHoverMs = 500;
 constexpr CommandName kCommands[] = {
     {"wait", K::Wait, Form::Numbers, 1},
     {"wait-state", K::WaitState, Form::Numbers, 2, 1, kDefaultWaitStateMs},
+    {"enter-state", K::EnterState, Form::Numbers, 1},
     {"move", K::Move, Form::Numbers, 2},
     {"press", K::Press, Form::Numbers},
     {"release", K::Release, Form::Numbers},

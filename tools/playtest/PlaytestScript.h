@@ -8,6 +8,9 @@
 //
 //   wait MS                  let MS milliseconds of game time pass
 //   wait-state N [MS]        run until the state is N (at most MS ms of game time, 20000 by default)
+//   enter-state N            switches to state N through the game's own transition, as a button leading
+//                            there does (fails for a state without a screen); for the pages no button
+//                            of the game leads to
 //   move X Y                 move the pointer
 //   press / release          the left mouse button down / up where the pointer is
 //   click X Y                move there, press, hold for 100 ms, release, then 100 ms more
@@ -79,6 +82,7 @@ struct PlaytestCommand {
     enum class Kind {
         Wait,
         WaitState,
+        EnterState,
         Move,
         Press,
         Release,

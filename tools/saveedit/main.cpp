@@ -10,6 +10,7 @@
 //   fleets-in-port          every fleet under way lands at its destination, as its voyage would
 //   debt H PERIODS AMOUNT   house H owes AMOUNT more and has been in debt for PERIODS more periods
 // Exit status: 0 when the slot was written, 1 when reading, an edit or writing failed, 2 for a wrong call.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -162,8 +163,11 @@ int main(int argc, char** argv) {
             return Fail(std::string("the edit ") + step.edit->name + " was refused");
 
     std::vector<uint8_t> out(SAVE_FILE_SIZE);
-    if (!BuildSaveImage(to, GameScreenSaveVars(), out) || !ReplaceFileSynced(SaveFileName(to).c_str(), out))
-        return Fail("cannot write " + SaveFileName(to));
+    if (!BuildSaveImage(to, GameScreenSaveVars(), out)) return Fail("cannot write " + SaveFileName(to));
+    // The thumbnail goes along, and with it the fingerprint by which the slot list knows it.
+    const size_t print = SAVE_BLOCK_AT + SAVE_THUMB_PRINT_AT;
+    std::copy_n(image.begin() + long(print), 4, out.begin() + long(print));
+    if (!ReplaceFileSynced(SaveFileName(to).c_str(), out)) return Fail("cannot write " + SaveFileName(to));
     fs::remove(ThumbFileName(to), error);
     if (fs::exists(ThumbFileName(from), error)) fs::copy_file(ThumbFileName(from), ThumbFileName(to), error);
     return 0;

@@ -17,8 +17,9 @@
 #include "world/ComputerTurn.h"
 #include "world/ContractOffers.h"
 #include "world/FleetCargo.h"
-#include "world/GainFeedback.h"
+#include "world/GainEvents.h"
 #include "world/GameState.h"
+#include "world/GameWeek.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
 #include "world/PlayerRecord.h"
@@ -51,7 +52,6 @@ void ResetWorldState() {
     CityCount = 0;
     for (PlayerRecord& h : Houses) h = PlayerRecord();
     CurrentPlayer = 0;
-    CurrentState = 0;
     WeeksPlayed = kNewGameWeek;
     std::memset(HistoryPoints, 0, sizeof HistoryPoints);
     std::memset(HistoryMoney, 0, sizeof HistoryMoney);
@@ -68,7 +68,7 @@ void ResetWorldState() {
     Fill(ChurchOfferOpen, uint8_t(0));
     Fill(TavernOfferOpen, uint8_t(0));
     ChronicleNewFlag = 0;
-    GainFeedback = GainFeedbackHooks{};
+    OnGain = nullptr;
 }
 
 // A new game whose four houses are all played by the computer: each gets its city order and the cities its
@@ -221,22 +221,29 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
     return true;
 }
 
-void RunTurns(SoakWatch* watch, int32_t week) {
-    for (uint8_t h = 0; h < HOUSE_COUNT; ++h)
-        if (Houses[h].active && Houses[h].control == kControlComputer) {
-            CurrentPlayer = h;
-            if (watch) watch->BeforeTurn(h);
-            RunComputerTurn(h);
-            if (watch) watch->AfterTurn(h, week);
-        }
-}
+namespace {
+
+// The soak watch and the week it books, behind the world's week hooks.
+struct WatchedWeek {
+    SoakWatch* watch;
+    int32_t week;
+};
+
+WatchedWeek& Watched(void* context) { return *static_cast<WatchedWeek*>(context); }
+
+}  // namespace
 
 void RunWeek(SoakWatch* watch, int32_t week) {
-    RunTurns(watch, week);
-    if (watch) watch->BeforeWeekEnd();
-    RollEncounters();
-    AdvanceWeek();
-    if (watch) watch->AfterWeekEnd(week);
+    WatchedWeek watched{watch, week};
+    WeekWatch hooks;
+    if (watch) {
+        hooks.context = &watched;
+        hooks.beforeTurn = [](void* c, uint8_t house) { Watched(c).watch->BeforeTurn(house); };
+        hooks.afterTurn = [](void* c, uint8_t house) { Watched(c).watch->AfterTurn(house, Watched(c).week); };
+        hooks.beforeWeekEnd = [](void* c) { Watched(c).watch->BeforeWeekEnd(); };
+        hooks.afterWeekEnd = [](void* c) { Watched(c).watch->AfterWeekEnd(Watched(c).week); };
+    }
+    RunWholeWeek(hooks);
     CurrentPlayer = 0;
 }
 

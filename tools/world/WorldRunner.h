@@ -13,12 +13,8 @@ namespace worldrunner {
 // message queues. False, with a reason, when the world data cannot be loaded.
 bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error);
 
-// Every active computer house's turn in house order. A watch, when given, sees each turn, which it books as
-// the given week.
-void RunTurns(SoakWatch* watch = nullptr, int32_t week = 0);
-
-// One game week: RunTurns, the sea-encounter roll, AdvanceWeek. A watch, when given, sees each turn and
-// the end of the week, which it books as the given week.
+// One game week, the world's whole week (RunWholeWeek). A watch, when given, sees each turn and the end of
+// the week, which it books as the given week.
 void RunWeek(SoakWatch* watch = nullptr, int32_t week = 0);
 
 // The first invariant the world breaks, with what breaks it; empty while all hold.

@@ -4,6 +4,7 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/institutions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
+#include "shell/CountedTexts.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
@@ -67,7 +68,7 @@ void DrawOffer() {
     DrawPageText(kTermText, {ByLanguage(312, 316), 380});
     const int32_t termX = ByLanguage(390, 452);
     MainFont.DrawNumber(ContentXAt(termX), 380, TermSlider.Value());
-    DrawPageText(kYearsText, {termX + 10, 380});
+    DrawPageText(TextForCount(kYearsText, TermSlider.Value()), {termX + 10, 380});
     DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 400});
     DrawAmount(1, {294, 442}, kYearsText);
     DrawAmount(offer.termLimit, {500, 442}, kYearsText);

@@ -4,6 +4,7 @@
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "shell/ButtonHandling.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameImages.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenProtocol.h"
@@ -86,7 +87,7 @@ void DrawPageText(int32_t text, PagePoint at) { MainFont.DrawString(ContentXAt(a
 
 void DrawAmount(int32_t value, PagePoint at, int32_t unitText) {
     MainFont.DrawNumberRight(ContentXAt(at.x), at.y, value);
-    MainFont.DrawString(ContentXAt(at.x + 10), at.y, unitText);
+    MainFont.DrawString(ContentXAt(at.x + 10), at.y, TextForCount(unitText, value));
 }
 
 void DrawCardRow(CardKind kind, int32_t framesY, int32_t armsY, int32_t firstArms) {

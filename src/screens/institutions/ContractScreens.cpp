@@ -8,6 +8,7 @@
 #include "screens/institutions/HubScreens.h"
 #include "screens/institutions/PageFleet.h"
 #include "screens/trade/TradeWidgets.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
@@ -65,7 +66,7 @@ constexpr ButtonRow kOkButton[] = {{&OkButton, ReturnToHub, 0, TOOLTIP_OK}};
 
 void DrawFigure(int32_t value, int32_t y, int32_t unitText) {
     MainFont.DrawNumberRight(ContentXAt(kFigureX), y, value);
-    MainFont.DrawString(ContentXAt(kUnitX), y, unitText);
+    MainFont.DrawString(ContentXAt(kUnitX), y, TextForCount(unitText, value));
 }
 
 void DrawNoFigures() {
@@ -79,7 +80,7 @@ void DrawTerms(const ContractRecord& contract) {
     DrawFigure(contract.rewardMoney, kMoneyY, TEXT_MONEY_UNIT);
     DrawPageText(kTermText, kTermTextAt);
     MainFont.DrawNumberRight(ContentXAt(kTermX), kTermTextAt.y, contract.weeksLeft);
-    DrawPageText(kWeeksText, {kWeeksX, kTermTextAt.y});
+    DrawPageText(TextForCount(kWeeksText, contract.weeksLeft), {kWeeksX, kTermTextAt.y});
 }
 
 void DrawView() {

@@ -43,7 +43,7 @@ constexpr PagePoint kSell[kFleetUnitKinds] = {{396, 493}, {512, 493}, {628, 493}
 constexpr PagePoint kOk = {590, 562};
 constexpr int32_t kCardDx[kFleetUnitKinds] = {32, 233, 435};
 // The figures and their units end left of the buy button (card x + 151).
-constexpr int32_t kCardDy = 33, kLabelDx = 6, kFigureDx = 100, kUnitDx = 108, kFightValueDx = 100;
+constexpr int32_t kCardDy = 33, kLabelDx = 6, kFigureDx = 92, kUnitDx = 100, kFightValueDx = 92;
 constexpr int32_t kPriceDy = 172, kStrengthDy = 192, kFightDy = 212;
 constexpr PagePoint kShipAt = {284, 278};
 constexpr int32_t kAboardX = 311, kAboardY = 421, kCountX = 317, kCountY = 489, kAboardStep = 117;

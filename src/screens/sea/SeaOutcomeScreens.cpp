@@ -6,6 +6,7 @@
 #include "screens/sea/SeaOutcomeRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
@@ -127,7 +128,7 @@ bool Draw(const OutcomeScreen& screen) {
     const int32_t points = screen.outcome == SeaOutcome::Victory ? encounter.prizePoints : 0;
     DrawCell(kIconsPicture, kPointsIcon, 0, ContentXAt(kPointsIconX), kIconY);
     MainFont.DrawNumberRight(ContentXAt(kPointsRightX), kSumsY, points);
-    MainFont.DrawString(ContentXAt(kPointsTextX), kSumsY, kPointsText);
+    MainFont.DrawString(ContentXAt(kPointsTextX), kSumsY, TextForCount(kPointsText, points));
     DrawCell(kIconsPicture, kMoneyIcon, 0, ContentXAt(kMoneyIconX), kIconY);
     MainFont.DrawNumberRight(ContentXAt(kMoneyRightX), kSumsY, encounter.prizeMoney);
     MainFont.DrawString(ContentXAt(kMoneyTextX), kSumsY, kMoneyText);

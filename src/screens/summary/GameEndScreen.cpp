@@ -6,6 +6,7 @@
 #include "screens/summary/GameEndRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
@@ -97,7 +98,7 @@ void DrawHouse(uint8_t h) {
     MainFont.DrawGlyphsCentred(kNameX, kNameY, house.GetName(), PlayerRecord::kNameGlyphs);
     DrawCell(kIcons, kPointsIcon, kPointsIconX, kIconY);
     MainFont.DrawNumberRight(kPointsX, kFigureY, house.points);
-    MainFont.DrawString(kPointsTextX, kFigureY, kPointsText);
+    MainFont.DrawString(kPointsTextX, kFigureY, TextForCount(kPointsText, house.points));
     DrawCell(kIcons, kMoneyIcon, kMoneyIconX, kIconY);
     MainFont.DrawNumberRight(kMoneyX, kFigureY, house.money);
     MainFont.DrawString(kMoneyTextX, kFigureY, TEXT_MONEY_UNIT);

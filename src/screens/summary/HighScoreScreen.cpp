@@ -6,6 +6,7 @@
 #include "screens/summary/GameEndRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameImages.h"
 #include "shell/HighScores.h"
 #include "shell/ImageGroups.h"
@@ -97,7 +98,7 @@ bool HighScoreScreen_Draw() {
         TextFont11.DrawString(kYearTextX, y, kYearText);
         TextFont11.DrawNumber(kYearX, y, int32_t(entry.date.CurrentYear));
         TextFont11.DrawNumberRight(kScoreX, y, entry.score);
-        TextFont11.DrawString(kPointsTextX, y, kPointsText);
+        TextFont11.DrawString(kPointsTextX, y, TextForCount(kPointsText, entry.score));
     }
     DrawButtons(kButtons);
     EndFrame();

@@ -9,6 +9,7 @@
 #include "screens/summary/StatisticsWindow.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
 #include "shell/ScreenProtocol.h"
@@ -84,8 +85,9 @@ void DrawRivals(uint8_t house) {
         DrawCell(PICTURE_HOUSE_ARMS, rival.picture, x0 + kArmsX, kArmsY);
         MainFont.DrawStringCentred(x0 + kTitleX, kTitleY, kFirstRankTitle + int32_t(rival.GetRank()));
         MainFont.DrawGlyphsCentred(x0 + kNameX, kNameY, rival.GetName(), PlayerRecord::kNameGlyphs);
-        MainFont.DrawNumberRight(x0 + kScoreX, kScoreY, Shown(HouseScores[h]));
-        MainFont.DrawString(x0 + kPointsX, kScoreY, kPointsText);
+        const int32_t score = Shown(HouseScores[h]);
+        MainFont.DrawNumberRight(x0 + kScoreX, kScoreY, score);
+        MainFont.DrawString(x0 + kPointsX, kScoreY, TextForCount(kPointsText, score));
     }
 }
 

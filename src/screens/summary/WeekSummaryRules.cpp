@@ -100,9 +100,12 @@ bool CheckSeaEncounter(uint8_t house) {
 }
 
 uint32_t ConfirmWeekSummary() {
-    if (CheckGameOver(WinnerHouse)) {
+    const WeekEnd end = CheckWeekEnd();
+    WinnerHouse = end.winner;
+    if (!end.gameOver) LoserHouse = end.loser;  // bankruptcy is checked only when the game goes on
+    if (end.gameOver) {
         if (StateHasScreen(STATE_VICTORY)) return STATE_VICTORY;
-    } else if (CheckBankruptcy(LoserHouse)) {
+    } else if (end.humanBankrupt) {
         if (StateHasScreen(STATE_DEFEAT)) return STATE_DEFEAT;
     }
     SummaryBoxShown = 1;

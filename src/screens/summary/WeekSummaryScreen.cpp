@@ -6,6 +6,7 @@
 #include "screens/summary/WeekSummaryRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/GameMusic.h"
@@ -128,7 +129,7 @@ void DrawContract(PlayerRecord& house) {
         MainFont.DrawString(line.textX, kContractTextY, line.text);
         DrawCell(line.picture, 0, 0, kContractPictureX, kContractPictureY);
         MainFont.DrawNumberRight(kTermX, kTermY, contract->weeksLeft);
-        MainFont.DrawString(kTermTextX, kTermY, kWeeksText);
+        MainFont.DrawString(kTermTextX, kTermY, TextForCount(kWeeksText, contract->weeksLeft));
         return;
     }
 }
@@ -179,7 +180,19 @@ void DrawFleetRow(PlayerRecord& house, int32_t slot) {
     if (house.GetFleetMark(uint32_t(slot)) == 1) DrawCell(kWarningMark, 0, 0, kWarningX, y + kWarningDy);
 }
 
-// The shown house's fleet rows and routes, then the flags of the other houses' fleets.
+// The map's frame above it, drawn again over the flags: the flag over a town at the map's top edge
+// (Nowgorod at y 26) would otherwise stand out of the frame.
+void DrawFrameAboveMap() {
+    constexpr int32_t kFrameRight = 826, kMapTop = 26;
+    cQavImage& background = ImageTable[kMapPicture];
+    background.SetSourceRect(0, 0, kFrameRight, kMapTop);
+    background.SetDestRect(0, 0, kFrameRight, kMapTop);
+    background.Blit(BackBuffer, -1, -1);
+    background.SetSourceRect(0, 0, background.width, background.height);
+    background.SetDestRect(0, 0, background.width, background.height);
+}
+
+// The shown house's fleet rows and routes, then the flags of the other houses' fleets, under the map's frame.
 void DrawFleets(uint8_t h) {
     for (int32_t slot = 0; slot < PlayerRecord::kFleetSlots; ++slot) DrawFleetRow(Houses[h], slot);
     for (uint8_t other = 0; other < HOUSE_COUNT; ++other) {
@@ -191,6 +204,7 @@ void DrawFleets(uint8_t h) {
             if (fleet != nullptr && MapPosition(fleet->city, x, y)) DrawFlag(house, x, y);
         }
     }
+    DrawFrameAboveMap();
 }
 
 void DrawHouse(uint8_t h, int32_t barWidth) {

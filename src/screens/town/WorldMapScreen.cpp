@@ -11,6 +11,7 @@
 #include "screens/town/WorldMapRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
+#include "shell/CountedTexts.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/ImageGroups.h"
@@ -159,8 +160,9 @@ void DrawVoyage(const FleetRecord& fleet) {
     if (!IsCity(fleet.destination)) return;
     DrawPortrait(fleet.destination, kDestinationPortraitX);
     MainFont.DrawString(kDestinationTextX[TextLanguage == 0 ? 0 : 1], kVoyageTextY, kDestinationText);
-    MainFont.DrawNumberRight(kVoyageWeeksX, kVoyageWeeksY, WorldMap_VoyageWeeks(House(), fleet.city, fleet.destination));
-    MainFont.DrawString(kVoyageWeeksTextX, kVoyageWeeksY, kWeeksText);
+    const int32_t weeks = WorldMap_VoyageWeeks(House(), fleet.city, fleet.destination);
+    MainFont.DrawNumberRight(kVoyageWeeksX, kVoyageWeeksY, weeks);
+    MainFont.DrawString(kVoyageWeeksTextX, kVoyageWeeksY, TextForCount(kWeeksText, weeks));
 }
 
 // The town under the pointer: its name and the weeks the selected fleet would take beside it on the map,
@@ -172,8 +174,9 @@ void DrawHoveredTown(const FleetRecord* fleet) {
     ScreenPosition(hoveredTown, x, y);
     TextFont10.DrawString(x + kNameDx, y + kNameDy, TEXT_FIRST_CITY_NAME + hoveredTown);
     const int32_t from = fleet != nullptr ? fleet->city : House().currentCity;
-    TextFont10.DrawNumberRight(x + kTownWeeksDx, y + kTownWeeksDy, WorldMap_VoyageWeeks(House(), from, hoveredTown));
-    TextFont10.DrawString(x + kTownWeeksTextDx, y + kTownWeeksDy, kWeeksText);
+    const int32_t weeks = WorldMap_VoyageWeeks(House(), from, hoveredTown);
+    TextFont10.DrawNumberRight(x + kTownWeeksDx, y + kTownWeeksDy, weeks);
+    TextFont10.DrawString(x + kTownWeeksTextDx, y + kTownWeeksDy, TextForCount(kWeeksText, weeks));
     MainFont.DrawString(kPopulationTextX, kPopulationY, kPopulationText);
     MainFont.DrawNumberRight(kPopulationX, kPopulationY, town.GetPopulation());
     DrawCell(kWeatherSigns, town.GetWeather(), 0, kWeatherX, kWeatherY);

@@ -52,7 +52,9 @@ constexpr int32_t kRowStep = 72;
 constexpr int32_t kGoodsIconX = 47, kGoodsIconY = 264;
 constexpr int32_t kTrackX = 159, kTrackY = 280;
 constexpr int32_t kKnobFromX = 186, kKnobToX = 328, kKnobY = 285;
-constexpr int32_t kLeftColumnX = 123, kRightColumnX = 381;
+// The right column (amount and value picked) ends 4 pixels before the store box, so that seven digits stand
+// between the slider's end and the box, clear of both and of the buy/sell button under the box.
+constexpr int32_t kLeftColumnX = 123, kRightColumnUnitsX = 397;
 constexpr int32_t kPriceRowY = 280, kStockRowY = 300;
 // The totals.
 constexpr int32_t kModeTextX = 480, kModeTextY = 476;
@@ -208,9 +210,9 @@ void DrawGoodsRows() {
         const int32_t stock = Trade.buyMode ? city.GetMarketStock(category, good) - amount
                                             : StoreStock(Trade, House(), category, good);
         SmallFont2.DrawNumber(ContentXAt(kLeftColumnX), kStockRowY + dy, stock);
-        SmallFont2.DrawNumber(ContentXAt(kRightColumnX), kStockRowY + dy, amount);
+        SmallFont2.DrawNumberRight(ContentXAt(kRightColumnUnitsX), kStockRowY + dy, amount);
         SmallFont1.DrawNumber(ContentXAt(kLeftColumnX), kPriceRowY + dy, UnitPrice(category, good));
-        SmallFont1.DrawNumber(ContentXAt(kRightColumnX), kPriceRowY + dy, Trade.values[category][good]);
+        SmallFont1.DrawNumberRight(ContentXAt(kRightColumnUnitsX), kPriceRowY + dy, Trade.values[category][good]);
     }
 }
 

@@ -44,7 +44,7 @@ bool MakeTrack(const RecipeSection& section, const std::string& source, const st
 
 bool MakeVideo(const RecipeSection& section, const std::string& source, const std::string& path,
                std::string& error) {
-    SceneSpec scene;
+    SceneRecipe scene;
     for (const RecipeLine& line : section.lines) {
         RecipeValues v(line, {"scene", "title", "width", "height", "fps", "seconds"});
         scene.kind = v.Word("scene", scene.kind);

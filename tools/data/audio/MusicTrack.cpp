@@ -94,7 +94,7 @@ void PlayLead(const Style& style, Samples& out, double start, double duration, i
         AddPluck(out, start, duration + 0.35, f, 0.32, 0.996, seed);
         return;
     }
-    ToneSpec tone;
+    ToneRecipe tone;
     tone.start = start;
     tone.duration = duration * 0.95;
     tone.frequency = tone.endFrequency = f;
@@ -111,7 +111,7 @@ void PlayDrums(Samples& out, double barStart, double beat, NoiseSource& rng) {
     for (int b = 0; b < kBeatsPerBar; ++b) {
         const double t = barStart + b * beat;
         if (b % 2 == 0) {
-            ToneSpec drum;
+            ToneRecipe drum;
             drum.start = t;
             drum.duration = 0.3;
             drum.frequency = 120;
@@ -119,12 +119,12 @@ void PlayDrums(Samples& out, double barStart, double beat, NoiseSource& rng) {
             drum.gain = 0.45;
             drum.envelope = Envelope{0.002, 0.05, 14};
             AddTone(out, drum);
-            AddNoise(out, NoiseSpec{t, 0.08, 0.25, 400, 0, 0, 0, Envelope{0.001, 0.02, 30}, rng.NextInt(1000)});
+            AddNoise(out, NoiseRecipe{t, 0.08, 0.25, 400, 0, 0, 0, Envelope{0.001, 0.02, 30}, rng.NextInt(1000)});
         } else {
-            AddNoise(out, NoiseSpec{t, 0.06, 0.14, 6000, 1800, 0, 0, Envelope{0.001, 0.02, 45}, rng.NextInt(1000)});
+            AddNoise(out, NoiseRecipe{t, 0.06, 0.14, 6000, 1800, 0, 0, Envelope{0.001, 0.02, 45}, rng.NextInt(1000)});
         }
         if (rng.NextInt(100) < 45) {
-            AddNoise(out, NoiseSpec{t + beat / 2, 0.04, 0.07, 8000, 3000, 0, 0, Envelope{0.001, 0.015, 60},
+            AddNoise(out, NoiseRecipe{t + beat / 2, 0.04, 0.07, 8000, 3000, 0, 0, Envelope{0.001, 0.015, 60},
                                     rng.NextInt(1000)});
         }
     }
@@ -212,7 +212,7 @@ bool RenderMusicTrack(const RecipeSection& section, const std::string& sourceNam
         }
         if (style.drone) {
             for (int interval : {0, 4}) {
-                ToneSpec drone;
+                ToneRecipe drone;
                 drone.start = sectionStart;
                 drone.duration = sectionLength + 0.5;
                 drone.frequency = drone.endFrequency = Frequency(MidiOf(style, interval, -1));

@@ -13,7 +13,7 @@ bool AddLayer(const RecipeLine& line, uint32_t seed, Samples& out, const std::st
     if (line.word == "tone") {
         RecipeValues v(line, {"start", "dur", "freq", "to", "wave", "gain", "attack", "release", "decay",
                               "vibrato", "depth", "low"});
-        ToneSpec tone;
+        ToneRecipe tone;
         tone.start = v.Number("start", 0);
         tone.duration = v.Number("dur", 0.1);
         tone.frequency = v.Number("freq", 440);
@@ -39,7 +39,7 @@ bool AddLayer(const RecipeLine& line, uint32_t seed, Samples& out, const std::st
     if (line.word == "noise") {
         RecipeValues v(line, {"start", "dur", "gain", "low", "high", "pulse", "pulsedepth", "attack", "release",
                               "decay"});
-        NoiseSpec noise;
+        NoiseRecipe noise;
         noise.start = v.Number("start", 0);
         noise.duration = v.Number("dur", 0.1);
         noise.gain = v.Number("gain", 0.5);

@@ -49,7 +49,7 @@ double Envelope::Gain(double t, double duration) const {
     return g;
 }
 
-void AddTone(Samples& out, const ToneSpec& tone) {
+void AddTone(Samples& out, const ToneRecipe& tone) {
     const size_t first = ToIndex(tone.start);
     const size_t count = ToIndex(tone.duration);
     EnsureSize(out, first + count);
@@ -76,7 +76,7 @@ void AddTone(Samples& out, const ToneSpec& tone) {
     }
 }
 
-void AddNoise(Samples& out, const NoiseSpec& noise) {
+void AddNoise(Samples& out, const NoiseRecipe& noise) {
     const size_t first = ToIndex(noise.start);
     const size_t count = ToIndex(noise.duration);
     EnsureSize(out, first + count);
@@ -121,7 +121,7 @@ void AddBell(Samples& out, double start, double duration, double frequency, doub
     }};
     for (const auto& [ratio, level, decay] : kPartials) {
         if (frequency * ratio > kSampleRate / 2.0 - 500) continue;
-        ToneSpec tone;
+        ToneRecipe tone;
         tone.start = start;
         tone.duration = duration;
         tone.frequency = tone.endFrequency = frequency * ratio;

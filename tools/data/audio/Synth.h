@@ -32,7 +32,7 @@ struct Envelope {
     double Gain(double t, double duration) const;
 };
 
-struct ToneSpec {
+struct ToneRecipe {
     double start = 0, duration = 0.1, frequency = 440, endFrequency = 440, gain = 0.5;
     Wave wave = Wave::Sine;
     Envelope envelope;
@@ -40,7 +40,7 @@ struct ToneSpec {
     double lowpass = 0;                        // cut-off in Hz, 0 for none
 };
 
-struct NoiseSpec {
+struct NoiseRecipe {
     double start = 0, duration = 0.1, gain = 0.5;
     double lowpass = 0, highpass = 0;  // cut-offs in Hz, 0 for none
     double pulseRate = 0, pulseDepth = 0;  // tremolo
@@ -49,8 +49,8 @@ struct NoiseSpec {
 };
 
 // Each adds its sound into out, growing it when the sound ends past its end.
-void AddTone(Samples& out, const ToneSpec& tone);
-void AddNoise(Samples& out, const NoiseSpec& noise);
+void AddTone(Samples& out, const ToneRecipe& tone);
+void AddNoise(Samples& out, const NoiseRecipe& noise);
 void AddPluck(Samples& out, double start, double duration, double frequency, double gain, double damping,
               uint32_t seed);
 void AddBell(Samples& out, double start, double duration, double frequency, double gain);

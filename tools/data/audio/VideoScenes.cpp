@@ -226,7 +226,7 @@ void DrawIntro(int index, int count, const TitleMask& title, RgbFrame& f) {
 
 }  // namespace
 
-bool EncodeScene(const std::string& path, const SceneSpec& scene, std::string& error) {
+bool EncodeScene(const std::string& path, const SceneRecipe& scene, std::string& error) {
     if (scene.kind != "logo" && scene.kind != "intro") {
         error = "unknown video scene \"" + scene.kind + "\"";
         return false;

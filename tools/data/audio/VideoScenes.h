@@ -7,7 +7,7 @@
 // (a ship sailing into the sunset under the game's title).
 namespace audiodata {
 
-struct SceneSpec {
+struct SceneRecipe {
     std::string kind;   // "logo" or "intro"
     std::string title;  // the words shown, in capitals
     int width = 640, height = 480, framesPerSecond = 25;
@@ -15,6 +15,6 @@ struct SceneSpec {
 };
 
 // False with a message when no font can be loaded for the title.
-bool EncodeScene(const std::string& path, const SceneSpec& scene, std::string& error);
+bool EncodeScene(const std::string& path, const SceneRecipe& scene, std::string& error);
 
 }  // namespace audiodata

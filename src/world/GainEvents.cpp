@@ -1,0 +1,3 @@
+#include "world/GainEvents.h"
+
+GainListener OnGain = nullptr;

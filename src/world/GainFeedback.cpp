@@ -1,3 +1,0 @@
-#include "world/GainFeedback.h"
-
-GainFeedbackHooks GainFeedback;
