@@ -14,8 +14,8 @@
 #include "RandomActions.h"
 #include "WorldRunner.h"
 #include "shell/FrameTrace.h"
+#include "shell/ScreenState.h"
 #include "shell/StateNumbers.h"
-#include "world/GameState.h"
 
 namespace fs = std::filesystem;
 
