@@ -119,6 +119,12 @@ void Courses::StartAt(const PlaytestCommand& shot) {
             fs::current_path(folder, error);
             std::exit(error ? 2 : Play(log, seed, lines + 2));
         }
+        if (pid < 0) {
+            std::fprintf(stderr, "karvel-random: cannot start the course %s\n", name.c_str());
+            fs::remove_all(folder, error);
+            failed_.push_back(log.string());
+            continue;
+        }
         ++started_;
         running_[pid] = {log, folder};
     }
@@ -173,6 +179,11 @@ void Courses::Reap() {
     DisarmWatchdog();  // the courses have their own
     const pid_t pid = ::waitpid(-1, &status, 0);
     ArmWatchdog();
+    if (pid < 0) {  // no course is left to wait for: none of those noted will end
+        for (const auto& [lost, course] : running_) failed_.push_back(course.log.string());
+        running_.clear();
+        return;
+    }
     const auto found = running_.find(pid);
     if (found == running_.end()) return;
     std::error_code ignored;
