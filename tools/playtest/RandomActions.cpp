@@ -1,11 +1,9 @@
 #include "RandomActions.h"
 
 #include "PlaytestScript.h"
+#include "shell/GameImages.h"
 
 namespace {
-
-constexpr int32_t kScreenWidth = 1024;
-constexpr int32_t kScreenHeight = 768;
 
 enum class Action { ClickButton, ClickAnywhere, QuickClick, RightClick, DragKnob, Drag, Hover, Key, Type, Wait };
 
@@ -51,8 +49,8 @@ uint32_t RandomActions::Below(uint32_t bound) {
 int32_t RandomActions::Between(int32_t low, int32_t high) { return low + int32_t(Below(uint32_t(high - low + 1))); }
 
 std::string RandomActions::AnyPoint() {
-    const int32_t x = Between(0, kScreenWidth - 1);
-    return std::to_string(x) + " " + std::to_string(Between(0, kScreenHeight - 1));
+    const int32_t x = Between(0, SCREEN_WIDTH - 1);
+    return std::to_string(x) + " " + std::to_string(Between(0, SCREEN_HEIGHT - 1));
 }
 
 std::string RandomActions::PointIn(const QavRect& area) {
