@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/MessageBox.h"
 #include "shell/FrameTrace.h"
 #include "shell/Settings.h"
+#include "shell/StartupFailure.h"
 
 QAV_SOUND SoundDevice;
 SoundSlotRecord SoundSlots[SOUND_SLOT_COUNT];
@@ -51,8 +51,7 @@ bool OpenAudioOutput() {
 bool InitSounds() {
     if (!OpenWithFallback(
             [](platform::audio::Backend backend) { return SoundDevice.Open(backend) == QAV_OK; })) {
-        platform::ShowMessageBox("Error", "QAV Sound init failure !");
-        return false;
+        return FailStartup("QAV Sound init failure !");
     }
     for (uint32_t id = 1; id <= SOUND_ID_COUNT; ++id) {
         SoundSlots[id].fileName = kSoundFiles[id - 1];

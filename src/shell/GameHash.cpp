@@ -1,6 +1,5 @@
 #include "shell/GameHash.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -8,16 +7,6 @@
 #include "world/PlayerRecord.h"
 
 namespace {
-
-constexpr uint64_t kOffsetBasis = 14695981039346656037ull;
-constexpr uint64_t kPrime = 1099511628211ull;
-
-void HashBytes(uint64_t& hash, const uint8_t* data, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        hash ^= data[i];
-        hash *= kPrime;
-    }
-}
 
 template <typename T>
 void HashWords(uint64_t& hash, const T& values) {
@@ -28,26 +17,10 @@ void HashWords(uint64_t& hash, const T& values) {
     }
 }
 
-uint64_t HashRecords() {
-    uint64_t hash = kOffsetBasis;
-    uint8_t buffer[std::max(PlayerRecord::kPackedSize, CityRecord::kPackedSize)];
-    for (const PlayerRecord& h : Houses) {
-        h.Pack({buffer, PlayerRecord::kPackedSize});
-        HashBytes(hash, buffer, PlayerRecord::kPackedSize);
-    }
-    for (const CityRecord& c : Cities) {
-        c.Pack({buffer, CityRecord::kPackedSize});
-        HashBytes(hash, buffer, CityRecord::kPackedSize);
-    }
-    return hash;
-}
-
 }  // namespace
 
-uint64_t HashWorld() { return HashRecords(); }
-
 uint64_t HashGameState() {
-    uint64_t hash = HashRecords();
+    uint64_t hash = HashWorld();
     HashBytes(hash, &CurrentPlayer, 1);
     for (const auto& house : HistoryPoints) HashWords(hash, house);
     for (const auto& house : HistoryMoney) HashWords(hash, house);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/MessageBox.h"
 #include "shell/GameImages.h"
 #include "shell/ProgramState.h"
+#include "shell/StartupFailure.h"
 
 QAV_IMAGELIST ResidentImageList;
 QAV_IMAGELIST TitleImageList;
@@ -66,8 +66,7 @@ constexpr uint8_t kSnapshotFailure = 9;
 bool Fail(uint32_t number) {
     char text[64];
     std::snprintf(text, sizeof text, "Module initialisation failed (engine internal error %u) !", number);
-    platform::ShowMessageBox("Error", text);
-    return false;
+    return FailStartup(text);
 }
 
 }  // namespace

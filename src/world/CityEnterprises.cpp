@@ -26,8 +26,8 @@ int64_t ConditionPercent(const EnterpriseRecord& e) {
 }  // namespace
 
 EnterpriseRecord* CityRecord::UsedSlot(uint8_t house, int32_t slot) {
-    if (house >= kHouses || !ValidSlot(slot) || !enterprises[house][slot].used) return nullptr;
-    return &enterprises[house][slot];
+    if (house >= kHouses || !ValidSlot(slot) || !enterprises_[house][slot].used) return nullptr;
+    return &enterprises_[house][slot];
 }
 
 const EnterpriseRecord* CityRecord::UsedSlot(uint8_t house, int32_t slot) const {
@@ -42,7 +42,7 @@ bool CityRecord::FoundEnterprise(uint8_t house, const EnterpriseRecord& source) 
         source.typeRow < 0 || source.typeRow >= kEnterpriseTypesPerKind || !IsGoodsIndex(source.category, source.good))
         return false;
     for (int32_t slot = source.kind * kSlotsPerKind; slot < (source.kind + 1) * kSlotsPerKind; ++slot) {
-        EnterpriseRecord& e = enterprises[house][slot];
+        EnterpriseRecord& e = enterprises_[house][slot];
         if (e.used) continue;
         e = source;
         e.used = 1;
@@ -61,7 +61,7 @@ bool CityRecord::CloseEnterprise(uint8_t house, const EnterpriseRecord& enterpri
     const int32_t slot = enterprise.slot;
     if (house < kHouses && enterprise.used && ValidKind(enterprise.kind) && slot >= enterprise.kind * kSlotsPerKind &&
         slot < (enterprise.kind + 1) * kSlotsPerKind) {
-        enterprises[house][slot] = EnterpriseRecord{};
+        enterprises_[house][slot] = EnterpriseRecord{};
         enterpriseSlotMarks_[house] &= ~(1u << slot);
     }
     return true;
@@ -154,13 +154,14 @@ EnterpriseRecord* CityRecord::GetEnterpriseSlot(uint8_t house, int32_t slot) { r
 
 uint8_t CityRecord::IsEnterpriseUsed(uint8_t house, int32_t kind, int32_t n) const {
     const int32_t slot = kind * kSlotsPerKind + n;
-    return house < kHouses && ValidSlot(slot) ? enterprises[house][slot].used : 0;
+    return house < kHouses && ValidSlot(slot) ? enterprises_[house][slot].used : 0;
 }
 
 int32_t CityRecord::CountEnterprisesOfKind(uint8_t house, int32_t kind) const {
     if (house >= kHouses || !ValidKind(kind)) return 0;
     int32_t count = 0;
-    for (int32_t n = 0; n < kSlotsPerKind; ++n) count += enterprises[house][kind * kSlotsPerKind + n].used ? 1 : 0;
+    for (int32_t n = 0; n < kSlotsPerKind; ++n)
+        count += enterprises_[house][kind * kSlotsPerKind + n].used ? 1 : 0;
     return count;
 }
 
@@ -168,18 +169,21 @@ void CityRecord::MarkEnterpriseSlots() {
     for (int house = 0; house < kHouses; ++house) {
         enterpriseSlotMarks_[house] = 0;
         for (int32_t slot = 0; slot < kEnterpriseSlots; ++slot)
-            if (enterprises[house][slot].used) enterpriseSlotMarks_[house] |= 1u << slot;
+            if (enterprises_[house][slot].used) enterpriseSlotMarks_[house] |= 1u << slot;
     }
 }
 
-uint32_t CityRecord::UsedEnterpriseSlots(uint8_t house) const {
-    if (house >= kHouses) return 0;
-    uint32_t used = 0;
-    for (uint32_t marks = enterpriseSlotMarks_[house]; marks != 0; marks &= marks - 1) {
-        const int slot = std::countr_zero(marks);
-        if (enterprises[house][slot].used) used |= 1u << slot;
-    }
-    return used;
+const EnterpriseRecord& CityRecord::EnterpriseAt(uint8_t house, int32_t slot) const {
+    static const EnterpriseRecord kNone{};
+    return house < kHouses && ValidSlot(slot) ? enterprises_[house][slot] : kNone;
+}
+
+bool CityRecord::PutEnterprise(uint8_t house, int32_t slot, const EnterpriseRecord& record) {
+    if (house >= kHouses || !ValidSlot(slot)) return false;
+    enterprises_[house][slot] = record;
+    uint32_t& marks = enterpriseSlotMarks_[house];
+    marks = record.used ? marks | 1u << slot : marks & ~(1u << slot);
+    return true;
 }
 
 int32_t CityRecord::CountEnterprises(uint8_t house) const { return std::popcount(UsedEnterpriseSlots(house)); }
@@ -214,7 +218,7 @@ int32_t CityRecord::GetEnterpriseValue(uint8_t house, int32_t kind, int32_t n) c
 int32_t CityRecord::GetEnterprisesWorth(uint8_t house) const {
     if (house >= kHouses) return 0;
     int64_t sum = 0;
-    for (const EnterpriseRecord& e : enterprises[house]) {
+    for (const EnterpriseRecord& e : enterprises_[house]) {
         if (!e.used) continue;
         sum += int64_t(e.value[L(e)]) * 20 / 100;
         sum += int64_t(GetPrice(e.category, e.good)) * e.storedAmount * 80 / 100;
@@ -226,7 +230,7 @@ int32_t CityRecord::GetEnterprisesWorth(uint8_t house) const {
 bool CityRecord::ValidateEnterprises(uint8_t house) {
     if (house >= kHouses) return true;
     bool allKept = true;
-    for (EnterpriseRecord& e : enterprises[house]) {
+    for (EnterpriseRecord& e : enterprises_[house]) {
         if (!e.used) continue;
         if (e.level > 2) e.level = 2;
         if (e.storedWeight > e.storeCapacity[L(e)]) {
@@ -261,14 +265,14 @@ int32_t CityRecord::PrevEnterprise(uint8_t house, int32_t slot) const {
 int32_t CityRecord::FirstEnterpriseOfKind(uint8_t house, int32_t kind) const {
     if (house >= kHouses || !ValidKind(kind)) return -1;
     for (int32_t s = kind * kSlotsPerKind; s < (kind + 1) * kSlotsPerKind; ++s)
-        if (enterprises[house][s].used) return s;
+        if (enterprises_[house][s].used) return s;
     return -1;
 }
 
 int32_t CityRecord::LastEnterpriseOfKind(uint8_t house, int32_t kind) const {
     if (house >= kHouses || !ValidKind(kind)) return -1;
     for (int32_t s = (kind + 1) * kSlotsPerKind - 1; s >= kind * kSlotsPerKind; --s)
-        if (enterprises[house][s].used) return s;
+        if (enterprises_[house][s].used) return s;
     return -1;
 }
 
@@ -277,7 +281,7 @@ int32_t CityRecord::NextEnterpriseOfKind(uint8_t house, int32_t kind, int32_t sl
     const int32_t last = (kind + 1) * kSlotsPerKind - 1;
     if (slot > last) return -1;
     for (int32_t s = slot < 0 ? 0 : slot + 1; s <= last; ++s)
-        if (enterprises[house][s].used) return s;
+        if (enterprises_[house][s].used) return s;
     return -1;
 }
 
@@ -286,6 +290,6 @@ int32_t CityRecord::PrevEnterpriseOfKind(uint8_t house, int32_t kind, int32_t sl
     const int32_t first = kind * kSlotsPerKind;
     if (slot < first || slot > first + kSlotsPerKind - 1) return -1;
     for (int32_t s = slot - 1; s >= first; --s)
-        if (enterprises[house][s].used) return s;
+        if (enterprises_[house][s].used) return s;
     return -1;
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <iterator>
 
 #include "engine/QavRandom.h"
@@ -6,8 +7,10 @@
 
 namespace {
 
-// v - v x percent / 100, in 64 bits.
-int32_t LosePercent(int32_t v, int32_t percent) { return ClampToI32(int64_t(v) - int64_t(v) * percent / 100); }
+// v - v x percent / 100 for a percent 0..100: the loss is at most v itself, so the result stays in range.
+int32_t LosePercent(int32_t v, int32_t percent) {
+    return v - static_cast<int32_t>(int64_t(v) * percent / 100);
+}
 
 // Extra percent lost by each category's goods under each town event (after the weekly draw).
 constexpr int32_t kEventLosses[6][kGoodsCategories] = {
@@ -33,23 +36,42 @@ constexpr Band kShortageBands[] = {
     {1, {0, 0}}, {5, {1, 3}}, {12, {4, 6}}, {20, {7, 9}}, {INT32_MAX, {10, 13}},
 };
 
-// The band of a stock s at or above its base stock (base >= 1), whose distance is s x 100 / base - 100:
-// the distance exceeds a band's upper percent U exactly when s x 100 >= (U + 101) x base, so the bands
-// passed are counted without dividing and without a branch per band.
-const Band& SurplusBand(int64_t s, int64_t base) {
-    int band = 0;
-    for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
-        band += s * 100 >= (kSurplusBands[i].upToPercent + 101) * base ? 1 : 0;
-    return kSurplusBands[band];
-}
+// A stock's band is found from the stock in percent of its base stock, truncated: from 100 on a surplus
+// band, the bands passed being those whose upper percent U gives a percent of at least U + 101; below 100
+// a shortage band, passing those with a percent below 100 - U. Every percent of kTopPercent or more lies
+// in the last surplus band and every one of 0 or less (a negative stock) in the last shortage band, so
+// the percent is limited to 0..kTopPercent and the band read from a table.
+constexpr int kTopPercent = kSurplusBands[std::size(kSurplusBands) - 2].upToPercent + 101;
 
-// The band of a stock s below its base stock (base >= 1), whose distance is 100 - s x 100 / base
-// (truncated): it exceeds U exactly when s x 100 < (100 - U) x base, a negative stock exceeding them all.
-const Band& ShortageBand(int64_t s, int64_t base) {
-    int band = 0;
-    for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
-        band += s * 100 < (100 - kShortageBands[i].upToPercent) * base ? 1 : 0;
-    return kShortageBands[band];
+// Per percent its band and the direction of the change: a surplus lowers the price, a shortage raises it.
+struct PercentBand {
+    const Band* band;
+    int32_t sign;
+};
+constexpr auto kBandOfPercent = [] {
+    std::array<PercentBand, kTopPercent + 1> table{};
+    for (int percent = 0; percent <= kTopPercent; ++percent) {
+        int passed = 0;
+        if (percent >= 100) {
+            for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
+                passed += percent >= kSurplusBands[i].upToPercent + 101 ? 1 : 0;
+            table[percent] = {&kSurplusBands[passed], -1};
+        } else {
+            for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
+                passed += percent < 100 - kShortageBands[i].upToPercent ? 1 : 0;
+            table[percent] = {&kShortageBands[passed], 1};
+        }
+    }
+    return table;
+}();
+
+// The stock in percent of its base stock (base >= 1), truncated and limited to 0..kTopPercent. The
+// quotient is formed in double precision, which decides every band exactly: with stock and base below
+// 2^31 the true quotient is an integer or at least 2^-31 away from one, while below kTopPercent its
+// rounding error is under 2^-45.
+int StockPercent(int32_t stock, int32_t base) {
+    const double percent = double(stock) * 100.0 / double(base);
+    return percent <= 0.0 ? 0 : (percent >= kTopPercent ? kTopPercent : static_cast<int>(percent));
 }
 
 // The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single.
@@ -106,14 +128,11 @@ bool CityRecord::UpdateMarket() {
 bool CityRecord::UpdatePrices() {
     for (int c = 0; c < kGoodsCategories; ++c)
         for (int g = 0; g < kGoodsPerCategory; ++g) {
-            const int64_t s = stock[c][g], base = baseStock[c][g], ref = referencePrice[c][g];
-            if (base < 1 || s >= base) {
-                const Band& b = base < 1 ? kSurplusBands[0] : SurplusBand(s, base);
-                price[c][g] = ClampToI32((100 - GameRandom.RandomRange(b.percent)) * ref / 100);
-            } else {
-                const Band& b = ShortageBand(s, base);
-                price[c][g] = ClampToI32((100 + GameRandom.RandomRange(b.percent)) * ref / 100);
-            }
+            const int32_t base = baseStock[c][g];
+            const int percent = base < 1 ? 100 : StockPercent(stock[c][g], base);
+            const PercentBand& b = kBandOfPercent[percent];
+            const int64_t change = b.sign * GameRandom.RandomRange(b.band->percent);
+            price[c][g] = ClampToI32((100 + change) * referencePrice[c][g] / 100);
         }
     for (auto& row : saleFactor)
         for (float& f : row) f = kSaleFactors[GameRandom.RandomRange(kSaleFactorPercents) - kLowestSaleFactor];

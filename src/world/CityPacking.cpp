@@ -37,7 +37,7 @@ void CityRecord::PackFields(ByteWriter& out) const {
     out.I32s(consumption);
     out.F32s(saleFactor);
     for (const WarehouseRecord& store : warehouses) store.Pack(out);
-    for (const auto& houseSlots : enterprises)
+    for (const auto& houseSlots : enterprises_)
         for (const EnterpriseRecord& e : houseSlots) e.Pack(out);
     out.I32s(topCategory);
     out.I32s(topGood);
@@ -86,7 +86,7 @@ void CityRecord::UnpackFields(ByteReader& in) {
     in.I32s(consumption);
     in.F32s(saleFactor);
     for (WarehouseRecord& store : warehouses) store.Unpack(in);
-    for (auto& houseSlots : enterprises)
+    for (auto& houseSlots : enterprises_)
         for (EnterpriseRecord& e : houseSlots) e.Unpack(in);
     in.I32s(topCategory);
     in.I32s(topGood);
@@ -145,7 +145,7 @@ bool CityRecord::HasValidIndices() const {
         return false;
     for (const WarehouseRecord& store : warehouses)
         if (!ValidWarehouse(store)) return false;
-    for (const auto& houseSlots : enterprises)
+    for (const auto& houseSlots : enterprises_)
         for (int32_t s = 0; s < kEnterpriseSlots; ++s)
             if (!ValidEnterprise(houseSlots[s], s)) return false;
     for (int rank = 0; rank < kTopGoods; ++rank)

@@ -45,7 +45,7 @@ CityRecord::CityRecord() {
         store = WarehouseRecord{};
         store.level = -1;
     }
-    for (auto& houseSlots : enterprises)
+    for (auto& houseSlots : enterprises_)
         for (EnterpriseRecord& e : houseSlots) {
             e = EnterpriseRecord{};
             e.kind = -1;

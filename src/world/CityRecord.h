@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -152,10 +153,25 @@ public:
     int32_t CountEnterprisesOfKind(uint8_t house, int32_t kind) const;
     int32_t CountEnterprises(uint8_t house) const;
     // The house's used slots here, bit s for slot s; 0 for another house. Read from marks that founding,
-    // closing and unpacking keep, so a visit of the house's enterprises touches only their records;
-    // CountEnterprises and First/Last/Next/PrevEnterprise read them too. A slot is filled through
-    // FoundEnterprise or Unpack: one filled by writing its record directly is not seen.
-    uint32_t UsedEnterpriseSlots(uint8_t house) const;
+    // closing, PutEnterprise and unpacking keep, so a visit of the house's enterprises touches only their
+    // records; the score, CountEnterprises and First/Last/Next/PrevEnterprise read them too. The records are
+    // private, so no slot is filled behind the marks' back; a slot emptied through GetEnterpriseSlot's
+    // pointer is left out by its used byte. Inline: the week asks it of every city for every house.
+    uint32_t UsedEnterpriseSlots(uint8_t house) const {
+        if (house >= kHouses) return 0;
+        uint32_t used = 0;
+        for (uint32_t marks = enterpriseSlotMarks_[house]; marks != 0; marks &= marks - 1) {
+            const int slot = std::countr_zero(marks);
+            used |= uint32_t(enterprises_[house][slot].used != 0) << slot;
+        }
+        return used;
+    }
+    // The record in a house's slot, used or not; an empty record for a house or slot out of range.
+    const EnterpriseRecord& EnterpriseAt(uint8_t house, int32_t slot) const;
+    // Writes a slot's whole record as given and marks the slot by its used byte: besides founding, closing
+    // and unpacking, the one way to fill or empty a slot. False, nothing written, for a house or slot out
+    // of range.
+    bool PutEnterprise(uint8_t house, int32_t slot, const EnterpriseRecord& record);
     int32_t GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseWages(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterpriseStockValue(uint8_t house, int32_t kind, int32_t n) const;
@@ -206,7 +222,6 @@ public:
     int32_t consumption[kGoodsCategories][kGoodsPerCategory] = {};
     float saleFactor[kGoodsCategories][kGoodsPerCategory] = {};
     WarehouseRecord warehouses[kHouses] = {};
-    EnterpriseRecord enterprises[kHouses][kEnterpriseSlots] = {};
     int32_t topCategory[kTopGoods][kHouses] = {};  // by rank, then house; -1 none
     int32_t topGood[kTopGoods][kHouses] = {};
     uint8_t reservedByte = 0;
@@ -226,8 +241,10 @@ private:
     const EnterpriseRecord* UsedSlot(uint8_t house, int32_t slot) const;
     void ReckonWarehouseCapacity(WarehouseRecord& store) const;
 
-    // Per house, bit s set for every slot FoundEnterprise filled or Unpack found used, cleared by
-    // CloseEnterprise. A record emptied by a direct write leaves its bit set; readers check `used`.
+    // Read through EnterpriseAt and the used-slot accessors, written through the operations above.
+    EnterpriseRecord enterprises_[kHouses][kEnterpriseSlots] = {};
+    // Per house, bit s set for every slot FoundEnterprise or PutEnterprise filled or Unpack found used,
+    // cleared by CloseEnterprise and PutEnterprise.
     uint32_t enterpriseSlotMarks_[kHouses] = {};
 };
 

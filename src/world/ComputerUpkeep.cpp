@@ -54,7 +54,7 @@ void RepairEnterprises(uint8_t house, PlayerRecord& h) {
     for (CityRecord& city : Cities) {
         if (!city.exists || !city.IsKnown(house)) continue;
         for (uint32_t slots = city.UsedEnterpriseSlots(house); slots != 0; slots &= slots - 1)
-            RepairEnterprise(house, h, city, city.enterprises[house][std::countr_zero(slots)]);
+            RepairEnterprise(house, h, city, city.EnterpriseAt(house, std::countr_zero(slots)));
     }
 }
 

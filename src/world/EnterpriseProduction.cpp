@@ -49,7 +49,7 @@ bool CityRecord::ProduceEnterprises(uint8_t house) {
     if (slots == 0) return true;
     bool overflowed = false;
     for (uint32_t rest = slots; rest != 0; rest &= rest - 1) {
-        EnterpriseRecord& e = enterprises[house][std::countr_zero(rest)];
+        EnterpriseRecord& e = enterprises_[house][std::countr_zero(rest)];
         if (!IsGoodsIndex(e.category, e.good)) continue;
         const int lv = L(e);
         const int64_t w1 = GoodsWeights[e.category][e.good];

@@ -2,7 +2,10 @@
 
 #include "world/PackedBytes.h"
 
-void EnterpriseRecord::Pack(ByteWriter& out) const {
+void EnterpriseRecord::Pack(ByteWriter& whole) const {
+    uint8_t* bytes = whole.Take(kPackedSize);
+    if (bytes == nullptr) return;
+    ByteWriter out({bytes, kPackedSize});
     out.U8(used);
     out.Bytes(align, 3);
     out.I32(kind);

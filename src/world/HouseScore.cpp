@@ -1,5 +1,7 @@
 // A house's score: one number for the statistics, the end of the game, the high scores and the computer
 // houses' rubber band.
+#include <bit>
+
 #include "world/CityRecord.h"
 #include "world/FleetCargo.h"
 #include "world/GameState.h"
@@ -30,8 +32,9 @@ uint32_t ComputeScore(uint8_t house) {
     for (const CityRecord& city : Cities) {
         if (city.IsVisited(house)) score += 1;
         if (city.HasWarehouse(house)) score += ValueAt(kWarehouseValueByLevel, city.GetWarehouseLevel(house));
-        for (const EnterpriseRecord& enterprise : city.enterprises[house])
-            if (enterprise.used) score += ValueAt(kEnterpriseValueByLevel, enterprise.level);
+        for (uint32_t slots = city.UsedEnterpriseSlots(house); slots != 0; slots &= slots - 1)
+            score +=
+                ValueAt(kEnterpriseValueByLevel, city.EnterpriseAt(house, std::countr_zero(slots)).level);
     }
     score += WeeksPlayed;
     if (score < 0) return 0;

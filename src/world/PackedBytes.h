@@ -60,6 +60,18 @@ public:
     size_t Position() const { return pos_; }
     bool ok() const { return ok_; }
 
+    // The next n bytes, taken whole for a record of that fixed size to write into with a writer of its own
+    // (whose checks against a size known when the program is built cost nothing); null, with ok() cleared,
+    // when they do not fit.
+    uint8_t* Take(size_t n) {
+        if (!ok_ || n > out_.size() - pos_) {
+            ok_ = false;
+            return nullptr;
+        }
+        pos_ += n;
+        return out_.data() + pos_ - n;
+    }
+
 private:
     void Put(const uint8_t* data, size_t n) {
         if (!ok_ || n > out_.size() - pos_) {

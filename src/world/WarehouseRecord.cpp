@@ -2,7 +2,10 @@
 
 #include "world/PackedBytes.h"
 
-void WarehouseRecord::Pack(ByteWriter& out) const {
+void WarehouseRecord::Pack(ByteWriter& whole) const {
+    uint8_t* bytes = whole.Take(kPackedSize);
+    if (bytes == nullptr) return;
+    ByteWriter out({bytes, kPackedSize});
     out.U8(exists);
     out.Bytes(align, 3);
     out.I32(level);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/NewGameHouses.h"
+
 // The world set-up once per run, and the four default houses of a new game.
 
 // The steps of the boot set-up, in the order the world needs them.
@@ -33,15 +35,7 @@ BootSetupStep RunBootSetup();
 // the fonts of the boot stay. Stops at the first step that fails and returns it; Done when all succeeded.
 BootSetupStep RunNewGameWorldSetup();
 
-// The new game's houses: house 0 human in Prag, house 1 computer in Palermo, houses 2 and 3 taking no part,
-// each with its default name, 3000 money, rank 0, attributes 1 and one fleet of one type-3 ship at home;
-// then the known cities, the trade factors, CurrentPlayer 0 and the map markers of house 0. Loans,
-// investments, contracts and debt are left as they are. False when a house's fleet cannot be added (the
-// houses after it are left unchanged).
+// SetUpNewGameHouses, then the map markers of house 0; false when a house's fleet cannot be added.
 bool InitTradingHouses();
-// The house's six attributes set to 1; true.
-bool ResetHouseAttributes(uint8_t house);
-// Empties the message queues of all four houses; true.
-bool ClearMessageQueues();
 // A price lowered by the current house's attributes 0, 2 and 5 (the first argument is not read).
 int32_t DiscountedPrice(uint8_t house, int32_t price);

@@ -266,7 +266,8 @@ protected:
         }
         for (CityRecord& city : Cities) {
             city.warehouses[kHouse].exists = 0;
-            for (EnterpriseRecord& e : city.enterprises[kHouse]) e.used = 0;
+            for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+                city.PutEnterprise(kHouse, s, EnterpriseRecord{});
         }
         house.SetMoney(money);
         house.SetPoints(0);

@@ -93,7 +93,7 @@ protected:
         EXPECT_TRUE(City().FoundEnterprise(kHouse, EnterpriseTypeTables[kind][type]));
         return City().LastEnterpriseOfKind(kHouse, kind);
     }
-    static EnterpriseRecord& At(int32_t slot) { return City().enterprises[kHouse][slot]; }
+    static EnterpriseRecord& At(int32_t slot) { return *City().GetEnterpriseSlot(kHouse, slot); }
 
     EnterpriseRecord saved_[kEnterpriseKinds * kEnterpriseTypesPerKind];
     RuleConstantTable savedRules_;
@@ -268,12 +268,13 @@ protected:
 
     static PlayerRecord& House() { return Houses[kHouse]; }
     static CityRecord& City() { return Cities[House().currentCity]; }
-    static EnterpriseRecord& At(int32_t slot) { return City().enterprises[kHouse][slot]; }
+    static EnterpriseRecord& At(int32_t slot) { return *City().GetEnterpriseSlot(kHouse, slot); }
 
     // The game in the town of house 0 with no enterprise there, 100,000 in money and rank 2.
     void StartInTown() {
         ASSERT_TRUE(StartGame(STATE_TOWN));
-        for (EnterpriseRecord& e : City().enterprises[kHouse]) e = EnterpriseRecord{};
+        for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+            City().PutEnterprise(kHouse, s, EnterpriseRecord{});
         House().SetMoney(100000);
         House().SetRank(2);
     }
@@ -360,7 +361,7 @@ TEST_F(EnterpriseScreenTest, TheOwnedTabClosesTheSelectedEnterpriseAndShowsTheEm
     House().SetMoney(0);
     ClickOn(ActionButton);
     EXPECT_EQ(House().money, value);
-    EXPECT_FALSE(At(second).used);
+    EXPECT_FALSE(City().EnterpriseAt(kHouse, second).used);
     EXPECT_EQ(Trade.enterprise, first) << "back on the first";
     EXPECT_EQ(SelectedIndex, 0);
 

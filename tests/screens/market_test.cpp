@@ -370,7 +370,8 @@ protected:
     void StartInTown() {
         ASSERT_TRUE(StartGame(STATE_TOWN));
         City().warehouses[kHouse].exists = 0;
-        for (EnterpriseRecord& e : City().enterprises[kHouse]) e.used = 0;
+        for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+            City().PutEnterprise(kHouse, s, EnterpriseRecord{});
         City().taxRate = 0.0f;
         TradeFactor[kHouse] = 0.0f;
         for (int32_t c = 0; c < kGoodsCategories; ++c)

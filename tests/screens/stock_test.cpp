@@ -29,7 +29,8 @@ protected:
         elsewhere = here == 0 ? 1 : 0;
         for (CityRecord& city : Cities) {
             city.warehouses[0] = WarehouseRecord{};
-            for (EnterpriseRecord& e : city.enterprises[0]) e = EnterpriseRecord{};
+            for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+                city.PutEnterprise(0, s, EnterpriseRecord{});
         }
         Houses[0].ClearAllFleets();
     }

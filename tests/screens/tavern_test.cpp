@@ -316,7 +316,8 @@ protected:
         TavernPageTest::SetUp();
         StartTavern();
         for (CityRecord& city : Cities)
-            for (EnterpriseRecord& e : city.enterprises[kHouse]) e = EnterpriseRecord{};
+            for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+                city.PutEnterprise(kHouse, s, EnterpriseRecord{});
         House().SetMoney(5000);
     }
     // Founds an enterprise of the kind's first type here; its slot.
@@ -324,7 +325,7 @@ protected:
         EXPECT_TRUE(Town().FoundEnterprise(kHouse, EnterpriseTypeTables[kind][0]));
         return Town().LastEnterpriseOfKind(kHouse, kind);
     }
-    static EnterpriseRecord& Slot(int32_t slot) { return Town().enterprises[kHouse][slot]; }
+    static EnterpriseRecord& Slot(int32_t slot) { return *Town().GetEnterpriseSlot(kHouse, slot); }
     // Takes the knob and lets go at the x given.
     void SlideTo(int32_t x) {
         const int32_t y = WorkersSlider.KnobY() + 15;

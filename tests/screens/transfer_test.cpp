@@ -98,7 +98,7 @@ protected:
     static PlayerRecord& House() { return Houses[kHouse]; }
     static CityRecord& City() { return Cities[kCity]; }
     static FleetRecord& FleetAt(int32_t slot) { return House().fleets[slot]; }
-    EnterpriseRecord& Enterprise() { return City().enterprises[kHouse][enterpriseSlot_]; }
+    EnterpriseRecord& Enterprise() { return *City().GetEnterpriseSlot(kHouse, enterpriseSlot_); }
 
     void From(Store s) {
         trade_.selection = trade_.transferSourceKind = s.kind;
@@ -319,7 +319,8 @@ protected:
     void StartInTown() {
         ASSERT_TRUE(StartGame(STATE_TOWN));
         City().warehouses[kHouse] = WarehouseRecord{};
-        for (EnterpriseRecord& e : City().enterprises[kHouse]) e = EnterpriseRecord{};
+        for (int32_t s = 0; s < CityRecord::kEnterpriseSlots; ++s)
+            City().PutEnterprise(kHouse, s, EnterpriseRecord{});
         for (auto& row : FleetAt(0).cargo) std::fill(std::begin(row), std::end(row), 0);
         House().RefreshFleet(0);
     }
@@ -402,7 +403,7 @@ TEST_F(TransferScreenTest, AmountsOfTwoCategoriesMoveTogetherIntoTheWarehouse) {
 TEST_F(TransferScreenTest, AnEnterpriseSourceOffersItsOwnGoodOnly) {
     StartInTown();
     ASSERT_TRUE(City().FoundEnterprise(kHouse, EnterpriseTypeTables[2][0]));
-    EnterpriseRecord& e = City().enterprises[kHouse][City().FirstEnterprise(kHouse)];
+    EnterpriseRecord& e = *City().GetEnterpriseSlot(kHouse, City().FirstEnterprise(kHouse));
     e.storedAmount = 9;
     Show();
     ClickOn(NextButton);  // from the fleet to the enterprise

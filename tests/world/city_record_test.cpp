@@ -61,8 +61,8 @@ TEST(CityRecord, ConstructorDefaults) {
     }
     EXPECT_EQ(city->saleFactor[5][5], 0.92f);
     EXPECT_EQ(city->warehouses[3].level, -1);
-    EXPECT_EQ(city->enterprises[3][23].kind, -1);
-    EXPECT_EQ(city->enterprises[0][0].level, -1);
+    EXPECT_EQ(city->EnterpriseAt(3, 23).kind, -1);
+    EXPECT_EQ(city->EnterpriseAt(0, 0).level, -1);
     EXPECT_EQ(city->topCategory[3][3], -1);
     EXPECT_EQ(city->topGood[0][0], -1);
 }
@@ -146,11 +146,9 @@ TEST(CityRecord, PackedFormRoundTripsWithFieldsAtTheirOffsets) {
     city->saleFactor[5][5] = 0.5f;
     city->warehouses[0].exists = 1;
     city->warehouses[0].level = 2;
-    city->enterprises[1][3].used = 1;
-    city->enterprises[1][3].slot = 3;
-    city->enterprises[1][3].kind = 0;
-    city->enterprises[1][3].level = 1;
-    city->enterprises[1][3].workers = 0x0BADF00D;
+    EnterpriseRecord farm;
+    farm.used = 1, farm.slot = 3, farm.kind = 0, farm.level = 1, farm.workers = 0x0BADF00D;
+    city->PutEnterprise(1, 3, farm);
     city->topCategory[2][1] = 4;
     city->topGood[2][1] = 5;
     city->fleetMission = 1;
@@ -181,7 +179,7 @@ TEST(CityRecord, PackedFormRoundTripsWithFieldsAtTheirOffsets) {
 
     ASSERT_TRUE(copy->Unpack(b));
     EXPECT_EQ(PackCity(*copy), b);
-    EXPECT_EQ(copy->enterprises[1][3].workers, 0x0BADF00D);
+    EXPECT_EQ(copy->EnterpriseAt(1, 3).workers, 0x0BADF00D);
     EXPECT_EQ(copy->saleFactor[5][5], 0.5f);
 }
 
@@ -203,28 +201,33 @@ TEST(CityRecord, CorruptPackedRecordsAreRefusedAndChangeNothing) {
         {"warehouse without a level", [](CityRecord& c) { c.warehouses[1].exists = 1; }},
         {"enterprise level 3",
          [](CityRecord& c) {
-             auto& e = c.enterprises[2][5];
+             EnterpriseRecord e;
              e.used = 1, e.kind = 1, e.slot = 5, e.level = 3;
+             c.PutEnterprise(2, 5, e);
          }},
         {"enterprise in another kind's slot",
          [](CityRecord& c) {
-             auto& e = c.enterprises[2][5];
+             EnterpriseRecord e;
              e.used = 1, e.kind = 2, e.slot = 5, e.level = 0;
+             c.PutEnterprise(2, 5, e);
          }},
         {"enterprise naming another slot",
          [](CityRecord& c) {
-             auto& e = c.enterprises[0][5];
+             EnterpriseRecord e;
              e.used = 1, e.kind = 1, e.slot = 6, e.level = 0;
+             c.PutEnterprise(0, 5, e);
          }},
         {"enterprise good 6",
          [](CityRecord& c) {
-             auto& e = c.enterprises[0][0];
+             EnterpriseRecord e;
              e.used = 1, e.kind = 0, e.slot = 0, e.level = 0, e.good = 6;
+             c.PutEnterprise(0, 0, e);
          }},
         {"enterprise type row 4",
          [](CityRecord& c) {
-             auto& e = c.enterprises[0][0];
+             EnterpriseRecord e;
              e.used = 1, e.kind = 0, e.slot = 0, e.level = 0, e.typeRow = 4;
+             c.PutEnterprise(0, 0, e);
          }},
         {"top category 6", [](CityRecord& c) { c.topCategory[0][0] = 6, c.topGood[0][0] = 0; }},
         {"top good without category", [](CityRecord& c) { c.topGood[1][2] = 3; }},

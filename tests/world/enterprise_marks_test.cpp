@@ -20,8 +20,9 @@ EnterpriseRecord Template(int32_t kind) {
     return t;
 }
 
-// The slots the rules visit follow founding, closing, copying and a save game's unpacking.
-TEST(EnterpriseMarks, FollowFoundingClosingAndUnpacking) {
+// The slots the rules visit follow founding, closing, writing a whole slot, copying and a save game's
+// unpacking.
+TEST(EnterpriseMarks, FollowEveryWayASlotIsFilledOrEmptied) {
     SetBuiltInRuleConstants();
     auto city = std::make_unique<CityRecord>();
     EXPECT_EQ(city->UsedEnterpriseSlots(2), 0u);
@@ -31,10 +32,21 @@ TEST(EnterpriseMarks, FollowFoundingClosingAndUnpacking) {
     EXPECT_EQ(city->UsedEnterpriseSlots(1), 0u) << "another house's slots are its own";
     EXPECT_EQ(city->UsedEnterpriseSlots(4), 0u);
 
-    ASSERT_TRUE(city->CloseEnterprise(2, city->enterprises[2][8]));
+    ASSERT_TRUE(city->CloseEnterprise(2, city->EnterpriseAt(2, 8)));
     EXPECT_EQ(city->UsedEnterpriseSlots(2), founded & ~(1u << 8));
     EXPECT_EQ(city->CountEnterprises(2), 3);
     EXPECT_EQ(city->NextEnterprise(2, 0), 9);
+
+    EnterpriseRecord written = Template(1);
+    written.used = 1, written.slot = 5;
+    ASSERT_TRUE(city->PutEnterprise(2, 5, written));
+    EXPECT_EQ(city->UsedEnterpriseSlots(2), (founded & ~(1u << 8)) | 1u << 5);
+    EXPECT_EQ(city->EnterpriseAt(2, 5), written);
+    ASSERT_TRUE(city->PutEnterprise(2, 5, EnterpriseRecord{}));
+    EXPECT_EQ(city->UsedEnterpriseSlots(2), founded & ~(1u << 8));
+    EXPECT_FALSE(city->PutEnterprise(2, 24, written));
+    EXPECT_FALSE(city->PutEnterprise(4, 5, written));
+    EXPECT_EQ(city->EnterpriseAt(4, 5), EnterpriseRecord{});
 
     std::vector<uint8_t> bytes(CityRecord::GetPackedSize());
     ASSERT_TRUE(city->Pack(bytes));
@@ -44,7 +56,7 @@ TEST(EnterpriseMarks, FollowFoundingClosingAndUnpacking) {
     const auto copy = std::make_unique<CityRecord>(*loaded);
     EXPECT_EQ(copy->UsedEnterpriseSlots(2), founded & ~(1u << 8));
 
-    copy->enterprises[2][20] = EnterpriseRecord{};  // emptied behind the record's back
+    copy->GetEnterpriseSlot(2, 20)->used = 0;  // emptied through the record's pointer
     EXPECT_EQ(copy->UsedEnterpriseSlots(2), 1u << 0 | 1u << 9);
     EXPECT_EQ(copy->LastEnterprise(2), 9);
     EXPECT_EQ(copy->PrevEnterprise(2, 100), 9);

@@ -72,7 +72,7 @@ TEST_F(Enterprises, AFifthOfAKindOrABadTemplateIsRefused) {
     bad = Template(1), bad.typeRow = -1;
     EXPECT_FALSE(city->FoundEnterprise(0, bad));
     EXPECT_FALSE(city->FoundEnterprise(4, Template(1)));
-    for (int s = 0; s < 24; ++s) EXPECT_EQ(city->enterprises[0][s], before->enterprises[0][s]) << s;
+    for (int s = 0; s < 24; ++s) EXPECT_EQ(city->EnterpriseAt(0, s), before->EnterpriseAt(0, s)) << s;
 }
 
 TEST_F(Enterprises, UpgradeAddsTheDifferenceOfMaximumConditions) {
@@ -160,7 +160,7 @@ TEST_F(Enterprises, ClosingClearsTheSlot) {
     EXPECT_NE(city->GetEnterpriseSlot(1, 17), nullptr);
     EXPECT_TRUE(city->CloseEnterprise(1, *city->GetEnterpriseSlot(1, 17)));
     EXPECT_EQ(city->GetEnterpriseSlot(1, 17), nullptr);
-    EXPECT_EQ(city->enterprises[1][17], EnterpriseRecord{});
+    EXPECT_EQ(city->EnterpriseAt(1, 17), EnterpriseRecord{});
     EXPECT_EQ(city->CountEnterprisesOfKind(1, 4), 1);
     ASSERT_TRUE(city->FoundEnterprise(1, Template(4)));
     EXPECT_NE(city->GetEnterpriseSlot(1, 17), nullptr) << "the freed slot is taken first";

@@ -54,10 +54,12 @@ TEST_F(WorldTest, ScoreOfANewHouseAndWhatAddsToIt) {
     h.AddFleet(BuiltFleet({5, 0}, kPrag));
     Cities[kHamburg].warehouses[0].exists = 1;
     Cities[kHamburg].warehouses[0].level = 1;
-    Cities[kWien].enterprises[0][4].used = 1;
-    Cities[kWien].enterprises[0][4].level = 2;
-    Cities[kWien].enterprises[0][9].used = 1;
-    Cities[kWien].enterprises[0][9].level = 0;
+    EnterpriseRecord filled;
+    filled.used = 1;
+    filled.level = 2;
+    Cities[kWien].PutEnterprise(0, 4, filled);
+    filled.level = 0;
+    Cities[kWien].PutEnterprise(0, 9, filled);
     EXPECT_EQ(ComputeScore(0), 131u + 50 + 10 + 16 + 2 + 15 + 41 + 21 + 10);
     EXPECT_EQ(ComputeScore(1), 10u) << "an empty house scores the weeks played";
     EXPECT_EQ(ComputeScore(4), 0u);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,9 @@ namespace {
 
 bool IsHouse(int32_t h) { return h >= 0 && h < HOUSE_COUNT && Houses[h].active; }
 
+// As the save reader takes them: the week's end must still be able to add one.
 bool SetWeeks(const int32_t* a) {
-    if (a[0] < 1) return false;
+    if (a[0] < 1 || a[0] == std::numeric_limits<int32_t>::max()) return false;
     WeeksPlayed = a[0];
     return true;
 }

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "engine/QavRandom.h"
-#include "shell/GameHash.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
 #include "world/CityKnowledge.h"
@@ -22,13 +21,14 @@
 #include "world/GameWeek.h"
 #include "world/HouseMessages.h"
 #include "world/HouseServices.h"
+#include "world/NewGameHouses.h"
 #include "world/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/SeaEncounters.h"
 #include "world/Travel.h"
 #include "world/WeeklySimulation.h"
 #include "world/WorldData.h"
-#include "world/WorldSetup.h"
+#include "world/WorldHash.h"
 #include "world/WorldTables.h"
 
 namespace worldrunner {
@@ -48,7 +48,8 @@ void Fill(T (&a)[N], const T& v) {
 
 // Everything a run can change goes back to its start state, so that one process can run several worlds.
 void ResetWorldState() {
-    for (CityRecord& c : Cities) c = CityRecord();
+    static const CityRecord kEmptyCity;  // built once: a city record is 18 KB
+    Fill(Cities, kEmptyCity);
     CityCount = 0;
     for (PlayerRecord& h : Houses) h = PlayerRecord();
     CurrentPlayer = 0;
@@ -152,7 +153,7 @@ std::string CheckStores(int c, const CityRecord& city) {
                                 w.capacity);
         }
         for (uint32_t slots = city.UsedEnterpriseSlots(uint8_t(h)); slots != 0; slots &= slots - 1) {
-            const EnterpriseRecord& e = city.enterprises[h][std::countr_zero(slots)];
+            const EnterpriseRecord& e = city.EnterpriseAt(uint8_t(h), std::countr_zero(slots));
             const int64_t weight = int64_t(e.storedAmount) * GoodsWeights[e.category][e.good];
             if (e.storedWeight != weight)
                 return Describe("enterprise store weight equals amount",
@@ -171,7 +172,7 @@ std::string CheckEnterpriseMarks() {
         for (int h = 0; h < HOUSE_COUNT; ++h) {
             uint32_t used = 0;
             for (int32_t slot = 0; slot < CityRecord::kEnterpriseSlots; ++slot)
-                used |= uint32_t(Cities[c].enterprises[h][slot].used != 0) << slot;
+                used |= uint32_t(Cities[c].EnterpriseAt(uint8_t(h), slot).used != 0) << slot;
             const uint32_t marked = Cities[c].UsedEnterpriseSlots(uint8_t(h));
             if (marked != used)
                 return Describe("every used enterprise slot marked", "city %d house %d: %06x of %06x", c, h,
@@ -210,7 +211,7 @@ bool SetUpWorld(const std::string& dataDir, uint32_t seed, std::string& error) {
         error = "cannot load the world data file " + path;
         return false;
     }
-    if (!InitTradingHouses()) {
+    if (!SetUpNewGameHouses()) {
         error = "cannot give every house its first fleet";
         return false;
     }

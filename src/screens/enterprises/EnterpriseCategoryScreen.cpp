@@ -178,7 +178,7 @@ void DrawIconRow(bool marker) {
     int32_t i = 0;
     for (int32_t s = city.FirstEnterpriseOfKind(House(), Kind); s >= 0;
          s = city.NextEnterpriseOfKind(House(), Kind, s)) {
-        const EnterpriseRecord& e = city.enterprises[House()][s];
+        const EnterpriseRecord& e = city.EnterpriseAt(House(), s);
         DrawPictureCellScaled(kFirstEnterprisePicture + uint32_t(Kind), e.level, e.typeRow,
                               ContentXAt(kIconX + kIconStep * i), kIconY, kIconWidth, kIconHeight);
         ++i;
