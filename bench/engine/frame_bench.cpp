@@ -3,12 +3,11 @@
 // real one (SDL's video driver: under a virtual X server for the figures, the dummy driver in ctest). A busy
 // frame draws all that again while only the cursor moves, as the game's screens do; a changing frame also
 // swaps the background for another picture and moves the sprites, so every drawn pixel changes. Beside
-// them the yardstick: a plain copy of one 1024 x 768 16-bit frame. CPU time is the whole process's, so work
+// them the yardstick: a plain copy of one 1024 x 768 16-bit frame (bench/common). CPU time is the whole process's, so work
 // a display library does on threads of its own is counted.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "engine/Qav2D.h"
@@ -123,17 +122,6 @@ BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUT
 BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_FullScreenChangingFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_WindowedChangingFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-
-void BM_PlainFrameCopy(benchmark::State& state) {
-    std::vector<uint16_t> from(1024 * 768, 0x1234), to(1024 * 768);
-    for (auto _ : state) {
-        from[size_t(state.iterations()) % from.size()] ^= 1;  // the copy must really happen every time
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

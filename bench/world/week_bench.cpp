@@ -1,4 +1,4 @@
-// Time of one game week on the stand-in world with four active computer houses: the whole week (the houses'
+// Time of one game week on the built world with four active computer houses: the whole week (the houses'
 // turns, the sea encounters and AdvanceWeek), AdvanceWeek alone, and the runner's invariant check. Every
 // run times the same weeks 261..520 of seed 1, so figures compare across builds.
 #include <benchmark/benchmark.h>

@@ -1,7 +1,9 @@
 #include "engine/Qav2D.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
+
+#include "engine/QavFrameRecord.h"
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -68,7 +70,7 @@ QavErrorCode QAV_2D::SetModeSurfaces(uint32_t width, uint32_t height, uint32_t b
                                           : QAV_IMG_BACKBUFFER | (modeFlags & QAV_IMG_3D);
     result = backBuffer_.Create(*this, int32_t(width), int32_t(height), backFlags);
     if (result != QAV_OK) return ModeFailed(result);
-    backBuffer_.surface->TrackDrawing(true);
+    if (!backBuffer_.surface->RecordDrawing(true)) return ModeFailed(QAV_ERR_MEMORY);
     backBuffer_.SetSourceRect(0, 0, int32_t(width), int32_t(height));
     backBuffer_.SetDestRect(0, 0, int32_t(width), int32_t(height));
 
@@ -91,6 +93,7 @@ QavErrorCode QAV_2D::Flip(uint32_t) {
     QavSurface* front = primary_.surface;
     QavSurface* back = backBuffer_.surface;
     if (front == nullptr || back == nullptr) return QAV_ERR_NOT_OPEN;
+    if (QavFrameRecord* record = back->Record(); record != nullptr) record->EndFrame();
     QavErrorCode result = QAV_OK;
     if (front->IsLost() || back->IsLost()) {
         // The frame drawn into lost memory is not shown; the owners reload their pictures.
@@ -134,12 +137,17 @@ bool QAV_2D::Present() {
     for (const QavRect& r : changed_)
         rects_.push_back(platform::video::Rect{int(r.left - shown.left), int(r.top - shown.top), int(r.Width()),
                                                int(r.Height())});
-    // Read through a const view: a writable row would count as a change and cost the back buffer its base.
-    const auto* pixels = reinterpret_cast<const uint16_t*>(std::as_const(back).Row(shown.top)) + shown.left;
+    const auto* pixels = reinterpret_cast<const uint16_t*>(back.RowAsIs(shown.top)) + shown.left;
     if (!platform::video::PresentChanged(pixels, int(shown.Width()), int(shown.Height()), int(back.Pitch() / 2),
                                          gammaSet_ ? &currentRamp_ : nullptr, rects_.data(), rects_.size()))
         return false;
-    for (const QavRect& r : changed_) QavBlitSurface(back, r, front, r, 0);
+    const uint32_t n = back.BytesPerPixel();
+    for (const QavRect& r : changed_) {
+        front.NoteDrawn(r);
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            std::memcpy(front.DrawRow(y) + uint64_t(r.left) * n, back.RowAsIs(y) + uint64_t(r.left) * n,
+                        uint64_t(r.Width()) * n);
+    }
     back.ClearDrawn();
     presentMark_ = platform::video::PresentCount();
     return true;

@@ -1,5 +1,7 @@
 #include "engine/QavBlit.h"
 
+#include "engine/QavFrameRecord.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -112,45 +114,20 @@ void CopyByKeys(bool sourceKeyed, bool destKeyed, const SourceView& src, const Q
     CopyPixels<N, false, false>(src, s, target, d, clip, sourceKey, destKey);
 }
 
-// A plain copy into a surface that tracks its drawing writes and notes only the rows it changes: a screen
-// that redraws its whole background every frame then reports only what moved.
-void CopyChangedRows(const SourceView& src, const QavRect& s, QavSurface& target, const QavRect& d, const Clip& clip,
-                     uint32_t n) {
-    const uint64_t bytes = uint64_t(clip.x1 - clip.x0) * n;
-    int32_t first = clip.y1, last = clip.y0 - 1;
-    for (int32_t y = clip.y0; y < clip.y1; ++y) {
-        const uint8_t* in = src.Row(s.top + (y - d.top)) + uint64_t(s.left + (clip.x0 - d.left) - src.x0) * n;
-        uint8_t* out = target.DrawRow(y) + uint64_t(clip.x0) * n;
-        if (std::memcmp(out, in, bytes) == 0) continue;
-        std::memmove(out, in, bytes);
-        first = std::min(first, y);
-        last = y;
-    }
-    target.NoteDrawn(QavRect{clip.x0, first, clip.x1, last + 1});
-}
-
 bool Overlaps(const QavRect& a, const QavRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-}  // namespace
+QavRect RectOf(const Clip& clip) { return QavRect{clip.x0, clip.y0, clip.x1, clip.y1}; }
 
-bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& target, const QavRect& d,
-                    uint32_t blitFlags) {
-    if (s.left < 0 || s.top < 0 || s.right > source.Width() || s.bottom > source.Height()) return false;
-    if (s.Width() <= 0 || s.Height() <= 0 || d.Width() <= 0 || d.Height() <= 0) return false;
-    if (!source.Format().SameLayout(target.Format())) return false;
-    const bool sourceKeyed = (blitFlags & QAV_BLT_KEYSRC) != 0 && source.HasSourceKey();
-    const bool destKeyed = (blitFlags & QAV_BLT_KEYDEST) != 0;
-    if (destKeyed && !target.HasDestKey()) return false;
-
-    Clip clip;
-    if (!ClipToTarget(d, target, clip)) return true;
-
+// Copies the operation's source into the target inside the clip; the source is read as it stands.
+bool DrawCopy(const QavDrawOp& op, QavSurface& target, const Clip& clip) {
+    const QavSurface& source = *op.other;
+    const QavRect& s = op.source;
     const uint32_t n = source.BytesPerPixel();
-    SourceView view{source.Row(s.top) + uint64_t(s.left) * n, source.Pitch(), s.left, s.top};
+    SourceView view{source.RowAsIs(s.top) + uint64_t(s.left) * n, source.Pitch(), s.left, s.top};
     std::unique_ptr<uint8_t[]> copy;
-    if (&source == &target && Overlaps(s, d)) {
+    if (&source == &target && Overlaps(s, op.dest)) {
         const uint32_t rowBytes = uint32_t(s.Width()) * n;
         copy.reset(new (std::nothrow) uint8_t[uint64_t(rowBytes) * uint64_t(s.Height())]);
         if (copy == nullptr) return false;
@@ -158,38 +135,15 @@ bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& targ
             std::memcpy(copy.get() + uint64_t(y - s.top) * rowBytes, view.Row(y), rowBytes);
         view = SourceView{copy.get(), rowBytes, s.left, s.top};
     }
-
-    const bool plain = !sourceKeyed && !destKeyed && s.Width() == d.Width() && s.Height() == d.Height();
-    if (plain && target.TracksDrawing()) {
-        if (&source == &target) {
-            CopyChangedRows(view, s, target, d, clip, n);
-            return true;
-        }
-        if (target.IsBase(source.Stamp(), s, d)) {
-            // A repeat of the base copy: only what was drawn over it can differ from the source.
-            const QavDrawnArea over = target.DrawnOverBase();
-            for (const QavRect& r : over) {
-                const Clip part{std::max(r.left, clip.x0), std::max(r.top, clip.y0), std::min(r.right, clip.x1),
-                                std::min(r.bottom, clip.y1)};
-                if (part.x0 < part.x1 && part.y0 < part.y1) CopyChangedRows(view, s, target, d, part, n);
-            }
-        } else {
-            CopyChangedRows(view, s, target, d, clip, n);
-        }
-        target.SetBase(source.Stamp(), s, d);
-        return true;
-    }
-    target.NoteDrawn(QavRect{clip.x0, clip.y0, clip.x1, clip.y1});
-    const uint32_t sourceKey = source.SourceKey(), destKey = target.DestKey();
+    target.NoteDrawn(RectOf(clip));
+    const uint32_t sourceKey = op.value, destKey = op.destKey;
     switch (n) {
-        case 2: CopyByKeys<2>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
-        case 3: CopyByKeys<3>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
-        default: CopyByKeys<4>(sourceKeyed, destKeyed, view, s, target, d, clip, sourceKey, destKey); break;
+        case 2: CopyByKeys<2>(op.sourceKeyed, op.destKeyed, view, s, target, op.dest, clip, sourceKey, destKey); break;
+        case 3: CopyByKeys<3>(op.sourceKeyed, op.destKeyed, view, s, target, op.dest, clip, sourceKey, destKey); break;
+        default: CopyByKeys<4>(op.sourceKeyed, op.destKeyed, view, s, target, op.dest, clip, sourceKey, destKey); break;
     }
     return true;
 }
-
-namespace {
 
 template <uint32_t N>
 void FillPixels(QavSurface& target, const Clip& clip, uint32_t value, bool destKeyed, uint32_t destKey) {
@@ -202,7 +156,69 @@ void FillPixels(QavSurface& target, const Clip& clip, uint32_t value, bool destK
     }
 }
 
+void DrawFill(const QavDrawOp& op, QavSurface& target, const Clip& clip) {
+    target.NoteDrawn(RectOf(clip));
+    switch (target.BytesPerPixel()) {
+        case 2: FillPixels<2>(target, clip, op.value, op.destKeyed, op.destKey); break;
+        case 3: FillPixels<3>(target, clip, op.value, op.destKeyed, op.destKey); break;
+        default: FillPixels<4>(target, clip, op.value, op.destKeyed, op.destKey); break;
+    }
+}
+
+uint32_t CutToPixel(uint32_t value, uint32_t bytesPerPixel) {
+    return bytesPerPixel >= 4 ? value : value & ((1u << (8 * bytesPerPixel)) - 1u);
+}
+
+// Hands the operation to the target's record, or to the record of the surface it copies out of, or draws it.
+bool Perform(const QavDrawOp& op, QavSurface& target) {
+    if (QavFrameRecord* record = target.Record(); record != nullptr) return record->Draw(op);
+    if (op.kind == QavDrawOp::Kind::Copy && op.other != &target) {
+        if (QavFrameRecord* record = op.other->Record(); record != nullptr) {
+            QavDrawOp out = op;
+            out.kind = QavDrawOp::Kind::CopyOut;
+            out.other = &target;
+            out.area = op.source;
+            return record->CopyOut(out, op, target);
+        }
+    }
+    return QavDraw(op, target, op.area);
+}
+
 }  // namespace
+
+bool QavDraw(const QavDrawOp& op, QavSurface& target, const QavRect& within) {
+    const Clip clip{std::max(op.area.left, within.left), std::max(op.area.top, within.top),
+                    std::min(op.area.right, within.right), std::min(op.area.bottom, within.bottom)};
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return true;
+    if (op.kind == QavDrawOp::Kind::Fill) {
+        DrawFill(op, target, clip);
+        return true;
+    }
+    return op.kind != QavDrawOp::Kind::Copy || DrawCopy(op, target, clip);
+}
+
+bool QavBlitSurface(const QavSurface& source, const QavRect& s, QavSurface& target, const QavRect& d,
+                    uint32_t blitFlags) {
+    if (s.left < 0 || s.top < 0 || s.right > source.Width() || s.bottom > source.Height()) return false;
+    if (s.Width() <= 0 || s.Height() <= 0 || d.Width() <= 0 || d.Height() <= 0) return false;
+    if (!source.Format().SameLayout(target.Format())) return false;
+    const bool destKeyed = (blitFlags & QAV_BLT_KEYDEST) != 0;
+    if (destKeyed && !target.HasDestKey()) return false;
+    Clip clip;
+    if (!ClipToTarget(d, target, clip)) return true;
+    QavDrawOp op;
+    op.kind = QavDrawOp::Kind::Copy;
+    op.sourceKeyed = (blitFlags & QAV_BLT_KEYSRC) != 0 && source.HasSourceKey();
+    op.destKeyed = destKeyed;
+    op.other = &source;
+    op.stamp = source.Stamp();
+    op.source = s;
+    op.dest = d;
+    op.area = RectOf(clip);
+    op.value = op.sourceKeyed ? source.SourceKey() : 0;
+    op.destKey = destKeyed ? target.DestKey() : 0;
+    return Perform(op, target);
+}
 
 bool QavFillSurface(QavSurface& target, const QavRect& rect, uint32_t value, uint32_t blitFlags) {
     if (rect.Width() < 0 || rect.Height() < 0) return false;
@@ -210,11 +226,12 @@ bool QavFillSurface(QavSurface& target, const QavRect& rect, uint32_t value, uin
     if (destKeyed && !target.HasDestKey()) return false;
     Clip clip;
     if (!ClipToTarget(rect, target, clip)) return true;
-    target.NoteDrawn(QavRect{clip.x0, clip.y0, clip.x1, clip.y1});
-    switch (target.BytesPerPixel()) {
-        case 2: FillPixels<2>(target, clip, value & 0xFFFFu, destKeyed, target.DestKey()); break;
-        case 3: FillPixels<3>(target, clip, value & 0xFFFFFFu, destKeyed, target.DestKey()); break;
-        default: FillPixels<4>(target, clip, value, destKeyed, target.DestKey()); break;
-    }
-    return true;
+    QavDrawOp op;
+    op.kind = QavDrawOp::Kind::Fill;
+    op.destKeyed = destKeyed;
+    op.dest = rect;
+    op.area = RectOf(clip);
+    op.value = CutToPixel(value, target.BytesPerPixel());
+    op.destKey = destKeyed ? target.DestKey() : 0;
+    return Perform(op, target);
 }

@@ -1,5 +1,8 @@
 #include "engine/QavSurface.h"
 
+#include "engine/QavBlit.h"
+#include "engine/QavFrameRecord.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -76,12 +79,34 @@ QavSurface* QavSurface::Create(int32_t width, int32_t height, const QavPixelForm
 }
 
 QavSurface::~QavSurface() {
+    delete record_;
     for (int i = 0; i < attachedCount_; ++i) attached_[i]->Release();
     delete[] pixels_;
 }
 
 void QavSurface::Release() {
-    if (--references_ == 0) delete this;
+    if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+}
+
+bool QavSurface::RecordDrawing(bool on) {
+    delete record_;
+    record_ = on ? new (std::nothrow) QavFrameRecord(*this) : nullptr;
+    drawn_.Clear();
+    return record_ != nullptr || !on;
+}
+
+void QavSurface::Touch() {
+    if (pendingMark_ != 0) BeforeSourceChange();
+    if (record_ != nullptr) record_->UnknownWrite();
+    stamp_ = NextStamp();
+}
+
+void QavSurface::BringUpToDate() const { record_->DrawOwed(); }
+
+void QavSurface::BeforeSourceChange() {
+    const uint64_t mark = pendingMark_;
+    pendingMark_ = 0;
+    QavSourceChanging(mark);
 }
 
 bool QavSurface::Attach(QavSurface* backBuffer) {
@@ -96,9 +121,9 @@ uint32_t QavSurface::PixelAt(int32_t x, int32_t y) const {
     return value;
 }
 
+// A fill of one pixel, so that a recorded surface records it like any other drawing.
 void QavSurface::SetPixelAt(int32_t x, int32_t y, uint32_t value) {
-    std::memcpy(DrawRow(y) + uint64_t(uint32_t(x)) * bytesPerPixel_, &value, bytesPerPixel_);
-    NoteDrawn(QavRect{x, y, x + 1, y + 1});
+    QavFillSurface(*this, QavRect{x, y, x + 1, y + 1}, value, 0);
 }
 
 namespace {

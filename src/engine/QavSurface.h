@@ -24,6 +24,8 @@ private:
     int count_ = 0;
 };
 
+class QavFrameRecord;
+
 // One surface: a pixel buffer in memory with its format, its colour keys and its placement. "Video memory" is
 // only a placement mark; such a surface can be lost (its pixels undefined until its picture is reloaded) and
 // is then restored, a system-memory surface never is. A primary surface holds the back buffers of its flip
@@ -39,20 +41,27 @@ public:
     QavSurface(const QavSurface&) = delete;
     QavSurface& operator=(const QavSurface&) = delete;
 
-    void AddRef() { ++references_; }
+    // Pictures are loaded and released on a worker thread while the main one draws: the count is atomic.
+    void AddRef() { references_.fetch_add(1, std::memory_order_relaxed); }
     void Release();
 
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     uint32_t BytesPerPixel() const { return bytesPerPixel_; }
     uint32_t Pitch() const { return pitch_; }  // bytes from one row to the next
-    // Writable pixels: the surface counts as changed (a new stamp) and, not knowing where, forgets its base.
+    // Writable pixels, written somewhere unknown: the surface counts as changed (a new stamp).
     uint8_t* Row(int32_t y) {
         Touch();
         return DrawRow(y);
     }
-    const uint8_t* Row(int32_t y) const { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
-    // Writable pixels for a writer that reports what it writes with NoteDrawn.
+    // The pixels as they are meant to be: a recorded surface first draws what its record still owes.
+    const uint8_t* Row(int32_t y) const {
+        if (record_ != nullptr) BringUpToDate();
+        return RowAsIs(y);
+    }
+    // The pixels as they stand, for the engine's own readers that asked the record first.
+    const uint8_t* RowAsIs(int32_t y) const { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
+    // Writable pixels for a writer that reports what it writes with NoteDrawn before writing.
     uint8_t* DrawRow(int32_t y) { return pixels_ + uint64_t(pitch_) * uint32_t(y); }
     const QavPixelFormat& Format() const { return format_; }
     bool InVideoMemory() const { return videoMemory_; }
@@ -77,52 +86,41 @@ public:
     // A value unique among all surfaces that changes whenever the pixels may have: equal stamps, same pixels.
     uint64_t Stamp() const { return stamp_; }
 
-    // A tracked surface notes every rectangle its blits, fills and pixel writes draw (the display tracks its
-    // back buffer to show only what changed); the rectangles are clipped to the surface.
-    void TrackDrawing(bool on) { tracking_ = on, drawn_.Clear(), ForgetBase(); }
-    bool TracksDrawing() const { return tracking_; }
-    // Every writer through DrawRow calls this for what it wrote.
+    // A recorded surface (the display's back buffer) keeps a record of each frame's drawing: what a frame
+    // draws as the frame before did is not drawn again, and the surface notes the rectangles it really wrote
+    // (Drawn), clipped to the surface, so that only they need showing. False when no record can be made.
+    bool RecordDrawing(bool on);
+    QavFrameRecord* Record() const { return record_; }
+    // Every writer calls this before it writes the rectangle.
     void NoteDrawn(const QavRect& rect) {
+        if (pendingMark_ != 0) BeforeSourceChange();
         stamp_ = NextStamp();
-        if (tracking_) drawn_.Add(rect), drawnOverBase_.Add(rect);
+        if (record_ != nullptr) drawn_.Add(rect);
     }
     const QavDrawnArea& Drawn() const { return drawn_; }
     void ClearDrawn() { drawn_.Clear(); }
 
-    // The base of a tracked surface: its last plain copy of a whole rectangle from another surface. While the
-    // source keeps its stamp, the copied rectangle still holds the source's pixels except where something was
-    // drawn over it since, so a repeat of the copy need only redraw those parts.
-    void SetBase(uint64_t sourceStamp, const QavRect& sourceRect, const QavRect& destRect) {
-        base_ = Base{sourceStamp, sourceRect, destRect}, drawnOverBase_.Clear();
-    }
-    bool IsBase(uint64_t sourceStamp, const QavRect& sourceRect, const QavRect& destRect) const {
-        return tracking_ && base_.sourceStamp != 0 && base_.sourceStamp == sourceStamp &&
-               base_.source == sourceRect && base_.dest == destRect;
-    }
-    const QavDrawnArea& DrawnOverBase() const { return drawnOverBase_; }
+    // A record that has not drawn an operation reading this surface yet marks it: a change of its pixels
+    // makes the record draw first.
+    void MarkPending(uint64_t mark) { pendingMark_ = mark; }
 
     // Back buffers of a flip chain; the primary holds a reference to each.
     bool Attach(QavSurface* backBuffer);
     QavSurface* Attached(int index) const { return index >= 0 && index < attachedCount_ ? attached_[index] : nullptr; }
 
 private:
-    struct Base {
-        uint64_t sourceStamp = 0;  // 0: none
-        QavRect source;
-        QavRect dest;
-    };
-
     QavSurface() = default;
     ~QavSurface();
 
     // Surfaces are loaded on a worker thread while the main one draws: the stamps come from one atomic count.
     static uint64_t NextStamp() { return lastStamp_.fetch_add(1, std::memory_order_relaxed) + 1; }
-    void Touch() { stamp_ = NextStamp(), ForgetBase(); }
-    void ForgetBase() { base_ = Base{}, drawnOverBase_.Clear(); }
+    void Touch();
+    void BringUpToDate() const;
+    void BeforeSourceChange();
 
     static inline std::atomic<uint64_t> lastStamp_{0};
 
-    int references_ = 1;
+    std::atomic<int> references_{1};
     int32_t width_ = 0;
     int32_t height_ = 0;
     uint32_t bytesPerPixel_ = 0;
@@ -137,11 +135,10 @@ private:
     uint32_t destKey_ = 0;
     QavSurface* attached_[kMaxAttached] = {};
     int attachedCount_ = 0;
-    bool tracking_ = false;
+    QavFrameRecord* record_ = nullptr;
     QavDrawnArea drawn_;
     uint64_t stamp_ = NextStamp();
-    Base base_;
-    QavDrawnArea drawnOverBase_;
+    uint64_t pendingMark_ = 0;
 };
 
 // Where two surfaces of the same size and pixel size differ within the given areas: tiles of 32 x 32 pixels

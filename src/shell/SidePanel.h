@@ -20,6 +20,8 @@ extern int32_t ContentX;  // left edge of the main view: 39 with the panel on th
 int32_t ContentXAt(int32_t x);
 
 inline constexpr int32_t RING_PLACES = 8;
+// The town's ring pictures, places 1 to 8.
+inline constexpr uint32_t TOWN_RING_IMAGES[RING_PLACES] = {79, 78, 77, 76, 75, 74, 72, 73};
 inline constexpr uint32_t PANEL_PICTURE = 69;
 
 extern QAV_BUTTON EndTurnButton;

@@ -6,9 +6,6 @@
 
 // What the side panel's set-up, drawing and input share.
 
-// The town's ring pictures, places 1 to 8.
-inline constexpr uint32_t TOWN_RING_IMAGES[RING_PLACES] = {79, 78, 77, 76, 75, 74, 72, 73};
-
 // The pictures of the house and its current city.
 inline constexpr uint32_t PANEL_HOUSE_ARMS = 37;     // cell = the house's picture
 inline constexpr uint32_t PANEL_CITY_EMBLEMS = 40;   // cell city mod 7, row city / 7

@@ -12,6 +12,12 @@ bool GoToState(uint32_t state) {
     return true;
 }
 
+bool ContinueIn(uint32_t state) {
+    if (!StateHasScreen(state)) return false;
+    CurrentState = state;
+    return true;
+}
+
 bool GoToSystemScreen(uint32_t state, QAV_IMAGELIST& pictures) {
     if (!StateHasScreen(state)) return false;
     pictures.LoadAll(Display, &LoadProgress);

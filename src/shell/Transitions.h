@@ -8,6 +8,10 @@
 
 // CurrentState := state and ScreenNeedsInit := 1; false, with nothing changed, when the state has no screen.
 bool GoToState(uint32_t state);
+// Goes on in a state as it stands: CurrentState := state, ScreenNeedsInit left as it is (clear for a screen
+// that was left without being closed, which goes on as it was; set when the caller prepared a fresh start).
+// False, with nothing changed, when the state has no screen.
+bool ContinueIn(uint32_t state);
 
 // Leaves for a system screen (options, save, load), which comes back to ReturnState: its pictures are
 // loaded at once on the main thread, ReturnState := the current state, and SnapshotImage gets a 184 x 132

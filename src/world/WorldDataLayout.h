@@ -7,7 +7,7 @@
 #include "world/ShipRecord.h"
 
 // The layout of the world data file ("./resource/karvel.gkf"): little-endian blocks at fixed offsets, no
-// variable parts. The game's loader and the stand-in world's writer both take it from here. Six-by-six
+// variable parts. The game's loader and the data builder's world writer both take it from here. Six-by-six
 // tables are 36 32-bit integers, category-major.
 namespace worldfile {
 

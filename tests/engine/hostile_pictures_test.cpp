@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "engine/JpegFile.h"
+#include "engine/QavLittleEndian.h"
 #include "engine/QavPictureLimits.h"
 #include "engine/QavResource.h"
 #include "engine/QavTgaFile.h"
@@ -28,16 +29,15 @@ Bytes RegressionFile(const char* name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void PutU16(Bytes& bytes, uint16_t value) { bytes.insert(bytes.end(), {uint8_t(value), uint8_t(value >> 8)}); }
 
 // Row packets that fill every row with one repeated pixel.
 Bytes RepeatRows(uint32_t width, uint32_t height) {
     Bytes packets;
     for (uint32_t y = 0; y < height; ++y) {
-        PutU16(packets, 1);  // one packet
-        PutU16(packets, 0);  // repeat
-        PutU16(packets, uint16_t(width));
-        PutU16(packets, 0x1234);
+        QavAppendU16(packets, 1);  // one packet
+        QavAppendU16(packets, 0);  // repeat
+        QavAppendU16(packets, uint16_t(width));
+        QavAppendU16(packets, 0x1234);
     }
     return packets;
 }

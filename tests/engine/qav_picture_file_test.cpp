@@ -58,7 +58,7 @@ std::vector<uint8_t> Targa(uint8_t type, uint8_t depth, uint16_t width, uint16_t
 
 std::vector<uint8_t> Words(const std::vector<uint16_t>& words) {
     std::vector<uint8_t> bytes;
-    for (uint16_t w : words) QavPutU16(bytes, w);
+    for (uint16_t w : words) QavAppendU16(bytes, w);
     return bytes;
 }
 

@@ -192,18 +192,18 @@ TEST_F(QavResourceTest, HandMadePacketsCopyRowsAndSkipUnknownTypes) {
     // at row 1 and r = 4 at row 2.
     std::vector<uint8_t> stored;
     for (uint16_t pixel : {uint16_t(0x1111), uint16_t(0x2222)}) {
-        QavPutU16(stored, 2);  // packets
-        QavPutU16(stored, 7);  // unknown type: skipped with its type word only
-        QavPutU16(stored, 0);  // repeat
-        QavPutU16(stored, 10);
-        QavPutU16(stored, pixel);
+        QavAppendU16(stored, 2);  // packets
+        QavAppendU16(stored, 7);  // unknown type: skipped with its type word only
+        QavAppendU16(stored, 0);  // repeat
+        QavAppendU16(stored, 10);
+        QavAppendU16(stored, pixel);
     }
-    QavPutU16(stored, 1);  // row 2: one copy packet
-    QavPutU16(stored, 2);
-    QavPutU16(stored, 2);  // r = 2: byte 20, the start of row 1
-    QavPutU16(stored, 1);  // row 3: one copy packet
-    QavPutU16(stored, 2);
-    QavPutU16(stored, 4);  // r = 4: byte 40, the start of row 2
+    QavAppendU16(stored, 1);  // row 2: one copy packet
+    QavAppendU16(stored, 2);
+    QavAppendU16(stored, 2);  // r = 2: byte 20, the start of row 1
+    QavAppendU16(stored, 1);  // row 3: one copy packet
+    QavAppendU16(stored, 2);
+    QavAppendU16(stored, 4);  // r = 4: byte 40, the start of row 2
     QavArchiveWriter writer;
     QavArchiveEntry entry;
     entry.width = 10, entry.height = 4, entry.flags = kArchivePacked;
@@ -227,7 +227,7 @@ struct CorruptCase {
 // Row packets of one 4-pixel row, for entries that replace their data.
 std::vector<uint8_t> Packets(std::initializer_list<uint16_t> words) {
     std::vector<uint8_t> out;
-    for (uint16_t word : words) QavPutU16(out, word);
+    for (uint16_t word : words) QavAppendU16(out, word);
     return out;
 }
 
@@ -246,26 +246,26 @@ TEST_F(QavResourceTest, CorruptArchivesAreRefused) {
         {"header cut short", [](QavArchiveImage& a) { a.bytes.resize(60); }, QAV_ERR_FILE, QAV_OK},
         {"refused header text",
          [](QavArchiveImage& a) { std::copy_n("UR_RES!", 7, a.bytes.begin()); }, QAV_ERR_FILE, QAV_OK},
-        {"no entries", [](QavArchiveImage& a) { QavPatchU32(a.bytes, 28, 0); }, QAV_ERR_EMPTY, QAV_OK},
-        {"more than 400 entries", [](QavArchiveImage& a) { QavPatchU32(a.bytes, 28, 401); }, QAV_ERR_FILE, QAV_OK},
-        {"directory larger than the file", [](QavArchiveImage& a) { QavPatchU32(a.bytes, 28, 400); }, QAV_ERR_FILE,
+        {"no entries", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(28), 0); }, QAV_ERR_EMPTY, QAV_OK},
+        {"more than 400 entries", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(28), 401); }, QAV_ERR_FILE, QAV_OK},
+        {"directory larger than the file", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(28), 400); }, QAV_ERR_FILE,
          QAV_OK},
         {"offset inside the archive header",
-         [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.bytes.size() - 12, 40); }, QAV_ERR_FILE, QAV_OK},
+         [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.bytes.size() - 12), 40); }, QAV_ERR_FILE, QAV_OK},
         {"offsets out of order",
-         [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.bytes.size() - 8, a.offsets[0] + 100); }, QAV_ERR_FILE,
+         [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.bytes.size() - 8), a.offsets[0] + 100); }, QAV_ERR_FILE,
          QAV_OK},
         {"last entry runs into the directory",
-         [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.bytes.size() - 4, uint32_t(a.bytes.size()) - 100); },
+         [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.bytes.size() - 4), uint32_t(a.bytes.size()) - 100); },
          QAV_ERR_FILE, QAV_OK},
         {"raw data shorter than the picture",
-         [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.offsets[0] + 4, 4); }, QAV_OK, QAV_ERR_FILE},
-        {"huge raw picture", [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.offsets[0], 65535); }, QAV_OK,
+         [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.offsets[0] + 4), 4); }, QAV_OK, QAV_ERR_FILE},
+        {"huge raw picture", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.offsets[0]), 65535); }, QAV_OK,
          QAV_ERR_FILE},
-        {"width 0", [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.offsets[0], 0); }, QAV_OK, QAV_ERR_SURFACE},
-        {"24 bits per pixel", [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.offsets[0] + 76, 24); }, QAV_OK,
+        {"width 0", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.offsets[0]), 0); }, QAV_OK, QAV_ERR_SURFACE},
+        {"24 bits per pixel", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.offsets[0] + 76), 24); }, QAV_OK,
          QAV_ERR_SURFACE},
-        {"channel of 9 bits", [](QavArchiveImage& a) { QavPatchU32(a.bytes, a.offsets[0] + 100, 9); }, QAV_OK,
+        {"channel of 9 bits", [](QavArchiveImage& a) { QavWriteU32(&a.bytes.at(a.offsets[0] + 100), 9); }, QAV_OK,
          QAV_ERR_SURFACE},
         {"row yields too few pixels",
          [](QavArchiveImage& a) { ReplaceFirstEntryData(a, {1, 0, 3, 9, 1, 0, 4, 9}); }, QAV_OK, QAV_ERR_FILE},
@@ -284,7 +284,7 @@ TEST_F(QavResourceTest, CorruptArchivesAreRefused) {
         {"packed height beyond the data",
          [](QavArchiveImage& a) {
              ReplaceFirstEntryData(a, {1, 0, 4, 9, 1, 0, 4, 9});
-             QavPatchU32(a.bytes, a.offsets[0] + 4, 60000);
+             QavWriteU32(&a.bytes.at(a.offsets[0] + 4), 60000);
          },
          QAV_OK, QAV_ERR_FILE},
     };

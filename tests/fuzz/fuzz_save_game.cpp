@@ -15,11 +15,11 @@
 
 #include "FuzzWorld.h"
 #include "PlaytestRunner.h"
-#include "screens/system/ScreenSaveVars.h"
-#include "shell/TurnFlow.h"
+#include "screens/ScreenSaveVars.h"
 #include "shell/SaveGame.h"
 #include "shell/Settings.h"
 #include "shell/StateNumbers.h"
+#include "shell/TurnFlow.h"
 
 namespace fs = std::filesystem;
 

@@ -36,10 +36,6 @@ Bytes Read(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void PutU32(Bytes& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + size_t(i)] = uint8_t(value >> (8 * i));
-}
-
 // Archives of the data set's small entries: one of each alone, and one of them all.
 void ArchiveSeeds(const fs::path& out, const fs::path& game) {
     constexpr size_t kHeader = 80, kEntryHeader = 180, kMostStored = 6000;
@@ -58,7 +54,7 @@ void ArchiveSeeds(const fs::path& out, const fs::path& game) {
     }
     auto build = [&](size_t first, size_t n) {
         Bytes bytes(archive.begin(), archive.begin() + kHeader);
-        PutU32(bytes, 28, uint32_t(n));
+        QavWriteU32(&bytes[28], uint32_t(n));
         std::vector<uint32_t> offsets;
         for (size_t i = first; i < first + n; ++i) {
             offsets.push_back(uint32_t(bytes.size()));
@@ -66,7 +62,7 @@ void ArchiveSeeds(const fs::path& out, const fs::path& game) {
         }
         for (uint32_t offset : offsets) {
             bytes.resize(bytes.size() + 4);
-            PutU32(bytes, bytes.size() - 4, offset);
+            QavWriteU32(&bytes[bytes.size() - 4], offset);
         }
         return bytes;
     };

@@ -3,9 +3,9 @@
 #include "InstitutionPageFixture.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/DonationScreens.h"
 #include "screens/sea/SeaOutcomeRules.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameAudio.h"
 #include "world/GameState.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "screens/common/PageWidgets.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/enterprises/EnterpriseCategoryRules.h"
-#include "screens/enterprises/PageWidgets.h"
 #include "screens/enterprises/SaleSettingsRules.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"

@@ -6,10 +6,10 @@
 
 #include "InGameFixture.h"
 #include "engine/QavMouse.h"
+#include "screens/common/StoreCycle.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/MarketBooking.h"
-#include "screens/trade/StoreCycle.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"

@@ -7,9 +7,9 @@
 
 #include "BackBufferProbe.h"
 #include "InGameFixture.h"
+#include "screens/ScreenSaveVars.h"
+#include "screens/common/TradeState.h"
 #include "screens/system/SaveSlotScreens.h"
-#include "screens/system/ScreenSaveVars.h"
-#include "screens/trade/TradeState.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/GameHash.h"

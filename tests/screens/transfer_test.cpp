@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "InGameFixture.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/TransferRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"

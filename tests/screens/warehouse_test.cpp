@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "screens/common/PageWidgets.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/WarehouseRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
@@ -28,7 +28,7 @@ bool Holds(const std::vector<T>& trace, T id) {
 
 // ---------------------------------------------------------------------------------------------------------
 // The rules on a hand-made house and city, without the game running: house 0 is human in city 7 with the
-// attributes 1 and 2 at 3 and 2 (a repair share of 8 %); the levels are the stand-in data's.
+// attributes 1 and 2 at 3 and 2 (a repair share of 8 %); the levels are the data set's.
 
 class WarehouseRulesTest : public ::testing::Test {
 protected:

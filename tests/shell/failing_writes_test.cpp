@@ -14,7 +14,7 @@
 #include "ShellTempDir.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeWrite.h"
-#include "screens/system/ScreenSaveVars.h"
+#include "screens/ScreenSaveVars.h"
 #include "shell/HighScores.h"
 #include "shell/SaveSlots.h"
 #include "shell/Settings.h"

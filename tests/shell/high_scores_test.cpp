@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShellTempDir.h"
+#include "engine/QavLittleEndian.h"
 #include "shell/HighScores.h"
 #include "shell/SyncedFile.h"
 #include "world/GameState.h"
@@ -25,9 +26,6 @@ constexpr size_t kScoreAt = 4, kRankAt = 28, kWeekAt = 32, kYearAt = 36;
 uint32_t U32At(const Bytes& bytes, size_t at) {
     return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
            uint32_t(bytes[at + 3]) << 24;
-}
-void PutU32At(Bytes& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (8 * i));
 }
 size_t EntryAt(size_t i) { return kEntry0 + HIGH_SCORE_ENTRY_SIZE * i; }
 
@@ -133,32 +131,32 @@ TEST(HighScoreTableTest, AnImageIsRefusedUnlessItsSizeCountRanksWeeksAndOrderHol
     };
     const Case cases[] = {
         {"as written", [](Bytes&) {}, true},
-        {"equal scores next to each other", [](Bytes& b) { PutU32At(b, EntryAt(5) + kScoreAt, 1563); }, true},
+        {"equal scores next to each other", [](Bytes& b) { QavWriteU32(&b[EntryAt(5) + kScoreAt], 1563); }, true},
         {"places, version and mark are not examined",
          [](Bytes& b) {
-             PutU32At(b, 0, 7);
-             PutU32At(b, 8, 0);
-             PutU32At(b, EntryAt(2), 99);
+             QavWriteU32(&b[0], 7);
+             QavWriteU32(&b[8], 0);
+             QavWriteU32(&b[EntryAt(2)], 99);
          },
          true},
         {"week 52 and rank 6",
          [](Bytes& b) {
-             PutU32At(b, EntryAt(9) + kWeekAt, 52);
-             PutU32At(b, EntryAt(9) + kRankAt, 6);
+             QavWriteU32(&b[EntryAt(9) + kWeekAt], 52);
+             QavWriteU32(&b[EntryAt(9) + kRankAt], 6);
          },
          true},
         {"491 bytes", [](Bytes& b) { b.pop_back(); }, false},
         {"493 bytes", [](Bytes& b) { b.push_back(0); }, false},
         {"empty", [](Bytes& b) { b.clear(); }, false},
-        {"count 25", [](Bytes& b) { PutU32At(b, 4, 25); }, false},
-        {"count 9", [](Bytes& b) { PutU32At(b, 4, 9); }, false},
-        {"rank 7", [](Bytes& b) { PutU32At(b, EntryAt(4) + kRankAt, 7); }, false},
-        {"week 53", [](Bytes& b) { PutU32At(b, EntryAt(0) + kWeekAt, 53); }, false},
-        {"unsorted", [](Bytes& b) { PutU32At(b, EntryAt(8) + kScoreAt, 939); }, false},
+        {"count 25", [](Bytes& b) { QavWriteU32(&b[4], 25); }, false},
+        {"count 9", [](Bytes& b) { QavWriteU32(&b[4], 9); }, false},
+        {"rank 7", [](Bytes& b) { QavWriteU32(&b[EntryAt(4) + kRankAt], 7); }, false},
+        {"week 53", [](Bytes& b) { QavWriteU32(&b[EntryAt(0) + kWeekAt], 53); }, false},
+        {"unsorted", [](Bytes& b) { QavWriteU32(&b[EntryAt(8) + kScoreAt], 939); }, false},
         {"a negative score below a positive one sorts",
-         [](Bytes& b) { PutU32At(b, EntryAt(9) + kScoreAt, uint32_t(-5)); }, true},
+         [](Bytes& b) { QavWriteU32(&b[EntryAt(9) + kScoreAt], uint32_t(-5)); }, true},
         {"a negative score above a positive one does not",
-         [](Bytes& b) { PutU32At(b, EntryAt(8) + kScoreAt, uint32_t(-5)); }, false},
+         [](Bytes& b) { QavWriteU32(&b[EntryAt(8) + kScoreAt], uint32_t(-5)); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,9 +198,9 @@ TEST_F(HighScoreFileTest, AMissingOrRefusedFileGivesTheBuiltInTable) {
     const Case cases[] = {
         {"missing", [] {}},
         {"491 bytes", [] { Write(Image([](Bytes& b) { b.pop_back(); })); }},
-        {"count 25", [] { Write(Image([](Bytes& b) { PutU32At(b, 4, 25); })); }},
-        {"rank 7", [] { Write(Image([](Bytes& b) { PutU32At(b, EntryAt(0) + kRankAt, 7); })); }},
-        {"unsorted", [] { Write(Image([](Bytes& b) { PutU32At(b, EntryAt(1) + kScoreAt, 4000); })); }},
+        {"count 25", [] { Write(Image([](Bytes& b) { QavWriteU32(&b[4], 25); })); }},
+        {"rank 7", [] { Write(Image([](Bytes& b) { QavWriteU32(&b[EntryAt(0) + kRankAt], 7); })); }},
+        {"unsorted", [] { Write(Image([](Bytes& b) { QavWriteU32(&b[EntryAt(1) + kScoreAt], 4000); })); }},
         {"a folder in its place", [] { std::filesystem::create_directories(HIGH_SCORE_FILE_NAME); }},
     };
     for (const Case& c : cases) {

@@ -14,15 +14,16 @@
 
 #include "ScreenTestSupport.h"
 #include "engine/QavGlyphCodes.h"
-#include "screens/system/ScreenSaveVars.h"
-#include "screens/trade/TradeState.h"
 #include "engine/QavKeyboard.h"
+#include "engine/QavLittleEndian.h"
+#include "screens/ScreenSaveVars.h"
+#include "screens/common/TradeState.h"
 #include "shell/GameHash.h"
 #include "shell/GameImages.h"
 #include "shell/GameMusic.h"
 #include "shell/HouseNameEntry.h"
-#include "shell/InfoBoxes.h"
 #include "shell/ImageGroups.h"
+#include "shell/InfoBoxes.h"
 #include "shell/LoaderThread.h"
 #include "shell/News.h"
 #include "shell/ProgramState.h"
@@ -43,13 +44,10 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void PutU32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
 void PutF32(Bytes& b, size_t at, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
-    PutU32(b, at, bits);
+    QavWriteU32(&b[at], bits);
 }
 constexpr size_t Block(size_t offset) { return SAVE_BLOCK_AT + offset; }
 constexpr size_t House(int h, size_t offset) {
@@ -62,8 +60,8 @@ constexpr size_t City(int c, size_t offset) {
 // The game date in the block and its copy in the header, digits included.
 void PutDate(Bytes& b, uint32_t year, uint32_t week) {
     for (size_t at : {Block(652), size_t(SLOT_HEADER_DATE_AT)}) {
-        PutU32(b, at, week);
-        PutU32(b, at + 4, year);
+        QavWriteU32(&b[at], week);
+        QavWriteU32(&b[at + 4], year);
         const uint8_t digits[6] = {uint8_t(week / 10 % 10),  uint8_t(week % 10),      uint8_t(year / 1000 % 10),
                                    uint8_t(year / 100 % 10), uint8_t(year / 10 % 10), uint8_t(year % 10)};
         std::copy(std::begin(digits), std::end(digits), b.begin() + long(at + 8));
@@ -383,45 +381,45 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
         {"one byte long", [](Bytes& b) { b.push_back(0); }},
         {"tag", [](Bytes& b) { b[0] = 'X'; }},
         {"tag's zero byte", [](Bytes& b) { b[13] = 'X'; }},
-        {"identifier", [](Bytes& b) { PutU32(b, 56, 292723); }},
-        {"state", [](Bytes& b) { PutU32(b, 133, 49); }},
+        {"identifier", [](Bytes& b) { QavWriteU32(&b[56], 292723); }},
+        {"state", [](Bytes& b) { QavWriteU32(&b[133], 49); }},
         {"current house", [](Bytes& b) { b[132] = 4; }},
-        {"money", [](Bytes& b) { PutU32(b, House(1, 15), uint32_t(PlayerRecord::kMaxMoney) + 1); }},
-        {"points", [](Bytes& b) { PutU32(b, House(0, 19), 0xFFFFFFFFu); }},
-        {"house index field", [](Bytes& b) { PutU32(b, House(0, 23), 9); }},
-        {"city record", [](Bytes& b) { PutU32(b, City(3, 1280 + 4), 7); }},
-        {"message count", [](Bytes& b) { PutU32(b, Block(24), 33); }},
-        {"message count against the slots", [](Bytes& b) { PutU32(b, Block(28), 1); }},
+        {"money", [](Bytes& b) { QavWriteU32(&b[House(1, 15)], uint32_t(PlayerRecord::kMaxMoney) + 1); }},
+        {"points", [](Bytes& b) { QavWriteU32(&b[House(0, 19)], 0xFFFFFFFFu); }},
+        {"house index field", [](Bytes& b) { QavWriteU32(&b[House(0, 23)], 9); }},
+        {"city record", [](Bytes& b) { QavWriteU32(&b[City(3, 1280 + 4)], 7); }},
+        {"message count", [](Bytes& b) { QavWriteU32(&b[Block(24)], 33); }},
+        {"message count against the slots", [](Bytes& b) { QavWriteU32(&b[Block(28)], 1); }},
         {"a used slot after the count", [](Bytes& b) { b[SAVE_QUEUES_AT + 5 * 28] = 1; }},
-        {"city count", [](Bytes& b) { PutU32(b, Block(520), 0); }},
-        {"city count 99", [](Bytes& b) { PutU32(b, Block(520), 99); }},
-        {"city count against the slots", [](Bytes& b) { PutU32(b, Block(520), 97); }},
-        {"weeks played 0", [](Bytes& b) { PutU32(b, Block(432), 0); }},
-        {"weeks played 2^31", [](Bytes& b) { PutU32(b, Block(432), 0x80000000u); }},
-        {"offer row -2", [](Bytes& b) { PutU32(b, Block(1120), uint32_t(-2)); }},
-        {"offer row 32", [](Bytes& b) { PutU32(b, Block(1124), 32); }},
-        {"offer's city", [](Bytes& b) { PutU32(b, Block(1136 + 96 + 8), 100); }},
-        {"encounter fleet", [](Bytes& b) { PutU32(b, Block(668), 4); }},
-        {"tavern target", [](Bytes& b) { PutU32(b, Block(41272), 4); }},
-        {"mission kind", [](Bytes& b) { PutU32(b, Block(41288 + 4), 3); }},
+        {"city count", [](Bytes& b) { QavWriteU32(&b[Block(520)], 0); }},
+        {"city count 99", [](Bytes& b) { QavWriteU32(&b[Block(520)], 99); }},
+        {"city count against the slots", [](Bytes& b) { QavWriteU32(&b[Block(520)], 97); }},
+        {"weeks played 0", [](Bytes& b) { QavWriteU32(&b[Block(432)], 0); }},
+        {"weeks played 2^31", [](Bytes& b) { QavWriteU32(&b[Block(432)], 0x80000000u); }},
+        {"offer row -2", [](Bytes& b) { QavWriteU32(&b[Block(1120)], uint32_t(-2)); }},
+        {"offer row 32", [](Bytes& b) { QavWriteU32(&b[Block(1124)], 32); }},
+        {"offer's city", [](Bytes& b) { QavWriteU32(&b[Block(1136 + 96 + 8)], 100); }},
+        {"encounter fleet", [](Bytes& b) { QavWriteU32(&b[Block(668)], 4); }},
+        {"tavern target", [](Bytes& b) { QavWriteU32(&b[Block(41272)], 4); }},
+        {"mission kind", [](Bytes& b) { QavWriteU32(&b[Block(41288 + 4)], 3); }},
         {"house named by the hand-over", [](Bytes& b) { b[Block(552)] = 4; }},
-        {"goods category", [](Bytes& b) { PutU32(b, Block(672), 6); }},
-        {"shown city", [](Bytes& b) { PutU32(b, Block(41324), 100); }},
-        {"music track", [](Bytes& b) { PutU32(b, Block(640), 5); }},
-        {"chronicle entry", [](Bytes& b) { PutU32(b, Block(41916), 50); }},
-        {"chronicle limit", [](Bytes& b) { PutU32(b, Block(41920), 50); }},
-        {"encounter good", [](Bytes& b) { PutU32(b, Block(38000 + 812 + 796), 6); }},
+        {"goods category", [](Bytes& b) { QavWriteU32(&b[Block(672)], 6); }},
+        {"shown city", [](Bytes& b) { QavWriteU32(&b[Block(41324)], 100); }},
+        {"music track", [](Bytes& b) { QavWriteU32(&b[Block(640)], 5); }},
+        {"chronicle entry", [](Bytes& b) { QavWriteU32(&b[Block(41916)], 50); }},
+        {"chronicle limit", [](Bytes& b) { QavWriteU32(&b[Block(41920)], 50); }},
+        {"encounter good", [](Bytes& b) { QavWriteU32(&b[Block(38000 + 812 + 796)], 6); }},
         {"winner", [](Bytes& b) { b[Block(554)] = 4; }},
         {"loser", [](Bytes& b) { b[Block(555)] = 254; }},
         {"week 0",
          [](Bytes& b) {
-             PutU32(b, Block(652), 0);
-             PutU32(b, 40, 0);
+             QavWriteU32(&b[Block(652)], 0);
+             QavWriteU32(&b[40], 0);
          }},
         {"week 53",
          [](Bytes& b) {
-             PutU32(b, Block(652), 53);
-             PutU32(b, 40, 53);
+             QavWriteU32(&b[Block(652)], 53);
+             QavWriteU32(&b[40], 53);
          }},
         {"a digit",
          [](Bytes& b) {
@@ -429,26 +427,26 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
              b[40 + 13] ^= 1;
          }},
         {"header date", [](Bytes& b) { b[40 + 8] ^= 1; }},
-        {"name cursor", [](Bytes& b) { PutU32(b, Block(528), 13); }},
+        {"name cursor", [](Bytes& b) { QavWriteU32(&b[Block(528)], 13); }},
         {"a flag", [](Bytes& b) { b[Block(14)] = 2; }},
-        {"a flag in a word", [](Bytes& b) { PutU32(b, Block(488), 0x100); }},
-        {"game mode", [](Bytes& b) { PutU32(b, Block(41540), 2); }},
-        {"free mode", [](Bytes& b) { PutU32(b, Block(548), 3); }},
-        {"draw rate", [](Bytes& b) { PutU32(b, Block(508), 0); }},
-        {"map rate", [](Bytes& b) { PutU32(b, Block(512), 71); }},
-        {"update rate", [](Bytes& b) { PutU32(b, Block(516), 0); }},
-        {"scroll limits", [](Bytes& b) { PutU32(b, Block(41896), 0); }},
+        {"a flag in a word", [](Bytes& b) { QavWriteU32(&b[Block(488)], 0x100); }},
+        {"game mode", [](Bytes& b) { QavWriteU32(&b[Block(41540)], 2); }},
+        {"free mode", [](Bytes& b) { QavWriteU32(&b[Block(548)], 3); }},
+        {"draw rate", [](Bytes& b) { QavWriteU32(&b[Block(508)], 0); }},
+        {"map rate", [](Bytes& b) { QavWriteU32(&b[Block(512)], 71); }},
+        {"update rate", [](Bytes& b) { QavWriteU32(&b[Block(516)], 0); }},
+        {"scroll limits", [](Bytes& b) { QavWriteU32(&b[Block(41896)], 0); }},
         {"trade factor", [nan](Bytes& b) { PutF32(b, Block(472 + 8), nan); }},
         {"bar width", [](Bytes& b) { PutF32(b, Block(504), std::numeric_limits<float>::infinity()); }},
         {"spare label's zero byte", [](Bytes& b) { b[Block(627)] = 1; }},
-        {"ship type", [](Bytes& b) { PutU32(b, Block(40), 6); }},
-        {"panel picture", [](Bytes& b) { PutU32(b, Block(424), 400); }},
-        {"map view", [](Bytes& b) { PutU32(b, Block(972), 1025); }},
-        {"points history", [](Bytes& b) { PutU32(b, SAVE_HISTORY_POINTS_AT + 8, 1000000); }},
-        {"money history", [](Bytes& b) { PutU32(b, SAVE_HISTORY_MONEY_AT + 4 * 5300, 10000000); }},
-        {"computer skill", [](Bytes& b) { PutU32(b, Block(43488), 101); }},
+        {"ship type", [](Bytes& b) { QavWriteU32(&b[Block(40)], 6); }},
+        {"panel picture", [](Bytes& b) { QavWriteU32(&b[Block(424)], 400); }},
+        {"map view", [](Bytes& b) { QavWriteU32(&b[Block(972)], 1025); }},
+        {"points history", [](Bytes& b) { QavWriteU32(&b[SAVE_HISTORY_POINTS_AT + 8], 1000000); }},
+        {"money history", [](Bytes& b) { QavWriteU32(&b[SAVE_HISTORY_MONEY_AT + 4 * 5300], 10000000); }},
+        {"computer skill", [](Bytes& b) { QavWriteU32(&b[Block(43488)], 101); }},
         {"collection flag", [](Bytes& b) { b[Block(43389)] = 2; }},
-        {"house date", [](Bytes& b) { PutU32(b, Block(43424 + 16), 60); }},
+        {"house date", [](Bytes& b) { QavWriteU32(&b[Block(43424 + 16)], 60); }},
     };
     const uint64_t hash = HashGameState();
     const uint32_t weeks = WeeksPlayed;
@@ -464,8 +462,8 @@ TEST_F(SaveFile, RefusesEveryDamagedFileAndLeavesTheGameUnchanged) {
     // Not a damage: a file without the extra rows, a reference to another house's fleet, an unknown image
     // set, and a header label of any glyphs.
     Bytes other = good;
-    PutU32(other, Block(1080), 15);
-    PutU32(other, Block(43372), 12);
+    QavWriteU32(&other[Block(1080)], 15);
+    QavWriteU32(&other[Block(43372)], 12);
     other[20] = 250;
     EXPECT_TRUE(Parses(other));
 }
@@ -500,7 +498,7 @@ TEST_F(SaveFile, ScatteredDamageIsRefusedOrLoadsSafely) {
 // Each range the reader checks, at its last accepted value and the first refused one beyond it.
 TEST_F(SaveFile, EachRangeIsTakenUpToItsEndAndRefusedOnePast) {
     const Bytes good = Image();
-    auto word = [](size_t at) { return [at](Bytes& b, int64_t v) { PutU32(b, at, uint32_t(v)); }; };
+    auto word = [](size_t at) { return [at](Bytes& b, int64_t v) { QavWriteU32(&b[at], uint32_t(v)); }; };
     auto year = [](Bytes& b, int64_t v) { PutDate(b, uint32_t(v), 7); };
     auto week = [](Bytes& b, int64_t v) { PutDate(b, 1181, uint32_t(v)); };
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
@@ -644,8 +642,8 @@ TEST_F(SaveFile, AFileWithoutTheMarkerLoadsWithoutCollectionsAndKeepsTheSkill) {
     Bytes image = Image();
     std::fill_n(image.begin() + Block(43380), 8, uint8_t(0));
     // References that name another house or no record read as none.
-    PutU32(image, Block(1080), 7);    // house 1's fleet, house 0 plays
-    PutU32(image, Block(43364), 12);  // no such image set
+    QavWriteU32(&image[Block(1080)], 7);    // house 1's fleet, house 0 plays
+    QavWriteU32(&image[Block(43364)], 12);  // no such image set
     WriteSlot(0, image);
     RuleConstants.ComputerSkill = 55;
     ASSERT_EQ(LoadGameFromSlot(0, GameScreenSaveVars()), LoadResult::Loaded);

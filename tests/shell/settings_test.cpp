@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShellTempDir.h"
+#include "engine/QavLittleEndian.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -26,15 +27,11 @@ uint32_t U32At(const std::vector<uint8_t>& bytes, size_t at) {
            uint32_t(bytes[at + 3]) << 24;
 }
 
-void PutU32At(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (8 * i));
-}
-
 // Recomputes the check value of a file image after a change.
 void Reseal(std::vector<uint8_t>& bytes) {
     uint8_t image[SETTINGS_FILE_SIZE];
     std::memcpy(image, bytes.data(), SETTINGS_FILE_SIZE);
-    PutU32At(bytes, 24, SettingsCheckValue(image));
+    QavWriteU32(&bytes[24], SettingsCheckValue(image));
 }
 
 class SettingsFile : public ShellTempDirTest {
@@ -90,10 +87,10 @@ TEST_F(SettingsFile, RefusesMissingShortAndDamagedFilesAndKeepsTheSettings) {
     broken.push_back(good);
     broken.back()[80] ^= 1;  // gamma changed, check value not
     broken.push_back(good);
-    PutU32At(broken.back(), 28, 117);  // size field, resealed
+    QavWriteU32(&broken.back()[28], 117);  // size field, resealed
     Reseal(broken.back());
     broken.push_back(good);
-    PutU32At(broken.back(), 24, U32At(good, 24) + 1);
+    QavWriteU32(&broken.back()[24], U32At(good, 24) + 1);
     broken.emplace_back();
 
     for (size_t i = 0; i < broken.size(); ++i) {
@@ -110,7 +107,7 @@ TEST_F(SettingsFile, AcceptsAnyTagAndVersionAndIgnoresBytesAfterTheFile) {
     ASSERT_TRUE(SaveSettings());
     std::vector<uint8_t> bytes = ReadFile(SETTINGS_FILE_NAME);
     bytes[0] = 'X';
-    PutU32At(bytes, 16, 4);
+    QavWriteU32(&bytes[16], 4);
     Reseal(bytes);
     bytes.push_back(0xAB);
     WriteFile(SETTINGS_FILE_NAME, bytes);
@@ -151,7 +148,7 @@ TEST_F(SettingsFile, ValuesOutOfTheirRangesAreBroughtIntoThem) {
         if (c.flag != nullptr)
             bytes[c.at] = uint8_t(c.written);
         else
-            PutU32At(bytes, c.at, c.written);
+            QavWriteU32(&bytes[c.at], c.written);
         Reseal(bytes);
         WriteFile(SETTINGS_FILE_NAME, bytes);
         ASSERT_TRUE(LoadSettings()) << c.at;

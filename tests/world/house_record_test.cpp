@@ -3,16 +3,13 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/QavLittleEndian.h"
 #include "house_fixture.h"
 
 namespace {
 
 int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
     return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24);
-}
-
-void PutI32(std::vector<uint8_t>& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint32_t(v) >> (8 * i));
 }
 
 std::vector<uint8_t> Packed(const PlayerRecord& house) {
@@ -305,7 +302,7 @@ TEST_F(HouseTest, CorruptPackedRecordIsRefusedAndTheHouseKept) {
         if (c.offset == 13)
             bad[13] = uint8_t(c.value);
         else
-            PutI32(bad, c.offset, c.value);
+            QavWriteU32(&bad[c.offset], uint32_t(c.value));
         PlayerRecord target;
         target.SetMoney(77);
         EXPECT_FALSE(target.Unpack(bad)) << c.what;

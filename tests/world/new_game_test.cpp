@@ -164,7 +164,7 @@ TEST(NewGameRules, ClearMessageQueuesEmptiesEverySlot) {
     }
 }
 
-// A data folder made for the test: the set-up pictures, two small text archives and the stand-in world.
+// A data folder made for the test: the set-up pictures, two small text archives and the built world.
 void WriteDataFolder(const fs::path& folder) {
     const fs::path resource = folder / "resource";
     fs::create_directories(resource);

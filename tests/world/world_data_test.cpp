@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WorldDataWriter.h"
+#include "engine/QavLittleEndian.h"
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
 #include "world/CityRecord.h"
@@ -28,9 +29,6 @@ constexpr size_t kShips = 148296;
 constexpr size_t kEnterprises = 148488;
 constexpr size_t kWarehouse = 151560;
 
-void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.at(at + i) = uint8_t(v >> (8 * i));
-}
 void PutF64(std::vector<uint8_t>& b, size_t at, double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
@@ -160,7 +158,7 @@ TEST_F(WorldDataTest, StandInWorldLoadsIntoSlotsAndTables) {
 // The variations are drawn city by city in a fixed order; replaying the generator gives each value.
 TEST_F(WorldDataTest, VariationsAreDrawnInTheirOrder) {
     std::vector<uint8_t> b = StandInFile();
-    PutU32(b, 16, 2);
+    QavWriteU32(&b.at(16), 2);
     const size_t r = kCity0;
     PutF64(b, r + 24, 4.0);
     GameRandom.Seed(77);
@@ -194,14 +192,14 @@ TEST_F(WorldDataTest, SettersDecideWhichFileValuesTakeEffect) {
     PutF64(b, r + 24, 0.5);
     b[r + 32] = 2;  // the unused event byte
     b[r + 33] = 3;  // no weather
-    PutU32(b, r + 324 + 4 * 7, 0);   // production of good 7
-    PutU32(b, r + 1044 + 4 * 8, 0);  // consumption of good 8
-    PutU32(b, kShips + 4, 4);        // the first template's type word
+    QavWriteU32(&b.at(r + 324 + 4 * 7), 0);   // production of good 7
+    QavWriteU32(&b.at(r + 1044 + 4 * 8), 0);  // consumption of good 8
+    QavWriteU32(&b.at(kShips + 4), 4);        // the first template's type word
     const size_t e0 = kEnterprises + 128;  // table 0, entry 1
-    PutU32(b, e0 + 12, 3);
+    QavWriteU32(&b.at(e0 + 12), 3);
     std::memset(&b[e0 + 100], 0xFF, 28);
     b[e0 + 1] = 0xAB;
-    PutU32(b, kWarehouse + 36, 0);  // the tenth warehouse value
+    QavWriteU32(&b.at(kWarehouse + 36), 0);  // the tenth warehouse value
     b.resize(b.size() + 500, 0xEE);  // bytes after the layout are ignored
 
     // Seeds whose first draw is the lowest and the highest tax step.
@@ -244,24 +242,24 @@ TEST_F(WorldDataTest, BrokenFilesAreRefusedAndChangeNothing) {
     } cases[] = {
         {"one byte short", [](auto& b) { b.resize(151599); }},
         {"empty", [](auto& b) { b.clear(); }},
-        {"wrong magic", [](auto& b) { PutU32(b, 12, 1112); }},
-        {"city count 0", [](auto& b) { PutU32(b, 16, 0); }},
-        {"city count 101", [](auto& b) { PutU32(b, 16, 101); }},
-        {"city count -1", [](auto& b) { PutU32(b, 16, 0xFFFFFFFF); }},
-        {"zero weight", [](auto& b) { PutU32(b, kWeights + 4 * 35, 0); }},
-        {"zero ship capacity", [](auto& b) { PutU32(b, kShips + 32 * 5 + 8, 0); }},
-        {"zero ship hull", [](auto& b) { PutU32(b, kShips + 32 * 2 + 16, 0); }},
-        {"zero maximum condition", [](auto& b) { PutU32(b, kEnterprises + 5 * 512 + 3 * 128 + 32, 0); }},
-        {"zero store capacity", [](auto& b) { PutU32(b, kEnterprises + 2 * 512 + 40, 0); }},
-        {"zero maximum workers", [](auto& b) { PutU32(b, kEnterprises + 3 * 512 + 128 + 88, 0); }},
-        {"enterprise good 6", [](auto& b) { PutU32(b, kEnterprises + 16, 6); }},
-        {"zero warehouse condition", [](auto& b) { PutU32(b, kWarehouse + 8, 0); }},
+        {"wrong magic", [](auto& b) { QavWriteU32(&b.at(12), 1112); }},
+        {"city count 0", [](auto& b) { QavWriteU32(&b.at(16), 0); }},
+        {"city count 101", [](auto& b) { QavWriteU32(&b.at(16), 101); }},
+        {"city count -1", [](auto& b) { QavWriteU32(&b.at(16), 0xFFFFFFFF); }},
+        {"zero weight", [](auto& b) { QavWriteU32(&b.at(kWeights + 4 * 35), 0); }},
+        {"zero ship capacity", [](auto& b) { QavWriteU32(&b.at(kShips + 32 * 5 + 8), 0); }},
+        {"zero ship hull", [](auto& b) { QavWriteU32(&b.at(kShips + 32 * 2 + 16), 0); }},
+        {"zero maximum condition", [](auto& b) { QavWriteU32(&b.at(kEnterprises + 5 * 512 + 3 * 128 + 32), 0); }},
+        {"zero store capacity", [](auto& b) { QavWriteU32(&b.at(kEnterprises + 2 * 512 + 40), 0); }},
+        {"zero maximum workers", [](auto& b) { QavWriteU32(&b.at(kEnterprises + 3 * 512 + 128 + 88), 0); }},
+        {"enterprise good 6", [](auto& b) { QavWriteU32(&b.at(kEnterprises + 16), 6); }},
+        {"zero warehouse condition", [](auto& b) { QavWriteU32(&b.at(kWarehouse + 8), 0); }},
         {"base stock varied to 0", [](auto& b) {
-             PutU32(b, kCity0 + 97 * kCitySize + 36 + 4 * 20, 1);
-             PutU32(b, kCity0 + 97 * kCitySize + 180 + 4 * 20, 10);
+             QavWriteU32(&b.at(kCity0 + 97 * kCitySize + 36 + 4 * 20), 1);
+             QavWriteU32(&b.at(kCity0 + 97 * kCitySize + 180 + 4 * 20), 10);
          }},
-        {"population beyond 32 bits", [](auto& b) { PutU32(b, kCity0 + 3 * kCitySize, 0xF0000000u); }},
-        {"price variation beyond 32 bits", [](auto& b) { PutU32(b, kCity0 + 756, 0x7FFFFFFF); }},
+        {"population beyond 32 bits", [](auto& b) { QavWriteU32(&b.at(kCity0 + 3 * kCitySize), 0xF0000000u); }},
+        {"price variation beyond 32 bits", [](auto& b) { QavWriteU32(&b.at(kCity0 + 756), 0x7FFFFFFF); }},
     };
     GameRandom.Seed(3);
     ASSERT_TRUE(Load(StandInFile()));
@@ -286,20 +284,20 @@ TEST_F(WorldDataTest, CityCountsAtTheLimits) {
     // Slots 98 and 99 get copies of city 0's economy.
     std::memcpy(&b[kCity0 + 98 * kCitySize], &b[kCity0], kCitySize);
     std::memcpy(&b[kCity0 + 99 * kCitySize], &b[kCity0], kCitySize);
-    PutU32(b, 16, 100);
+    QavWriteU32(&b.at(16), 100);
     ASSERT_TRUE(Load(b));
     EXPECT_EQ(CityCount, 100);
     EXPECT_EQ(Cities[99].exists, 1);
 
     SetUp();
-    PutU32(b, 16, 1);
+    QavWriteU32(&b.at(16), 1);
     ASSERT_TRUE(Load(b));
     EXPECT_EQ(CityCount, 1);
     EXPECT_EQ(Cities[1].exists, 0);
     EXPECT_EQ(GoodsWeights[0][0], int32_t(GetU32(b, kWeights))) << "the tables lie after all hundred records";
 }
 
-// The stand-in world is worth trading in: from every city a good bought there sells with a margin in a
+// The built world is worth trading in: from every city a good bought there sells with a margin in a
 // city at most two weeks away, tax paid and the sale factor taken.
 TEST_F(WorldDataTest, EveryCityHasAProfitableNeighbour) {
     ASSERT_TRUE(InitCities());

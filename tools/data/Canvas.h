@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-// An RGB picture with a transparency bit per pixel, the drawing surface of the stand-in art.
+// An RGB picture with a transparency bit per pixel, the drawing surface of the game's pictures.
 namespace art {
 
 struct Rgb {

@@ -9,7 +9,7 @@
 #include "SeaMap.h"
 #include "TextRenderer.h"
 
-// The painters of the stand-in art: each draws one kind of picture of the manifest into its canvas.
+// The painters of the game's pictures: each draws one kind of picture of the manifest into its canvas.
 namespace art {
 
 struct PaintContext {

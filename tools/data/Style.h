@@ -8,7 +8,7 @@
 #include "Canvas.h"
 #include "TextRenderer.h"
 
-// The shared look of the stand-in art: colours, plates, symbols and a small deterministic random source.
+// The shared look of the game's pictures: colours, plates, symbols and a small deterministic random source.
 namespace art {
 
 namespace colour {

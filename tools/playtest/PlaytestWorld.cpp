@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "screens/common/TradeState.h"
 #include "screens/summary/WeekSummaryRules.h"
-#include "screens/trade/TradeState.h"
 #include "shell/HighScores.h"
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/system/ScreenSaveVars.h"
+#include "screens/ScreenSaveVars.h"
 #include "shell/SaveGame.h"
 #include "shell/SaveSlots.h"
 #include "shell/SyncedFile.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The stand-in world as read from the readable sources under data/world/.
+// The world as read from the readable sources under data/world/.
 namespace worlddata {
 
 constexpr int kGoods = 36;

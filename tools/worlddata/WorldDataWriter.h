@@ -5,7 +5,7 @@
 
 #include "WorldDataSource.h"
 
-// Writes the world data file ("./resource/karvel.gkf") from the stand-in world's sources.
+// Writes the world data file ("./resource/karvel.gkf") from the world's readable sources.
 namespace worlddata {
 
 // The file's bytes, laid out as the game's loader reads them (world/WorldDataLayout.h).

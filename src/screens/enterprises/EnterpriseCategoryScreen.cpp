@@ -5,11 +5,12 @@
 
 #include "engine/FactorMath.h"
 #include "engine/QavCursor.h"
+#include "screens/common/PageWidgets.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/enterprises/EnterpriseCategoryRules.h"
-#include "screens/enterprises/PageWidgets.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -85,12 +86,11 @@ struct ValueRow {
 
 int32_t Kind = 0;  // the category of the screen running
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
 CityRecord& City() { return TradeCity(Trade); }
 int32_t CurrentTab() { return Trade.selection < uint32_t(kTabs) ? int32_t(Trade.selection) : kBuildTab; }
-EnterpriseRecord* Selected() { return OwnedEnterprise(House(), City(), Kind, Trade.enterprise); }
+EnterpriseRecord* Selected() { return OwnedEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise); }
 int32_t Discounted(int32_t price) {
-    return ClampToI32(ApplyAttributeDiscount(House(), price > 0 ? uint32_t(price) : 0));
+    return ClampToI32(ApplyAttributeDiscount(CurrentHouse(), price > 0 ? uint32_t(price) : 0));
 }
 
 // The buttons only some views show.
@@ -100,14 +100,14 @@ constexpr ButtonRow kViewButtons[] = {{&ActionButton}, {&RepairButton}, {&PrevBu
 
 // The owned and upgrade tabs start on the first enterprise of the category.
 void SelectFirstOwned() {
-    Trade.enterprise = City().FirstEnterpriseOfKind(House(), Kind);
+    Trade.enterprise = City().FirstEnterpriseOfKind(CurrentHouse(), Kind);
     Trade.hasEnterprises = Trade.enterprise >= 0;
     SelectedIndex = 0;
 }
 
 void ReturnToHub(int32_t) { GoToState(STATE_ENTERPRISES); }
 
-void Repair(int32_t) { RepairHouseEnterprise(House(), City(), Kind, Trade.enterprise); }
+void Repair(int32_t) { RepairHouseEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise); }
 
 void SelectTab(int32_t tab) {
     Trade.selection = uint32_t(tab);
@@ -124,17 +124,17 @@ void Step(int32_t direction) {
         return;
     }
     if (Selected() == nullptr) return;
-    Trade.enterprise = StepEnterpriseOfKind(House(), City(), Kind, Trade.enterprise, direction);
-    SelectedIndex = EnterprisePosition(House(), City(), Kind, Trade.enterprise);
+    Trade.enterprise = StepEnterpriseOfKind(CurrentHouse(), City(), Kind, Trade.enterprise, direction);
+    SelectedIndex = EnterprisePosition(CurrentHouse(), City(), Kind, Trade.enterprise);
 }
 
 void Act(int32_t) {
     switch (CurrentTab()) {
-        case kBuildTab: BuildEnterprise(House(), City(), Kind, SelectedIndex); break;
+        case kBuildTab: BuildEnterprise(CurrentHouse(), City(), Kind, SelectedIndex); break;
         case kOwnedTab:
-            if (SellEnterprise(House(), City(), Kind, Trade.enterprise)) SelectFirstOwned();
+            if (SellEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise)) SelectFirstOwned();
             break;
-        default: UpgradeEnterprise(House(), City(), Kind, Trade.enterprise); break;
+        default: UpgradeEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise); break;
     }
 }
 
@@ -176,9 +176,9 @@ void DrawIconRow(bool marker) {
     DrawPictureCell(kIconRowPicture, 0, 0, ContentXAt(kIconRowX), kIconRowY);
     const CityRecord& city = City();
     int32_t i = 0;
-    for (int32_t s = city.FirstEnterpriseOfKind(House(), Kind); s >= 0;
-         s = city.NextEnterpriseOfKind(House(), Kind, s)) {
-        const EnterpriseRecord& e = city.EnterpriseAt(House(), s);
+    for (int32_t s = city.FirstEnterpriseOfKind(CurrentHouse(), Kind); s >= 0;
+         s = city.NextEnterpriseOfKind(CurrentHouse(), Kind, s)) {
+        const EnterpriseRecord& e = city.EnterpriseAt(CurrentHouse(), s);
         DrawPictureCellScaled(kFirstEnterprisePicture + uint32_t(Kind), e.level, e.typeRow,
                               ContentXAt(kIconX + kIconStep * i), kIconY, kIconWidth, kIconHeight);
         ++i;
@@ -206,7 +206,7 @@ void DrawBuildTab() {
         {kUpkeepText, TypeValueUpkeep(*type, kBuildLevel), TEXT_MONEY_UNIT},
     };
     DrawRows(kFiveRows, rows);
-    DrawActionButton(MayBuildEnterprise(House(), City(), Kind, SelectedIndex), kBuildLabel, kBuildLabelX);
+    DrawActionButton(MayBuildEnterprise(CurrentHouse(), City(), Kind, SelectedIndex), kBuildLabel, kBuildLabelX);
     DrawIconRow(false);
 }
 
@@ -218,7 +218,7 @@ void DrawNoneOwned() {
 }
 
 void DrawOwnedTab(const EnterpriseRecord& e) {
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const CityRecord& city = City();
     const int32_t n = e.slot % 4;
     DrawEnterpriseBox(ContentXAt(kBoxX), kBoxY, Kind, &e);
@@ -235,7 +235,7 @@ void DrawOwnedTab(const EnterpriseRecord& e) {
 }
 
 void DrawUpgradeTab(const EnterpriseRecord& e) {
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t next = NextEnterpriseLevel(e);
     const EnterpriseRecord* type = EnterpriseTemplate(Kind, e.typeRow);
     DrawEnterpriseBox(ContentXAt(kBoxX), kBoxY, Kind, &e);
@@ -262,7 +262,7 @@ bool Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_ENTERPRISE_0 + uint32_t(Kind));
-    const int32_t current = Houses[House()].currentCity;
+    const int32_t current = Houses[CurrentHouse()].currentCity;
     Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
     Trade.selection = kBuildTab;
     Trade.level = kBuildLevel;

@@ -7,10 +7,10 @@
 #include "engine/QavMouse.h"
 #include "engine/QavSlider.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/enterprises/SaleSettingsRules.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -60,12 +60,11 @@ constexpr SliderPlace kThresholdPlace{530, 535, kThresholdText, 150, 480, 180, 4
 QAV_SLIDER MinPriceSlider;
 QAV_SLIDER SellThresholdSlider;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
 CityRecord& City() {
-    const int32_t current = Houses[House()].currentCity;
+    const int32_t current = Houses[CurrentHouse()].currentCity;
     return Cities[current >= 0 && current < kCitySlots ? current : 0];
 }
-EnterpriseRecord* Shown() { return City().GetEnterpriseSlot(House(), Trade.enterprise); }
+EnterpriseRecord* Shown() { return City().GetEnterpriseSlot(CurrentHouse(), Trade.enterprise); }
 
 // The sliders take the enterprise's range and limits; a limit is kept as stored even beyond the range.
 void ShowEnterprise(const EnterpriseRecord& e) {
@@ -86,13 +85,13 @@ void SetUpSlider(QAV_SLIDER& slider, const SliderPlace& place) {
 
 void Confirm(int32_t) {
     if (Shown() != nullptr)
-        StoreSaleLimits(House(), City(), Trade.enterprise, MinPriceSlider.Value(),
+        StoreSaleLimits(CurrentHouse(), City(), Trade.enterprise, MinPriceSlider.Value(),
                         SellThresholdSlider.Value());
     GoToState(STATE_ENTERPRISES);
 }
 
 void Step(int32_t direction) {
-    const int32_t slot = StoreAndStep(House(), City(), Trade.enterprise, direction, MinPriceSlider.Value(),
+    const int32_t slot = StoreAndStep(CurrentHouse(), City(), Trade.enterprise, direction, MinPriceSlider.Value(),
                                       SellThresholdSlider.Value());
     if (slot < 0 || slot == Trade.enterprise) return;
     Trade.enterprise = slot;
@@ -141,7 +140,7 @@ bool EnterpriseSettingsScreen_Init() {
     ApplyPanelLayout();
     SetupSidePanel(STATE_ENTERPRISE_SETTINGS);
     CityRecord& city = City();
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     Trade.enterprise = city.FirstEnterprise(house);
     if (Trade.enterprise < 0) {
         CenterImageInView(kEmptyPagePicture);

@@ -11,9 +11,6 @@
 #include "world/MapDrawing.h"
 #include "world/WorldSetup.h"
 
-uint32_t EditedAttributes[HOUSE_COUNT][PlayerRecord::kAttributes];
-uint32_t AttributeFloors[HOUSE_COUNT][PlayerRecord::kAttributes];
-
 namespace {
 
 constexpr uint32_t kControls = 3;  // human, computer, none
@@ -97,20 +94,6 @@ bool StepColour(uint8_t house, int32_t direction) {
 void StepPicture(uint8_t house, int32_t direction) {
     PlayerRecord& record = Houses[house];
     record.SetPicture(uint8_t(Wrap(record.picture % kPictures, direction, kPictures)));
-}
-
-bool RaiseAttribute(uint8_t house, int attribute) {
-    if (FreeAttributePoints[house] == 0) return false;
-    ++EditedAttributes[house][attribute];
-    --FreeAttributePoints[house];
-    return true;
-}
-
-bool LowerAttribute(uint8_t house, int attribute) {
-    if (EditedAttributes[house][attribute] <= AttributeFloors[house][attribute]) return false;
-    --EditedAttributes[house][attribute];
-    ++FreeAttributePoints[house];
-    return true;
 }
 
 void ToggleGameMode() { GameMode = GameMode == 0 ? 1 : 0; }

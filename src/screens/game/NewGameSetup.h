@@ -1,15 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/common/AttributeEditing.h"
 #include "world/PlayerRecord.h"
 
 // The rules of the new game screen that do not draw. The screen edits the house records directly, except
-// the attributes, which it edits in copies that ApplyNewGameSetup gives to the houses.
-
-// Per house the six attributes being edited and the floors they cannot go below (the values they had when
-// the editing began). The promotion screen edits in the same copies.
-extern uint32_t EditedAttributes[HOUSE_COUNT][PlayerRecord::kAttributes];
-extern uint32_t AttributeFloors[HOUSE_COUNT][PlayerRecord::kAttributes];
+// the attributes, which it edits in copies (screens/common/AttributeEditing.h) that ApplyNewGameSetup gives
+// to the houses.
 
 inline constexpr uint32_t kNewGameFreePoints = 3;
 
@@ -29,10 +26,6 @@ bool StepHomeCity(uint8_t house, int32_t direction);
 bool StepColour(uint8_t house, int32_t direction);
 // The arms picture, wrapping within 0..5.
 void StepPicture(uint8_t house, int32_t direction);
-// Plus takes a free point while there is one; minus gives one back while the attribute is above its floor.
-// False when nothing changed.
-bool RaiseAttribute(uint8_t house, int attribute);
-bool LowerAttribute(uint8_t house, int attribute);
 // GameMode between 0 (the game ends after 2600 weeks) and 1 (it ends at a human house's highest rank).
 void ToggleGameMode();
 

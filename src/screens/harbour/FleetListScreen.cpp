@@ -2,10 +2,10 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -38,11 +38,9 @@ void ReturnToHarbour(int32_t) { GoToState(STATE_HARBOUR); }
 
 constexpr ButtonRow kButtons[] = {{&OkButton, ReturnToHarbour, 0, TOOLTIP_OK}};
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 void DrawSlot(int32_t slot) {
     const int32_t x = ContentXAt(kBoxes[slot].x), y = kBoxes[slot].y;
-    const FleetRecord* fleet = Houses[House()].GetFleet(uint32_t(slot));
+    const FleetRecord* fleet = Houses[CurrentHouse()].GetFleet(uint32_t(slot));
     DrawFleetBox(x, y, fleet);
     const FleetPlaceLine place = FleetPlace(fleet);
     if (fleet == nullptr) {
@@ -53,7 +51,7 @@ void DrawSlot(int32_t slot) {
     DrawPictureCell(PICTURE_SMALL_ICONS, kCapacityIconCell, 0, x + kIconDx, y + kIconDy);
     MainFont.DrawNumberRight(x + kCapacityDx, y + kCapacityDy, fleet->capacity);
     MainFont.DrawString(x + kUnitDx, y + kCapacityDy, TEXT_WEIGHT_UNIT);
-    if (Houses[House()].GetFleetMark(uint32_t(slot)) == 1) {
+    if (Houses[CurrentHouse()].GetFleetMark(uint32_t(slot)) == 1) {
         DrawPictureCell(kWarningPicture, 0, 0, x + kWarningDx, y + kWarningDy);
         MainFont.DrawString(x + kWarningTextDx, y + kCapacityDy, kWarningText);
     }

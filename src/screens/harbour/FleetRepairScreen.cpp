@@ -3,13 +3,14 @@
 #include "engine/FactorMath.h"
 #include "engine/QavCursor.h"
 #include "engine/QavGlyphCodes.h"
+#include "screens/common/PageWidgets.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/harbour/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -49,12 +50,11 @@ constexpr int32_t kPlacesX = 144, kPlacesY = 532, kPlaceStep = 80;
 constexpr int32_t kGoodX = 148, kGoodY = 540, kAmountDx = 2, kAmountY = 590;
 constexpr int32_t kOkX = 493, kOkY = 556;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-const FleetRecord* ShownFleet() { return StoreFleet(Trade, House()); }
+const FleetRecord* ShownFleet() { return StoreFleet(Trade, CurrentHouse()); }
 
 void ReturnToHarbour(int32_t) { GoToState(STATE_HARBOUR); }
-void Repair(int32_t) { RepairFleetFor(House(), ShownFleet()); }
-void StepFleet(int32_t direction) { Trade.fleet = StepFleetInPort(Trade, House(), direction); }
+void Repair(int32_t) { RepairFleetFor(CurrentHouse(), ShownFleet()); }
+void StepFleet(int32_t direction) { Trade.fleet = StepFleetInPort(Trade, CurrentHouse(), direction); }
 
 constexpr ButtonRow kButtons[] = {
     {&OkButton, ReturnToHarbour, 0, TOOLTIP_OK},
@@ -83,7 +83,7 @@ void DrawTopCargo(const FleetRecord* fleet) {
     int32_t x = ContentXAt(kGoodX);
     for (uint32_t n = 0; n < uint32_t(PlayerRecord::kTopCargoEntries); ++n) {
         int32_t category = 0, good = 0;
-        const int32_t amount = Houses[House()].GetTopCargo(uint32_t(fleet->slot), n, category, good);
+        const int32_t amount = Houses[CurrentHouse()].GetTopCargo(uint32_t(fleet->slot), n, category, good);
         if (amount <= 0) continue;
         DrawPictureCell(PICTURE_GOODS_ICONS, good, category, x, kGoodY);
         MainFont.DrawNumber(x + kAmountDx, kAmountY, amount);
@@ -103,7 +103,7 @@ bool FleetRepairScreen_Init() {
     SetupSidePanel(STATE_FLEET_REPAIR);
     CenterImageInView(PICTURE_SMALL_PAGE);
 
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t city = Houses[house].currentCity;
     Trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
     Trade.fleet = FirstFleetInPort(house, int32_t(Trade.shownCity));
@@ -136,7 +136,7 @@ bool FleetRepairScreen_Draw() {
     MainFont.DrawString(ContentXAt(kDamageTextX), kDamageY, kDamageText);
     MainFont.DrawNumberRight(ContentXAt(kFigureX), kDamageY, FleetDamagePercent(fleet));
     MainFont.DrawGlyph(ContentXAt(kUnitX), kDamageY, QAV_GLYPH_PERCENT);
-    SetButtonEnabled(RepairButton, MayRepairFleet(House(), fleet));
+    SetButtonEnabled(RepairButton, MayRepairFleet(CurrentHouse(), fleet));
     RepairButton.Draw(BackBuffer);
     MainFont.DrawString(ContentXAt(kRepairTextX), kRepairTextY, kRepairText);
     MainFont.DrawString(ContentXAt(kLoadTextX), kLoadTextY, kLoadText);

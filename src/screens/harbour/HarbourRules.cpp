@@ -1,7 +1,7 @@
 #include "screens/harbour/HarbourRules.h"
 
 #include "screens/common/ScreenIds.h"
-#include "screens/trade/StoreCycle.h"
+#include "screens/common/StoreCycle.h"
 #include "world/CityRecord.h"
 
 namespace {

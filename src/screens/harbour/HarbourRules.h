@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "screens/trade/TradeState.h"
+#include "screens/common/TradeState.h"
 #include "world/FleetRecord.h"
 
 // What the harbour's pages decide without drawing: where the fleet list says a fleet is, and which fleet

@@ -4,12 +4,12 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "screens/harbour/ShipyardRules.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -62,8 +62,7 @@ constexpr int32_t kCostTextX = 450, kCostTextY = 650, kCostX = 470, kCostUnitX =
 constexpr int32_t kBuyX[3] = {205, 402, 598}, kBuyY[2] = {186, 375};
 constexpr int32_t kSellX[3] = {383, 503, 623}, kSellY[2] = {538, 615};
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-const FleetRecord* ShownFleet() { return StoreFleet(Trade, House()); }
+const FleetRecord* ShownFleet() { return StoreFleet(Trade, CurrentHouse()); }
 
 void SetArrowsEnabled(bool enabled) {
     SetButtonEnabled(PrevButton, enabled);
@@ -75,16 +74,16 @@ void SetArrowsEnabled(bool enabled) {
 void ReturnToHarbour(int32_t) { GoToState(STATE_HARBOUR); }
 
 void FoundNewFleet(int32_t) {
-    const int32_t slot = FoundFleetFor(House());
+    const int32_t slot = FoundFleetFor(CurrentHouse());
     if (slot < 0) return;
     Trade.fleet = slot;
     SetArrowsEnabled(true);
-    SetButtonEnabled(ActionButton, RankAllowsNewFleet(House()));
+    SetButtonEnabled(ActionButton, RankAllowsNewFleet(CurrentHouse()));
 }
 
-void StepFleet(int32_t direction) { Trade.fleet = StepFleetInPort(Trade, House(), direction); }
-void BuyShipOfType(int32_t type) { BuyShipFor(House(), ShownFleet(), type); }
-void SellShipInSlot(int32_t shipSlot) { SellShipFrom(House(), ShownFleet(), shipSlot); }
+void StepFleet(int32_t direction) { Trade.fleet = StepFleetInPort(Trade, CurrentHouse(), direction); }
+void BuyShipOfType(int32_t type) { BuyShipFor(CurrentHouse(), ShownFleet(), type); }
+void SellShipInSlot(int32_t shipSlot) { SellShipFrom(CurrentHouse(), ShownFleet(), shipSlot); }
 
 // The screen's buttons in the order Update tests them; a sell button shows its tooltip over a ship only.
 constexpr size_t kFixedRows = 4;
@@ -150,7 +149,7 @@ bool ShipyardScreen_Init() {
     SetupSidePanel(STATE_SHIPYARD);
     CenterImageInView(PICTURE_WIDE_PAGE);
 
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t city = Houses[house].currentCity;
     Trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
 
@@ -174,7 +173,7 @@ bool ShipyardScreen_Update() { return UpdateSubScreenButtons(Buttons()); }
 
 bool ShipyardScreen_Draw() {
     if (!DrawTimer.Due()) return true;
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawCards();

@@ -2,6 +2,7 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/institutions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
 #include "shell/CountedTexts.h"
@@ -36,7 +37,7 @@ InvestmentRecord investmentDraft;
 
 void Invest(int32_t) {
     ReturnToBank(0);
-    if (offer.open) BookInvestment(BankHouse(), investmentDraft);
+    if (offer.open) BookInvestment(CurrentHouse(), investmentDraft);
 }
 
 constexpr ButtonRow kOfferButtons[] = {
@@ -76,14 +77,14 @@ void DrawOffer() {
     DrawPageText(kProfitText, {128, 464});
     DrawAmount(investmentDraft.payout, {ByLanguage(240, 290), 464}, TEXT_MONEY_UNIT);
 
-    const bool invested = Houses[BankHouse()].CountInvestments() > 0;
+    const bool invested = Houses[CurrentHouse()].CountInvestments() > 0;
     DrawPageText(invested ? kInvestmentsText : kNoInvestmentsText, {146, 506});
     DrawCardRow(CardKind::Investments, 534, 541);
     DrawButtons(kOfferButtons);
 }
 
 void DrawRefusal() {
-    PlayerRecord& house = Houses[BankHouse()];
+    PlayerRecord& house = Houses[CurrentHouse()];
     if (house.GetRank() < kInvestMinRank) {
         DrawPageText(kRankTooLowText, {254, 254});
     } else if (house.CountInvestments() >= PlayerRecord::kInvestmentSlots) {
@@ -106,7 +107,7 @@ uint32_t BankInvestScreen_Run() {
 }
 
 bool BankInvestScreen_Init() {
-    const PlayerRecord& house = Houses[BankHouse()];
+    const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankInvestmentOffer(house, house.currentCity);
     OpenBankPage(STATE_BANK_INVEST, offer.open, offer.open ? kBanker : kRefusalBanker);
     if (offer.open) {

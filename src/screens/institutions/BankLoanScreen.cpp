@@ -2,6 +2,7 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/institutions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
 #include "shell/CountedTexts.h"
@@ -39,7 +40,7 @@ int32_t loanSum = 0;
 
 void TakeLoan(int32_t) {
     ReturnToBank(0);
-    if (offer.open) BookBankLoan(BankHouse(), loanDraft, loanSum);
+    if (offer.open) BookBankLoan(CurrentHouse(), loanDraft, loanSum);
 }
 
 constexpr ButtonRow kOfferButtons[] = {
@@ -80,13 +81,13 @@ void DrawOffer() {
     DrawPageText(kInstalmentText, {128, 464});
     DrawAmount(loanDraft.instalment, {ByLanguage(240, 248), 464}, TEXT_MONEY_UNIT);
 
-    DrawPageText(Houses[BankHouse()].CountLoans() > 0 ? kLoansText : kNoLoansText, {146, 506});
+    DrawPageText(Houses[CurrentHouse()].CountLoans() > 0 ? kLoansText : kNoLoansText, {146, 506});
     DrawCardRow(CardKind::Loans, 534, 541);
     DrawButtons(kOfferButtons);
 }
 
 void DrawRefusal() {
-    PlayerRecord& house = Houses[BankHouse()];
+    PlayerRecord& house = Houses[CurrentHouse()];
     const LoanRecord* here = house.FindLoan(BankCity);
     const bool namesLoanHere = here != nullptr && offer.netWorth >= kLoanHereTextWorth &&
                                house.CountLoans() < PlayerRecord::kLoanSlots;
@@ -107,7 +108,7 @@ uint32_t BankLoanScreen_Run() {
 }
 
 bool BankLoanScreen_Init() {
-    const PlayerRecord& house = Houses[BankHouse()];
+    const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankLoanOffer(house, house.currentCity);
     OpenBankPage(STATE_BANK_LOAN, offer.open, offer.open ? kBanker : kRefusalBanker);
     if (offer.open) {

@@ -3,6 +3,7 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "shell/ButtonHandling.h"
 #include "shell/CountedTexts.h"
 #include "shell/GameImages.h"
@@ -38,15 +39,13 @@ constexpr ButtonRow kTurnButtons[] = {{&EndTurnButton}, {&PanelStatisticsButton}
 
 }  // namespace
 
-uint8_t BankHouse() { return CurrentPlayer % HOUSE_COUNT; }
-
 int32_t ByLanguage(int32_t german, int32_t english) { return TextLanguage == 1 ? english : german; }
 
 void OpenBankPage(uint32_t state, bool offer, PagePoint banker) {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(state);
-    BankCity = Houses[BankHouse()].currentCity;
+    BankCity = Houses[CurrentHouse()].currentCity;
     pageBackground = offer ? kOfferPage : kRefusalPage;
     CenterImageInView(pageBackground);
     ImageTable[kBankerPicture].SetPosition(ContentXAt(banker.x), banker.y);
@@ -92,7 +91,7 @@ void DrawAmount(int32_t value, PagePoint at, int32_t unitText) {
 
 void DrawCardRow(CardKind kind, int32_t framesY, int32_t armsY, int32_t firstArms) {
     for (int32_t k = 0; k < 3; ++k) DrawPicture(kCardPlaces, k, 0, {kCardX[k], framesY});
-    PlayerRecord& house = Houses[BankHouse()];
+    PlayerRecord& house = Houses[CurrentHouse()];
     int32_t x = firstArms;
     for (uint32_t slot = 0; slot < 3; ++slot) {
         const bool loans = kind == CardKind::Loans;

@@ -33,8 +33,6 @@ void PlaceSlider(QAV_SLIDER& slider, int32_t min, int32_t max, int32_t value, in
 // is drawn.
 void FollowSlider(QAV_SLIDER& slider);
 
-// The house whose turn it is.
-uint8_t BankHouse();
 // The x for the German or the English captions, by the text language.
 int32_t ByLanguage(int32_t german, int32_t english);
 

@@ -2,12 +2,12 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/institutions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
-#include "shell/ScreenState.h"
 #include "shell/StateNumbers.h"
 #include "world/BankRules.h"
 #include "world/GameFonts.h"
@@ -33,7 +33,7 @@ RepayRange range;
 
 void Repay(int32_t) {
     ReturnToBank(0);
-    if (hasLoanHere) BookRepayment(BankHouse(), BankCity, SumSlider.Value());
+    if (hasLoanHere) BookRepayment(CurrentHouse(), BankCity, SumSlider.Value());
 }
 
 constexpr ButtonRow kRepayButtons[] = {
@@ -69,7 +69,7 @@ void DrawRefusal() {
     DrawPageText(kNoLoanHereText, {255, 252});
     DrawPageText(kRestText, {140, 378});
     DrawAmount(0, {360, 378}, TEXT_MONEY_UNIT);
-    DrawPageText(Houses[BankHouse()].CountLoans() > 0 ? kLoansText : kNoLoansText, {140, 416});
+    DrawPageText(Houses[CurrentHouse()].CountLoans() > 0 ? kLoansText : kNoLoansText, {140, 416});
     DrawCardRow(CardKind::Loans, 450, 458);
     DrawButtons(kRefusalButtons);
 }
@@ -81,7 +81,7 @@ uint32_t BankRepayScreen_Run() {
 }
 
 bool BankRepayScreen_Init() {
-    PlayerRecord& house = Houses[BankHouse()];
+    PlayerRecord& house = Houses[CurrentHouse()];
     const LoanRecord* loan = house.FindLoan(house.currentCity);
     hasLoanHere = loan != nullptr;
     OpenBankPage(STATE_BANK_REPAY, hasLoanHere, hasLoanHere ? kBanker : kRefusalBanker);

@@ -2,9 +2,10 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
@@ -24,13 +25,12 @@ constexpr int32_t kDueText = 199, kSumText = 201, kNothingDueText = 200;
 constexpr PagePoint kPriestAt = {139, 262}, kTitle = {260, 266}, kSum = {220, 430};
 constexpr PagePoint kCancel = {313, 478}, kOk = {363, 476};
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-bool CollectionDue() { return ChurchCollectionPending[House()] == 1; }
+bool CollectionDue() { return ChurchCollectionPending[CurrentHouse()] == 1; }
 
 void ReturnToChurch(int32_t) { GoToState(STATE_CHURCH); }
 void Pay(int32_t) {
     ReturnToChurch(0);
-    PayChurchCollection(House());
+    PayChurchCollection(CurrentHouse());
 }
 
 constexpr ButtonRow kButtons[] = {
@@ -64,7 +64,7 @@ bool ChurchCollectionScreen_Draw() {
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     if (CollectionDue()) {
         DrawPageText(kDueText, kTitle);
-        MainFont.DrawStringTwoNumbers(ContentXAt(kSum.x), kSum.y, ChurchCollectionSum[House()], 0, kSumText);
+        MainFont.DrawStringTwoNumbers(ContentXAt(kSum.x), kSum.y, ChurchCollectionSum[CurrentHouse()], 0, kSumText);
     } else {
         DrawPageText(kNothingDueText, kTitle);
     }

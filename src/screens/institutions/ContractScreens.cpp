@@ -2,12 +2,13 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/ContractRules.h"
 #include "screens/institutions/HubScreens.h"
 #include "screens/institutions/PageFleet.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/CountedTexts.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
@@ -50,12 +51,10 @@ constexpr int32_t kTermX = 318, kWeeksX = 330;
 const ContractPage* page = &kCouncil;
 ContractView view = ContractView::NoOffer;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 void ReturnToHub(int32_t) { GoToState(page->hub); }
 void TakeOffer(int32_t) {
     ReturnToHub(0);
-    TakeContractOffer(House(), page->kind, PageFleetSlot(Houses[House()], SelectedFleet));
+    TakeContractOffer(CurrentHouse(), page->kind, PageFleetSlot(Houses[CurrentHouse()], SelectedFleet));
 }
 
 constexpr ButtonRow kOfferButtons[] = {
@@ -90,7 +89,7 @@ void DrawView() {
             DrawNoFigures();
             return;
         case ContractView::Offer:
-            if (const ContractRecord* offer = CurrentContractOffer(House(), page->kind)) {
+            if (const ContractRecord* offer = CurrentContractOffer(CurrentHouse(), page->kind)) {
                 MainFont.DrawStringFormatted(ContentXAt(kOfferText.x), kOfferText.y, offer->text,
                                              OfferTownText(*offer), offer->amount);
                 DrawTerms(*offer);
@@ -98,7 +97,7 @@ void DrawView() {
             return;
         case ContractView::Running:
             DrawPageText(page->runningText, kRunningText);
-            if (const ContractRecord* contract = Houses[House()].FindContractOfKind(page->kind)) {
+            if (const ContractRecord* contract = Houses[CurrentHouse()].FindContractOfKind(page->kind)) {
                 if (contract->weeksLeft != 0) {
                     DrawTerms(*contract);
                 } else {
@@ -122,7 +121,7 @@ bool Init(const ContractPage& shown) {
     CenterImageInView(kBackground);
     PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     PlacePageButton(OkButton, kOk, PICTURE_OK);
-    view = ChooseContractView(House(), page->kind);
+    view = ChooseContractView(CurrentHouse(), page->kind);
     DrawCursor();
     return true;
 }

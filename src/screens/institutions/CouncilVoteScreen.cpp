@@ -2,9 +2,10 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
@@ -40,15 +41,14 @@ constexpr PagePoint kCancel = {444, 478}, kOk = {500, 476};
 // 1 while the page offers the vote: set by the drawing, cleared at Init and by the vote.
 uint8_t voteOffered = 0;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-CityRecord& Home() { return Cities[Houses[House()].homeCity]; }
+CityRecord& Home() { return Cities[Houses[CurrentHouse()].homeCity]; }
 
 void ReturnToCouncil(int32_t) { GoToState(STATE_COUNCIL); }
 void Vote(int32_t) {
     ReturnToCouncil(0);
     if (voteOffered != 1) return;
     voteOffered = 0;
-    CastCouncilVote(House(), VoteSlider.Value());
+    CastCouncilVote(CurrentHouse(), VoteSlider.Value());
 }
 
 constexpr ButtonRow kVoteButtons[] = {
@@ -80,7 +80,7 @@ void DrawVote() {
 
 // The reason the house may not vote, or the vote itself.
 void DrawStanding() {
-    const VoteStanding standing = CouncilVoteStanding(Houses[House()]);
+    const VoteStanding standing = CouncilVoteStanding(Houses[CurrentHouse()]);
     DateRecord date;
     if (standing == VoteStanding::NotTheDate || standing == VoteStanding::AlreadyVoted)
         Home().GetVoteDate(date);

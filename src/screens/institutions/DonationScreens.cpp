@@ -2,9 +2,10 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
@@ -45,12 +46,10 @@ constexpr PagePoint kTotalTextAt = {138, 476}, kTotal = {190, 502};
 
 const DonationPage* page = nullptr;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 void ReturnToHub(int32_t) { GoToState(page->hub); }
 void Give(int32_t) {
     ReturnToHub(0);
-    if (DonationSlider.Value() > 0) GiveDonation(House(), page->recipient, DonationSlider.Value());
+    if (DonationSlider.Value() > 0) GiveDonation(CurrentHouse(), page->recipient, DonationSlider.Value());
 }
 
 constexpr ButtonRow kCouncilButtons[] = {{&OkButton, Give, 0, 48}, {&CancelButton, ReturnToHub, 0, 49}};
@@ -91,7 +90,7 @@ bool Init(const DonationPage& shown) {
     ApplyPanelLayout();
     SetupSidePanel(page->state);
     CenterImageInView(kBackground);
-    PlaceSlider(DonationSlider, 0, Houses[House()].money, 0, page->knobFrom, page->knobTo, page->knobY);
+    PlaceSlider(DonationSlider, 0, Houses[CurrentHouse()].money, 0, page->knobFrom, page->knobTo, page->knobY);
     PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     DrawCursor();
@@ -109,12 +108,12 @@ bool Draw() {
     DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, page->trackAt);
     FollowSlider(DonationSlider);
     DrawAmount(0, {kLowestX, page->labelsY}, TEXT_MONEY_UNIT);
-    DrawAmount(Houses[House()].money, {kHighestX, page->labelsY}, TEXT_MONEY_UNIT);
+    DrawAmount(Houses[CurrentHouse()].money, {kHighestX, page->labelsY}, TEXT_MONEY_UNIT);
     DrawPicture(PICTURE_SMALL_ICONS, 0, 0, kSumIcon);
     DrawAmount(DonationSlider.Value(), kSum, TEXT_MONEY_UNIT);
     DrawPicture(kIconsPicture, kGiftIconCell, 0, kGiftIcon);
     DrawPageText(kTotalText, kTotalTextAt);
-    DrawAmount(page->totals[House()], kTotal, TEXT_MONEY_UNIT);
+    DrawAmount(page->totals[CurrentHouse()], kTotal, TEXT_MONEY_UNIT);
     DrawButtons(page->buttons);
     EndFrame();
     return true;

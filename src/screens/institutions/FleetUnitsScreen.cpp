@@ -2,11 +2,11 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/PageFleet.h"
 #include "screens/sea/SeaFightRules.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
 #include "shell/ScreenProtocol.h"
@@ -56,15 +56,14 @@ constexpr PagePoint kMarkAt = {310, 572}, kMarkTextAt = {342, 579};
 bool unitsOffered = false;  // rank 2 or more
 int32_t fleetSlot = -1;     // the page's fleet, -1 for none
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-PlayerRecord& Record() { return Houses[House()]; }
+PlayerRecord& Record() { return Houses[CurrentHouse()]; }
 const FleetRecord* Fleet() { return fleetSlot >= 0 ? Record().GetFleet(uint32_t(fleetSlot)) : nullptr; }
 
-int32_t UnitPrice(int32_t kind) { return DiscountedPrice(House(), FleetUnitTemplates[kind].price); }
+int32_t UnitPrice(int32_t kind) { return DiscountedPrice(CurrentHouse(), FleetUnitTemplates[kind].price); }
 
 void ReturnToCouncil(int32_t) { GoToState(STATE_COUNCIL); }
-void Buy(int32_t kind) { BuyFleetUnit(House(), fleetSlot, kind, UnitPrice(kind)); }
-void Sell(int32_t kind) { SellFleetUnit(House(), fleetSlot, kind); }
+void Buy(int32_t kind) { BuyFleetUnit(CurrentHouse(), fleetSlot, kind, UnitPrice(kind)); }
+void Sell(int32_t kind) { SellFleetUnit(CurrentHouse(), fleetSlot, kind); }
 void StepFleet(int32_t direction) {
     if (fleetSlot < 0) return;
     PlayerRecord& house = Record();

@@ -2,10 +2,11 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/SubScreenButtons.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/HubScreens.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
@@ -50,14 +51,12 @@ uint32_t offeredKind = kMissionNone;
 int32_t missionFee = 0;
 uint32_t rival = 0;  // the rival chosen on the page; a hired mission's target changes only when hiring
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 void ReturnToTavern(int32_t) { GoToState(STATE_TAVERN); }
 void Hire(int32_t) {
     ReturnToTavern(0);
-    HireTavernMission(House(), missionCity, rival, missionFee);
+    HireTavernMission(CurrentHouse(), missionCity, rival, missionFee);
 }
-void StepRival(int32_t direction) { rival = StepMissionRival(House(), offeredKind, rival, direction); }
+void StepRival(int32_t direction) { rival = StepMissionRival(CurrentHouse(), offeredKind, rival, direction); }
 
 constexpr ButtonRow kOfferButtons[] = {
     {&OkButton, Hire, 0, kHireTooltip},
@@ -80,7 +79,7 @@ bool TavernMissionScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_MISSION);
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t current = Houses[house].currentCity;
     missionCity = current >= 0 && current < kCitySlots ? current : 0;
     offeredKind = SettleMissionOffer(house, missionCity);

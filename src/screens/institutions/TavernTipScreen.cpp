@@ -2,11 +2,12 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/HubScreens.h"
 #include "screens/institutions/TavernRules.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
@@ -34,8 +35,6 @@ bool tipOffered = false;  // the city's tavern has a tip this week
 bool tipShown = false;    // and somebody told it
 TipTexts tipTexts{};
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 // The week's tip is taken off the city whether or not it was told.
 void Close(int32_t) {
     if (Cities[tipCity].tradeTip) Cities[tipCity].SetTradeTipFlag(0);
@@ -55,14 +54,14 @@ bool TavernTipScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_TIP);
-    const int32_t current = Houses[House()].currentCity;
+    const int32_t current = Houses[CurrentHouse()].currentCity;
     tipCity = current >= 0 && current < kCitySlots ? current : 0;
     tipOffered = Cities[tipCity].tradeTip != 0;
     tipShown = false;
     CenterImageInView(tipOffered ? kTipPage : kQuietPage);
     PlacePageButton(OkButton, tipOffered ? kTipOk : kQuietOk, PICTURE_OK);
     if (tipOffered) {
-        const TradeTip tip = DrawTradeTip(House(), tipCity);
+        const TradeTip tip = DrawTradeTip(CurrentHouse(), tipCity);
         tipShown = tip.found;
         if (tipShown) {
             Trade.shownCity = uint32_t(tipCity);

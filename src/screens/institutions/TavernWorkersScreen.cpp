@@ -2,12 +2,12 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/HubScreens.h"
 #include "screens/institutions/TavernRules.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
@@ -46,9 +46,8 @@ constexpr PagePoint kIconAt = {427, 398};
 constexpr int32_t kLabelX = 160, kFigureX = 364, kUnitX = 374;
 constexpr int32_t kNewWorkersY = 524, kCostY = 553, kStaffingY = 582;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
 CityRecord& City() { return TradeCity(Trade); }
-const EnterpriseRecord* Shown() { return StoreEnterprise(Trade, House()); }
+const EnterpriseRecord* Shown() { return StoreEnterprise(Trade, CurrentHouse()); }
 
 // The slider runs over the shown enterprise's free places from 0; the action needs a free place.
 void ShowPlaces(const EnterpriseRecord& enterprise) {
@@ -60,13 +59,13 @@ void ShowPlaces(const EnterpriseRecord& enterprise) {
 
 void ReturnToTavern(int32_t) { GoToState(STATE_TAVERN); }
 void Hire(int32_t) {
-    HireWorkers(House(), int32_t(Trade.shownCity), Trade.enterprise, WorkersSlider.Value());
+    HireWorkers(CurrentHouse(), int32_t(Trade.shownCity), Trade.enterprise, WorkersSlider.Value());
     if (const EnterpriseRecord* e = Shown()) ShowPlaces(*e);
 }
 void Step(int32_t direction) {
     const CityRecord& city = City();
-    const int32_t slot = direction < 0 ? city.PrevEnterprise(House(), Trade.enterprise)
-                                       : city.NextEnterprise(House(), Trade.enterprise);
+    const int32_t slot = direction < 0 ? city.PrevEnterprise(CurrentHouse(), Trade.enterprise)
+                                       : city.NextEnterprise(CurrentHouse(), Trade.enterprise);
     if (slot < 0 || slot == Trade.enterprise) return;
     Trade.enterprise = slot;
     ShowPlaces(*Shown());
@@ -106,7 +105,7 @@ void DrawWorkers(const EnterpriseRecord& e) {
     MainFont.DrawNumberRight(ContentXAt(kFigureX), kStaffingY, StaffingPercent(e, hired));
     MainFont.DrawGlyph(ContentXAt(kUnitX), kStaffingY, kPercentGlyph);
 
-    SetButtonEnabled(ActionButton, free > 0 && Houses[House()].money >= cost);
+    SetButtonEnabled(ActionButton, free > 0 && Houses[CurrentHouse()].money >= cost);
     ActionButton.Draw(BackBuffer);
 }
 
@@ -123,7 +122,7 @@ bool TavernWorkersScreen_Init() {
     SetupSidePanel(STATE_TAVERN_WORKERS);
     CenterImageInView(kEmptyPage);
     CenterImageInView(kWorkersPage);
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t current = Houses[house].currentCity;
     Trade.shownCity = uint32_t(current >= 0 && current < kCitySlots ? current : 0);
     CityRecord& city = City();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/QavCursor.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/sea/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
@@ -60,15 +61,8 @@ void DrawOwnStrengthBar(int32_t x, int32_t y, int32_t strength, int32_t startStr
     BackBuffer.FillRect(BackBuffer, fill);
 }
 
-void DrawCell(uint32_t picture, int32_t column, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, 0);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 void DrawSideValues(const SidePlace& side, int32_t value) {
-    DrawCell(kIconsPicture, kFightIcon, ContentXAt(side.iconX), kIconY);
+    DrawPictureCell(kIconsPicture, kFightIcon, 0, ContentXAt(side.iconX), kIconY);
     MainFont.DrawString(ContentXAt(side.valueTextX), kValueY, kFightValueText);
     MainFont.DrawNumber(ContentXAt(side.valueX), kValueY, value);
 }
@@ -109,9 +103,9 @@ bool SeaFightScreen_Draw() {
     DrawSideValues(kOpponentSide, SeaFightOpponentValue);
 
     MainFont.DrawString(ContentXAt(kTitleX), kTitleY, kTitleText);
-    DrawCell(kBarFramePicture, 0, ContentXAt(kOwnSide.barFrameX), kBarFrameY);
+    DrawPictureCell(kBarFramePicture, 0, 0, ContentXAt(kOwnSide.barFrameX), kBarFrameY);
     DrawOwnStrengthBar(ContentXAt(kOwnSide.barX), kBarY, SeaFightOwnStrength, SeaFightOwnStartStrength);
-    DrawCell(kBarFramePicture, 0, ContentXAt(kOpponentSide.barFrameX), kBarFrameY);
+    DrawPictureCell(kBarFramePicture, 0, 0, ContentXAt(kOpponentSide.barFrameX), kBarFrameY);
     DrawHouseBar(ContentXAt(kOpponentSide.barX), kBarY, SeaFightOpponentStrength);
 
     switch (StepSeaFight(CurrentPlayer)) {

@@ -3,6 +3,7 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/sea/SeaOutcomeRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -14,6 +15,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
+#include "shell/Transitions.h"
 #include "world/GameFonts.h"
 
 namespace {
@@ -69,22 +71,15 @@ void Finish(int32_t) {
     if (!StateHasScreen(STATE_WEEK_SUMMARY)) return;
     BookSeaOutcome(shownOutcome, CurrentPlayer, EncounterFleet);
     StopSound(SOUND_STORM_LOOP);
-    CurrentState = STATE_WEEK_SUMMARY;
+    ContinueIn(STATE_WEEK_SUMMARY);
     MusicCrossfade(MUSIC_SEA_ENCOUNTER, MUSIC_WEEK_SUMMARY);
 }
 
 const ButtonRow kOk[] = {{&SeaOkButton, Finish, 0, TOOLTIP_OK}};
 
-void DrawCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, row);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 void DrawGoods(const GoodsPlace& place, int32_t amount, int32_t category, int32_t good) {
     if (amount <= 0) return;
-    if (IsGoodsIndex(category, good)) DrawCell(kGoodsPicture, good, category, ContentXAt(place.iconX), kGoodsIconY);
+    if (IsGoodsIndex(category, good)) DrawPictureCell(kGoodsPicture, good, category, ContentXAt(place.iconX), kGoodsIconY);
     MainFont.DrawNumberRight(ContentXAt(place.amountRightX), kGoodsY, amount);
     MainFont.DrawString(ContentXAt(place.textX), kGoodsY, kUnitsText);
 }
@@ -121,15 +116,15 @@ bool Draw(const OutcomeScreen& screen) {
     if (!DrawTimer.Due()) return true;
     DrawSidePanel();
     ImageTable[kParchmentPicture].Blit(BackBuffer, -1, -1);
-    DrawCell(kBannerPicture, screen.bannerFrame, 0, ContentXAt(kBannerX), kBannerY);
+    DrawPictureCell(kBannerPicture, screen.bannerFrame, 0, ContentXAt(kBannerX), kBannerY);
     MainFont.DrawString(ContentXAt(screen.titleX), screen.titleY, screen.titleText);
 
     const EncounterRecord& encounter = Encounter();
     const int32_t points = screen.outcome == SeaOutcome::Victory ? encounter.prizePoints : 0;
-    DrawCell(kIconsPicture, kPointsIcon, 0, ContentXAt(kPointsIconX), kIconY);
+    DrawPictureCell(kIconsPicture, kPointsIcon, 0, ContentXAt(kPointsIconX), kIconY);
     MainFont.DrawNumberRight(ContentXAt(kPointsRightX), kSumsY, points);
     MainFont.DrawString(ContentXAt(kPointsTextX), kSumsY, TextForCount(kPointsText, points));
-    DrawCell(kIconsPicture, kMoneyIcon, 0, ContentXAt(kMoneyIconX), kIconY);
+    DrawPictureCell(kIconsPicture, kMoneyIcon, 0, ContentXAt(kMoneyIconX), kIconY);
     MainFont.DrawNumberRight(ContentXAt(kMoneyRightX), kSumsY, encounter.prizeMoney);
     MainFont.DrawString(ContentXAt(kMoneyTextX), kSumsY, kMoneyText);
     DrawGoods(kGoodsA, encounter.amountA, encounter.categoryA, encounter.goodA);

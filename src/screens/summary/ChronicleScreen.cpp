@@ -4,6 +4,7 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/summary/ChronicleBrowsing.h"
 #include "screens/summary/InfoScreenReturn.h"
 #include "shell/ButtonHandling.h"
@@ -35,27 +36,17 @@ QAV_BUTTON LeaveButton;
 QAV_BUTTON EarlierButton;
 QAV_BUTTON LaterButton;
 
-void SetEnabled(QAV_BUTTON& button, bool enabled) {
-    if (enabled == button.IsEnabled()) return;
-    if (!enabled) {
-        button.Disable();
-        return;
-    }
-    button.Enable();
-    button.SetState(QAV_BUTTON::kNormal);
-}
-
 // The arrows answer only while there is an entry in their direction.
 void RefreshArrows() {
-    SetEnabled(EarlierButton, ChronicleEntry > 0);
-    SetEnabled(LaterButton, ChronicleEntry < ChronicleLimit);
+    SetButtonEnabled(EarlierButton, ChronicleEntry > 0);
+    SetButtonEnabled(LaterButton, ChronicleEntry < ChronicleLimit);
 }
 
 // Back to the screen that opened the chronicle as it left it; to a fresh town when that cannot be.
 void Leave(int32_t) {
     const uint32_t target = InfoScreenReturnState();
     if (target == ReturnState)
-        CurrentState = target;
+        ContinueIn(target);
     else
         GoToState(target);
 }

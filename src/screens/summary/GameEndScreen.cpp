@@ -3,6 +3,7 @@
 #include "engine/QavButton.h"
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/summary/GameEndRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -67,13 +68,6 @@ void ToHighScores(int32_t) { GoToState(STATE_HIGH_SCORES); }
 
 const ButtonRow kButtons[] = {{&OkButton, ToHighScores, 0, kOkTooltip, kTooltipDx, kTooltipDy}};
 
-void DrawCell(uint32_t picture, int32_t column, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, 0);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 bool Init(const Outcome& outcome) {
     BeginScreenInit();
     Score = ComputeScore(outcome.house);
@@ -94,12 +88,12 @@ bool Update() {
 
 void DrawHouse(uint8_t h) {
     const PlayerRecord& house = Houses[h];
-    DrawCell(PICTURE_HOUSE_ARMS, house.picture, kArmsX, kArmsY);
+    DrawPictureCell(PICTURE_HOUSE_ARMS, house.picture, 0, kArmsX, kArmsY);
     MainFont.DrawGlyphsCentred(kNameX, kNameY, house.GetName(), PlayerRecord::kNameGlyphs);
-    DrawCell(kIcons, kPointsIcon, kPointsIconX, kIconY);
+    DrawPictureCell(kIcons, kPointsIcon, 0, kPointsIconX, kIconY);
     MainFont.DrawNumberRight(kPointsX, kFigureY, house.points);
     MainFont.DrawString(kPointsTextX, kFigureY, TextForCount(kPointsText, house.points));
-    DrawCell(kIcons, kMoneyIcon, kMoneyIconX, kIconY);
+    DrawPictureCell(kIcons, kMoneyIcon, 0, kMoneyIconX, kIconY);
     MainFont.DrawNumberRight(kMoneyX, kFigureY, house.money);
     MainFont.DrawString(kMoneyTextX, kFigureY, TEXT_MONEY_UNIT);
     TextFont7.DrawString(kCaptionX, kRankY, kRankText);
@@ -110,9 +104,9 @@ bool Draw(const Outcome& outcome) {
     if (!DrawTimer.Due()) return true;
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
-    DrawCell(kBanner, outcome.bannerCell, kBannerX, kBannerY);
+    DrawPictureCell(kBanner, outcome.bannerCell, 0, kBannerX, kBannerY);
     TextFont7.DrawString(outcome.messageX, outcome.messageY, outcome.message());
-    DrawCell(kPlate, 0, PageX + kPlateDx, PageY + kPlateDy);
+    DrawPictureCell(kPlate, 0, 0, PageX + kPlateDx, PageY + kPlateDy);
     if (outcome.house < HOUSE_COUNT) DrawHouse(outcome.house);
     TextFont7.DrawString(kCaptionX, kScoreY, kScoreText);
     TextFont7.DrawNumber(kValueX, kScoreY, int32_t(Score));

@@ -51,8 +51,8 @@ void ToMainMenu(int32_t) { ReturnToTitle(); }
 
 void PlayOnWithoutFinished(int32_t) {
     const uint32_t next = PlayOn(Finished);
-    if (next == NO_STATE) return ReturnToTitle();
-    CurrentState = next;
+    // PlayOn prepared the state it chose.
+    if (next == NO_STATE || !ContinueIn(next)) return ReturnToTitle();
     ReleaseGameEndPictures();
     SaveHighScores();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screens/game/NewGameSetup.h"
+#include "screens/common/AttributeEditing.h"
 #include "world/GameState.h"
 
 void BeginPromotion(uint8_t house) {

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "engine/QavCursor.h"
+#include "screens/common/AttributeEditing.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/game/NewGameSetup.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/summary/PromotionRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -36,14 +37,12 @@ constexpr int32_t kTitleX = 146, kTitleY = 170;
 constexpr int32_t kIconX = 474, kIconY = 264;
 constexpr int32_t kNextRankX = 482, kNextRankY = 350;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 void Confirm(int32_t) {
-    FinishPromotion(House());
+    FinishPromotion(CurrentHouse());
     GoToState(STATE_TOWN);
 }
-void Plus(int32_t attribute) { RaiseAttribute(House(), attribute); }
-void Minus(int32_t attribute) { LowerAttribute(House(), attribute); }
+void Plus(int32_t attribute) { RaiseAttribute(CurrentHouse(), attribute); }
+void Minus(int32_t attribute) { LowerAttribute(CurrentHouse(), attribute); }
 
 QAV_BUTTON ConfirmButton;
 std::array<QAV_BUTTON, 2 * PlayerRecord::kAttributes> AttributeButtons;  // per attribute plus, then minus
@@ -76,7 +75,7 @@ bool PromotionScreen_Init() {
         InitButton(AttributeButtons[2 * a + 1], ContentXAt(kMinusX), kButtonY[a], PICTURE_MINUS);
     }
     InitButton(ConfirmButton, ContentXAt(kOkX), kOkY, kOkPicture);
-    BeginPromotion(House());
+    BeginPromotion(CurrentHouse());
     PlaySound(SOUND_PROMOTION, 0);
     DrawCursor();
     return true;
@@ -89,7 +88,7 @@ bool PromotionScreen_Update() {
 
 bool PromotionScreen_Draw() {
     if (!DrawTimer.Due()) return true;
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const PlayerRecord& record = Houses[house];
     DrawSidePanel();
     ImageTable[kPagePicture].Blit(BackBuffer, -1, -1);

@@ -5,6 +5,7 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/summary/InfoScreenReturn.h"
 #include "screens/summary/StatisticsWindow.h"
 #include "shell/ButtonHandling.h"
@@ -50,8 +51,6 @@ struct LegendEntry {
 constexpr int32_t kLegendIconY = 610, kLegendLineTop = 686, kLegendLineBottom = 689;
 constexpr LegendEntry kLegend[] = {{7, 370, 394, 424, 16, 130, 16}, {8, 460, 487, 517, 140, 130, 0}};
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 int32_t Shown(int64_t value) { return int32_t(std::clamp<int64_t>(value, 0, INT32_MAX)); }
 
 void Leave(int32_t) { GoToState(InfoScreenReturnState()); }
@@ -69,20 +68,13 @@ constexpr ButtonRow kRows[] = {
 };
 std::span<const ButtonRow> ScreenRows() { return std::span(kRows).first(WindowScrolls() ? 3 : 1); }
 
-void DrawCell(uint32_t picture, int32_t column, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, 0);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 void DrawRivals(uint8_t house) {
     int32_t column = 0;
     for (uint8_t h = 0; h < HOUSE_COUNT; ++h) {
         const PlayerRecord& rival = Houses[h];
         if (h == house || !rival.active) continue;
         const int32_t x0 = ContentXAt(kRivalStep * column++);
-        DrawCell(PICTURE_HOUSE_ARMS, rival.picture, x0 + kArmsX, kArmsY);
+        DrawPictureCell(PICTURE_HOUSE_ARMS, rival.picture, 0, x0 + kArmsX, kArmsY);
         MainFont.DrawStringCentred(x0 + kTitleX, kTitleY, kFirstRankTitle + int32_t(rival.GetRank()));
         MainFont.DrawGlyphsCentred(x0 + kNameX, kNameY, rival.GetName(), PlayerRecord::kNameGlyphs);
         const int32_t score = Shown(HouseScores[h]);
@@ -104,7 +96,7 @@ void DrawAxis() {
 
 void DrawLegend() {
     for (const LegendEntry& entry : kLegend) {
-        DrawCell(kIconsPicture, entry.cell, ContentXAt(entry.iconX), kLegendIconY);
+        DrawPictureCell(kIconsPicture, entry.cell, 0, ContentXAt(entry.iconX), kLegendIconY);
         QavFillRecord line;
         line.rect = QavRect{ContentXAt(entry.lineLeft), kLegendLineTop, ContentXAt(entry.lineRight),
                             kLegendLineBottom};
@@ -136,7 +128,7 @@ bool StatisticsScreen_Init() {
     ResourceArchive.LoadImage(Display, ImageTable[kPagePicture], int32_t(kPagePicture));
     CenterImageInView(kPagePicture);
     ComputeHouseScores();
-    SetGraphMaxima(House());
+    SetGraphMaxima(CurrentHouse());
     OpenLatestWindow();
     if (WindowScrolls()) {
         InitButton(BackButton, ContentXAt(kBackX), kScrollY, PICTURE_MINUS);
@@ -156,7 +148,7 @@ bool StatisticsScreen_Update() {
 
 bool StatisticsScreen_Draw() {
     if (!DrawTimer.Due()) return true;
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const PlayerRecord& record = Houses[house];
     DrawSidePanel();
     ImageTable[kPagePicture].Blit(BackBuffer, -1, -1);

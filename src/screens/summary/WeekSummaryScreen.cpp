@@ -3,6 +3,7 @@
 #include "engine/QavButton.h"
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/summary/WeekSummaryRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -96,13 +97,6 @@ void ConfirmWeek(int32_t) {
 
 const ButtonRow kButtons[] = {{&OkButton, ConfirmWeek}};
 
-void DrawCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, row);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 bool IsCity(int32_t city) { return city >= 0 && city < kCitySlots; }
 
 // The city's place on the small sea map; false for no city.
@@ -127,7 +121,7 @@ void DrawContract(PlayerRecord& house) {
         const ContractRecord* contract = house.FindContractOfKind(line.kind);
         if (contract == nullptr) continue;
         MainFont.DrawString(line.textX, kContractTextY, line.text);
-        DrawCell(line.picture, 0, 0, kContractPictureX, kContractPictureY);
+        DrawPictureCell(line.picture, 0, 0, kContractPictureX, kContractPictureY);
         MainFont.DrawNumberRight(kTermX, kTermY, contract->weeksLeft);
         MainFont.DrawString(kTermTextX, kTermY, TextForCount(kWeeksText, contract->weeksLeft));
         return;
@@ -136,9 +130,9 @@ void DrawContract(PlayerRecord& house) {
 
 void DrawHousePanel(uint8_t h) {
     PlayerRecord& house = Houses[h];
-    DrawCell(PICTURE_HOUSE_ARMS, house.picture, 0, kArmsX, kArmsY);
+    DrawPictureCell(PICTURE_HOUSE_ARMS, house.picture, 0, kArmsX, kArmsY);
     MainFont.DrawGlyphsCentred(kNameX, kNameY, house.GetName(), PlayerRecord::kNameGlyphs);
-    DrawCell(kHouseBanners, h, 0, kBannerX, kBannerY);
+    DrawPictureCell(kHouseBanners, h, 0, kBannerX, kBannerY);
     MainFont.DrawNumberCentred(kPointsX, kScoreY, house.points);
     MainFont.DrawNumberCentred(kMoneyX, kScoreY, house.money);
     SmallFont4.DrawNumber(kYearX, kYearY, int32_t(DateBlock.CurrentYear));
@@ -152,9 +146,9 @@ void DrawRoute(int32_t colour, int32_t x0, int32_t y0, const FleetRecord& fleet)
     if (!MapPosition(fleet.destination, x1, y1)) return;
     for (const RouteMark& mark : VoyageRouteMarks(x0, y0, x1, y1, fleet.weeksTotal)) {
         if (mark.kind == RouteMark::Dot)
-            DrawCell(kRouteDots, colour, 0, mark.x, mark.y);
+            DrawPictureCell(kRouteDots, colour, 0, mark.x, mark.y);
         else
-            DrawCell(kRouteMarks, colour * 2 + (mark.kind == RouteMark::Start ? 1 : 0), 0, mark.x, mark.y);
+            DrawPictureCell(kRouteMarks, colour * 2 + (mark.kind == RouteMark::Start ? 1 : 0), 0, mark.x, mark.y);
     }
 }
 
@@ -163,10 +157,10 @@ void DrawFleetRow(PlayerRecord& house, int32_t slot) {
     const int32_t icon = int32_t(house.colour) * kFleetIconsPerColour + slot;
     const FleetRecord* fleet = house.GetFleet(uint32_t(slot));
     if (fleet == nullptr) {
-        DrawCell(kFleetIcons, icon, 1, kIconX, y);
+        DrawPictureCell(kFleetIcons, icon, 1, kIconX, y);
         MainFont.DrawString(kRowTextX, y + kRowTextDy, kNoFleetText);
     } else {
-        DrawCell(kFleetIcons, icon, 0, kIconX, y);
+        DrawPictureCell(kFleetIcons, icon, 0, kIconX, y);
         int32_t x0 = 0, y0 = 0;
         const bool onMap = MapPosition(fleet->city, x0, y0);
         if (fleet->status == 1) {
@@ -177,7 +171,7 @@ void DrawFleetRow(PlayerRecord& house, int32_t slot) {
         }
         if (onMap) DrawFlag(house, x0, y0);
     }
-    if (house.GetFleetMark(uint32_t(slot)) == 1) DrawCell(kWarningMark, 0, 0, kWarningX, y + kWarningDy);
+    if (house.GetFleetMark(uint32_t(slot)) == 1) DrawPictureCell(kWarningMark, 0, 0, kWarningX, y + kWarningDy);
 }
 
 // The map's frame above it, drawn again over the flags: the flag over a town at the map's top edge
@@ -214,7 +208,7 @@ void DrawHouse(uint8_t h, int32_t barWidth) {
 }
 
 void DrawNextHouseBox() {
-    DrawCell(kBoxPicture, 0, 0, kBoxX, kBoxY);
+    DrawPictureCell(kBoxPicture, 0, 0, kBoxX, kBoxY);
     TextFont7.DrawString(kBoxTextX, kBoxTextY, kBoxText);
     TextFont7.DrawGlyphs(kBoxNameX, kBoxTextY, Houses[WaitingHumanHouse].GetName(), PlayerRecord::kNameGlyphs);
 }

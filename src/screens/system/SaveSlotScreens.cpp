@@ -7,7 +7,7 @@
 #include "engine/QavCursor.h"
 #include "engine/QavKeyboard.h"
 #include "engine/QavMouse.h"
-#include "screens/system/ScreenSaveVars.h"
+#include "screens/ScreenSaveVars.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"

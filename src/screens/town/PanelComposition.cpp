@@ -7,7 +7,6 @@
 #include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/SidePanel.h"
-#include "shell/SidePanelParts.h"
 #include "world/Calendar.h"
 #include "world/CityRecord.h"
 #include "world/GameFonts.h"

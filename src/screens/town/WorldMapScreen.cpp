@@ -8,6 +8,7 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/town/WorldMapRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -138,13 +139,6 @@ void DrawQuarters() {
     }
 }
 
-void DrawCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, row);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
 void DrawPortrait(int32_t city, int32_t x) {
     if (!IsCity(city)) return;
     cQavImage& portraits = ImageTable[PICTURE_CITY_PORTRAITS];
@@ -169,7 +163,7 @@ void DrawVoyage(const FleetRecord& fleet) {
 // its region, population, weather and event in the bottom strip.
 void DrawHoveredTown(const FleetRecord* fleet) {
     const CityRecord& town = Cities[hoveredTown];
-    DrawCell(kRegionSigns, town.GetRegion(), 0, kRegionX, kRegionY);
+    DrawPictureCell(kRegionSigns, town.GetRegion(), 0, kRegionX, kRegionY);
     int32_t x = 0, y = 0;
     ScreenPosition(hoveredTown, x, y);
     TextFont10.DrawString(x + kNameDx, y + kNameDy, TEXT_FIRST_CITY_NAME + hoveredTown);
@@ -179,8 +173,8 @@ void DrawHoveredTown(const FleetRecord* fleet) {
     TextFont10.DrawString(x + kTownWeeksTextDx, y + kTownWeeksDy, TextForCount(kWeeksText, weeks));
     MainFont.DrawString(kPopulationTextX, kPopulationY, kPopulationText);
     MainFont.DrawNumberRight(kPopulationX, kPopulationY, town.GetPopulation());
-    DrawCell(kWeatherSigns, town.GetWeather(), 0, kWeatherX, kWeatherY);
-    if (town.GetEvent() != CityRecord::kEventNone) DrawCell(kEventSigns, town.GetEvent(), 0, kWeatherX, kEventY);
+    DrawPictureCell(kWeatherSigns, town.GetWeather(), 0, kWeatherX, kWeatherY);
+    if (town.GetEvent() != CityRecord::kEventNone) DrawPictureCell(kEventSigns, town.GetEvent(), 0, kWeatherX, kEventY);
 }
 
 // The house's flag over the selected fleet's city and its fleets in port beside their cities, while that
@@ -196,7 +190,7 @@ void DrawFleetsInView(const FleetRecord& fleet) {
         FlagAnim.UpdateAndDraw(BackBuffer);
     }
     for (const FleetMark& mark : WorldMap_FleetMarks(House()))
-        DrawCell(kFleetIcons, FleetIconCell(mark.slot), 0, mark.x - MapViewLeft, mark.y - MapViewTop);
+        DrawPictureCell(kFleetIcons, FleetIconCell(mark.slot), 0, mark.x - MapViewLeft, mark.y - MapViewTop);
 }
 
 int32_t PointerShape() {
@@ -286,7 +280,7 @@ bool WorldMapScreen_Draw() {
     if (fleet != nullptr) {
         ImageTable[kFleetPlate].SetPosition(kPlateX, kPlateY);
         ImageTable[kFleetPlate].Blit(BackBuffer, -1, -1);
-        DrawCell(kFleetIcons, FleetIconCell(fleet->slot), 0, kIconX, kIconY);
+        DrawPictureCell(kFleetIcons, FleetIconCell(fleet->slot), 0, kIconX, kIconY);
     }
     if (House().CountFleets() > 1) {
         PrevFleetButton.Draw(BackBuffer);

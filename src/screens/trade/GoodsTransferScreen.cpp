@@ -6,10 +6,10 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/MarketBooking.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "screens/trade/TransferRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -52,13 +52,11 @@ constexpr int32_t kSmallIconMoney = 0, kSmallIconWeight = 1;
 // The sliders pick amounts only: nothing is paid for a move.
 constexpr int32_t kTransferScale = 0;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 // The sliders take the source's stock of the category's goods, each showing the amount already picked.
 void TransferSelectCategory(int32_t category) {
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         QAV_SLIDER& slider = GoodsSliders[good];
-        slider.SetRange(0, std::max(StoreStock(Trade, House(), category, good), 0));
+        slider.SetRange(0, std::max(StoreStock(Trade, CurrentHouse(), category, good), 0));
         slider.SetScale(kTransferScale);
         slider.SetValue(Trade.amounts[category][good]);
     }
@@ -68,7 +66,7 @@ void TransferSelectCategory(int32_t category) {
 void ShowSource() {
     ClearTradeSelection(Trade);
     if (const EnterpriseRecord* e =
-            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, House()) : nullptr)
+            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, CurrentHouse()) : nullptr)
         Trade.category = uint32_t(e->category);
     TransferSelectCategory(int32_t(Trade.category));
 }
@@ -81,15 +79,15 @@ void ReturnToHub(int32_t) {
 }
 
 void Move(int32_t) {
-    if (MoveGoods(Trade, House())) ShowSource();
+    if (MoveGoods(Trade, CurrentHouse())) ShowSource();
 }
 
 void StepSource(int32_t direction) {
-    StepTransferSource(Trade, House(), direction);
+    StepTransferSource(Trade, CurrentHouse(), direction);
     ShowSource();
 }
 
-void StepTarget(int32_t direction) { StepTransferTarget(Trade, House(), direction); }
+void StepTarget(int32_t direction) { StepTransferTarget(Trade, CurrentHouse(), direction); }
 
 void SelectCategory(int32_t category) {
     Trade.category = uint32_t(category);
@@ -123,15 +121,15 @@ void DrawBoxArrows(int32_t boxX, QAV_BUTTON& prev, QAV_BUTTON& next) {
 void DrawSource() {
     const int32_t x = ContentXAt(kSourceBoxX);
     switch (Trade.selection) {
-        case STORE_WAREHOUSE: DrawWarehouseBox(x, kBoxY, TradeCity(Trade).GetWarehouse(House())); break;
+        case STORE_WAREHOUSE: DrawWarehouseBox(x, kBoxY, TradeCity(Trade).GetWarehouse(CurrentHouse())); break;
         case STORE_ENTERPRISE: {
-            const EnterpriseRecord* e = StoreEnterprise(Trade, House());
+            const EnterpriseRecord* e = StoreEnterprise(Trade, CurrentHouse());
             DrawEnterpriseBox(x, kBoxY, e != nullptr ? e->kind : 0, e);
             if (e == nullptr) DrawBoxArrows(x, PrevButton, NextButton);
             break;
         }
         default: {
-            const FleetRecord* fleet = StoreFleet(Trade, House());
+            const FleetRecord* fleet = StoreFleet(Trade, CurrentHouse());
             DrawFleetBox(x, kBoxY, fleet);
             if (fleet == nullptr) DrawBoxArrows(x, PrevButton, NextButton);
             break;
@@ -142,10 +140,10 @@ void DrawSource() {
 void DrawTarget() {
     const int32_t x = ContentXAt(kTargetBoxX);
     if (Trade.transferTargetKind == STORE_WAREHOUSE) {
-        DrawWarehouseBox2(x, kBoxY, TradeCity(Trade).GetWarehouse(House()));
+        DrawWarehouseBox2(x, kBoxY, TradeCity(Trade).GetWarehouse(CurrentHouse()));
         return;
     }
-    const FleetRecord* fleet = TransferTargetFleet(Trade, House());
+    const FleetRecord* fleet = TransferTargetFleet(Trade, CurrentHouse());
     DrawFleetBox2(x, kBoxY, fleet);
     if (fleet == nullptr) DrawBoxArrows(x, TargetPrevButton, TargetNextButton);
 }
@@ -167,7 +165,7 @@ void DrawGoodsRows() {
     }
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         const int32_t y = kNumbersY + kRowStep * good;
-        const int32_t stock = StoreStock(Trade, House(), int32_t(category), good);
+        const int32_t stock = StoreStock(Trade, CurrentHouse(), int32_t(category), good);
         (stock < 1 ? SmallFont0 : SmallFont2).DrawNumber(ContentXAt(kStockX), y, stock);
         TextFont10.DrawNumber(ContentXAt(kAmountX), y, Trade.amounts[category][good]);
     }
@@ -187,7 +185,7 @@ void DrawTotals() {
 
 // The first fleet of the house lying in the shown city, -1 for none.
 int32_t FirstFleetInPort() {
-    const FleetRecord* fleet = Houses[House()].FindFleetInCity(int32_t(Trade.shownCity));
+    const FleetRecord* fleet = Houses[CurrentHouse()].FindFleetInCity(int32_t(Trade.shownCity));
     return fleet != nullptr ? fleet->slot : -1;
 }
 
@@ -204,7 +202,7 @@ bool GoodsTransferScreen_Init() {
     SetupSidePanel(STATE_GOODS_TRANSFER);
     CenterImageInView(PICTURE_WIDE_PAGE);
 
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t current = Houses[house].currentCity;
     Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
     const CityRecord& city = TradeCity(Trade);
@@ -254,7 +252,7 @@ bool GoodsTransferScreen_Draw() {
     for (QAV_BUTTON& button : CategoryButtons) button.Draw(BackBuffer);
     DrawGoodsRows();
     DrawTotals();
-    SetButtonEnabled(ActionButton, TransferAllowed(Trade, House()));
+    SetButtonEnabled(ActionButton, TransferAllowed(Trade, CurrentHouse()));
     ActionButton.Draw(BackBuffer);
     MainFont.DrawString(ContentXAt(kMoveLabelX), kMoveLabelY, kMoveLabel);
     OkButton.Draw(BackBuffer);

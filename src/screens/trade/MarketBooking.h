@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "screens/trade/TradeState.h"
+#include "screens/common/TradeState.h"
 
 // The market trade screen's rules: the totals of a selection, whether the trade may be booked, and the
 // bookings between the shown city's market and a store of the house there. Nothing here draws.

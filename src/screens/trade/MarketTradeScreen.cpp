@@ -6,10 +6,11 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/StoreCycle.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/MarketBooking.h"
-#include "screens/trade/StoreCycle.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -71,25 +72,7 @@ constexpr int32_t kOkX = 584, kOkY = 646;
 
 constexpr int32_t kSmallIconMoney = 0, kSmallIconWeight = 1;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
 int32_t Mode() { return Trade.buyMode ? 1 : 0; }
-
-void DrawCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
-    cQavImage& image = ImageTable[picture];
-    image.SetFrame(column, row);
-    image.SetPosition(x, y);
-    image.Blit(BackBuffer, -1, -1);
-}
-
-void SetEnabled(QAV_BUTTON& button, bool enabled) {
-    if (enabled == button.IsEnabled()) return;
-    if (!enabled) {
-        button.Disable();
-        return;
-    }
-    button.Enable();
-    button.SetState(QAV_BUTTON::kNormal);
-}
 
 // The unit price of a good in the mode: the market price when buying, the sale price when selling.
 int32_t UnitPrice(int32_t category, int32_t good) {
@@ -100,7 +83,7 @@ int32_t UnitPrice(int32_t category, int32_t good) {
 // What a slider can pick: the market's stock when buying, the store's when selling.
 int32_t Available(int32_t category, int32_t good) {
     const int32_t stock = Trade.buyMode ? TradeCity(Trade).GetMarketStock(category, good)
-                                        : StoreStock(Trade, House(), category, good);
+                                        : StoreStock(Trade, CurrentHouse(), category, good);
     return std::max(stock, 0);
 }
 
@@ -116,7 +99,7 @@ void MarketSelectCategory(int32_t category) {
 
 // The first fleet of the house lying in the shown city, -1 for none.
 int32_t FirstFleetInPort() {
-    const FleetRecord* fleet = Houses[House()].FindFleetInCity(int32_t(Trade.shownCity));
+    const FleetRecord* fleet = Houses[CurrentHouse()].FindFleetInCity(int32_t(Trade.shownCity));
     return fleet != nullptr ? fleet->slot : -1;
 }
 
@@ -134,18 +117,18 @@ void ReturnToHub(int32_t) {
 
 void Step(int32_t direction) {
     const bool selling = !Trade.buyMode;
-    StepStore(Trade, House(), direction, selling);
+    StepStore(Trade, CurrentHouse(), direction, selling);
     // Buying, the sliders stay on the market and the selection stays; selling, they take the new store.
     if (!selling) return;
     if (const EnterpriseRecord* e =
-            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, House()) : nullptr)
+            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, CurrentHouse()) : nullptr)
         Trade.category = uint32_t(e->category);
     ClearTradeSelection(Trade);
     MarketSelectCategory(int32_t(Trade.category));
 }
 
 void Act(int32_t) {
-    if (MarketTrade(Trade, House())) MarketSelectCategory(int32_t(Trade.category));
+    if (MarketTrade(Trade, CurrentHouse())) MarketSelectCategory(int32_t(Trade.category));
 }
 
 void SwitchMode(int32_t) {
@@ -199,8 +182,8 @@ void DrawGoodsRows() {
     const CityRecord& city = TradeCity(Trade);
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         const int32_t dy = kRowStep * good;
-        DrawCell(PICTURE_GOODS_ICONS, good, category, ContentXAt(kGoodsIconX), kGoodsIconY + dy);
-        DrawCell(PICTURE_SLIDER_TRACK, 0, 0, ContentXAt(kTrackX), kTrackY + dy);
+        DrawPictureCell(PICTURE_GOODS_ICONS, good, category, ContentXAt(kGoodsIconX), kGoodsIconY + dy);
+        DrawPictureCell(PICTURE_SLIDER_TRACK, 0, 0, ContentXAt(kTrackX), kTrackY + dy);
     }
     PickFromSliders();
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
@@ -208,7 +191,7 @@ void DrawGoodsRows() {
         const int32_t amount = Trade.amounts[category][good];
         // Buying, the market's stock falls as the slider rises; selling, the store's stock stands as it is.
         const int32_t stock = Trade.buyMode ? city.GetMarketStock(category, good) - amount
-                                            : StoreStock(Trade, House(), category, good);
+                                            : StoreStock(Trade, CurrentHouse(), category, good);
         SmallFont2.DrawNumber(ContentXAt(kLeftColumnX), kStockRowY + dy, stock);
         SmallFont2.DrawNumberRight(ContentXAt(kRightColumnUnitsX), kStockRowY + dy, amount);
         SmallFont1.DrawNumber(ContentXAt(kLeftColumnX), kPriceRowY + dy, UnitPrice(category, good));
@@ -217,10 +200,10 @@ void DrawGoodsRows() {
 }
 
 void DrawTotals() {
-    UpdateTradeTotals(Trade, House());
+    UpdateTradeTotals(Trade, CurrentHouse());
     MainFont.DrawString(ContentXAt(kModeTextX), kModeTextY, kModeText[Mode()]);
-    DrawCell(PICTURE_SMALL_ICONS, kSmallIconMoney, 0, ContentXAt(kSmallIconX), kSumIconY);
-    DrawCell(PICTURE_SMALL_ICONS, kSmallIconWeight, 0, ContentXAt(kSmallIconX), kWeightIconY);
+    DrawPictureCell(PICTURE_SMALL_ICONS, kSmallIconMoney, 0, ContentXAt(kSmallIconX), kSumIconY);
+    DrawPictureCell(PICTURE_SMALL_ICONS, kSmallIconWeight, 0, ContentXAt(kSmallIconX), kWeightIconY);
     MainFont.DrawString(ContentXAt(kLabelX), kSumY, kSumText);
     MainFont.DrawNumberRight(ContentXAt(kNumberX), kSumY, Trade.total);
     MainFont.DrawString(ContentXAt(kUnitX), kSumY, TEXT_MONEY_UNIT);
@@ -234,14 +217,14 @@ void DrawTotals() {
 void DrawStore() {
     const int32_t x = ContentXAt(kBoxX);
     switch (Trade.selection) {
-        case STORE_WAREHOUSE: DrawWarehouseBox(x, kBoxY, TradeCity(Trade).GetWarehouse(House())); break;
+        case STORE_WAREHOUSE: DrawWarehouseBox(x, kBoxY, TradeCity(Trade).GetWarehouse(CurrentHouse())); break;
         case STORE_ENTERPRISE: {
-            const EnterpriseRecord* e = StoreEnterprise(Trade, House());
+            const EnterpriseRecord* e = StoreEnterprise(Trade, CurrentHouse());
             DrawEnterpriseBox(x, kBoxY, e != nullptr ? e->kind : 0, e);
             break;
         }
         default: {
-            const FleetRecord* fleet = StoreFleet(Trade, House());
+            const FleetRecord* fleet = StoreFleet(Trade, CurrentHouse());
             DrawFleetBox(x, kBoxY, fleet);
             // The box of a missing fleet has no arrows of its own; they still lead to the other stores.
             if (fleet == nullptr) {
@@ -266,7 +249,7 @@ bool MarketTradeScreen_Init() {
     ApplyPanelLayout();
     SetupSidePanel(STATE_MARKET_TRADE);
 
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t current = Houses[house].currentCity;
     Trade.buyMode = 1;
     Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
@@ -318,8 +301,8 @@ bool MarketTradeScreen_Draw() {
     if (!DrawTimer.Due()) return true;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
-    DrawCell(kMarketSignPicture, 0, 0, ContentXAt(kSignX), kSignY);
-    DrawCell(kIconsPicture, 0, 0, ContentXAt(kIconX), kIconY);
+    DrawPictureCell(kMarketSignPicture, 0, 0, ContentXAt(kSignX), kSignY);
+    DrawPictureCell(kIconsPicture, 0, 0, ContentXAt(kIconX), kIconY);
     MainFont.DrawString(ContentXAt(kTaxTextX), kTaxY, kTaxText);
     MainFont.DrawPercent(ContentXAt(kTaxX), kTaxY, TradeCity(Trade).taxRate);
     MainFont.DrawString(ContentXAt(kTitleX), kTitleY, kTitleText);
@@ -327,7 +310,7 @@ bool MarketTradeScreen_Draw() {
     DrawGoodsRows();
     DrawTotals();
     DrawStore();
-    SetEnabled(ActionButton, MarketTradeAllowed(Trade, House()));
+    SetButtonEnabled(ActionButton, MarketTradeAllowed(Trade, CurrentHouse()));
     ActionButton.Draw(BackBuffer);
     BuySellButton.Draw(BackBuffer);
     OkButton.Draw(BackBuffer);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "screens/trade/TradeState.h"
+#include "screens/common/TradeState.h"
 
 // What the stock overview shows, without drawing: its three views of the house's 36 goods and the sums the
 // local and global views show.

@@ -3,11 +3,11 @@
 #include "engine/QavCursor.h"
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/StoreCycle.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/StockRules.h"
-#include "screens/trade/StoreCycle.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -63,8 +63,6 @@ const Radio kRadios[] = {
     {&StockSelectionRadio, StockView::Selection},
 };
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
-
 void SetArrowsEnabled(bool enabled) {
     SetButtonEnabled(PrevButton, enabled);
     SetButtonEnabled(NextButton, enabled);
@@ -101,7 +99,7 @@ bool UpdateRadios() {
 }
 
 void ReturnToMarket(int32_t) { GoToState(STATE_MARKET); }
-void Step(int32_t direction) { StepStore(Trade, House(), direction, true); }
+void Step(int32_t direction) { StepStore(Trade, CurrentHouse(), direction, true); }
 
 constexpr ButtonRow kButtons[] = {
     {&OkButton, ReturnToMarket, 0, TOOLTIP_OK},
@@ -114,7 +112,7 @@ void DrawGrid() {
         for (int32_t g = 0; g < kGoodsPerCategory; ++g) {
             DrawPictureCell(PICTURE_GOODS_ICONS, g, c, ContentXAt(kIconX + kColumnStep * c),
                             kIconY + kIconDy * g);
-            const int32_t amount = ShownStock(Trade, House(), c, g);
+            const int32_t amount = ShownStock(Trade, CurrentHouse(), c, g);
             QAV_FONT& font = amount < 1 ? SmallFont0 : SmallFont2;
             font.DrawNumberRight(ContentXAt(kAmountX + kColumnStep * c), kAmountY + kAmountDy * g, amount);
         }
@@ -122,7 +120,7 @@ void DrawGrid() {
 
 // The selected store's box; a missing fleet's box has no arrows of its own, so they are drawn beside it.
 void DrawStore() {
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t x = ContentXAt(kBoxX);
     switch (Trade.selection) {
         case STORE_WAREHOUSE: DrawWarehouseBox(x, kBoxY, TradeCity(Trade).GetWarehouse(house)); break;
@@ -160,7 +158,7 @@ bool StockScreen_Init() {
     InitButton(NextButton, ContentXAt(kNextArrowX), kArrowY, PICTURE_ARROW_RIGHT);
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     CenterImageInView(PICTURE_WIDE_PAGE);
-    StartStockOverview(Trade, House(), Houses[House()].currentCity);
+    StartStockOverview(Trade, CurrentHouse(), Houses[CurrentHouse()].currentCity);
     Choose(StockView::Local);
     DrawCursor();
     return true;

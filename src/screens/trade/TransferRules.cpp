@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
+#include "screens/common/StoreCycle.h"
 #include "screens/trade/MarketBooking.h"
-#include "screens/trade/StoreCycle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "screens/trade/TradeState.h"
+#include "screens/common/TradeState.h"
 
 // The goods transfer screen's rules: moving the picked goods, without money, from a store of the house in
 // the shown city (its warehouse, a fleet lying there or one of its enterprises) into its warehouse or a

@@ -4,10 +4,11 @@
 #include <span>
 
 #include "engine/QavCursor.h"
+#include "screens/common/PageWidgets.h"
 #include "screens/common/ScreenIds.h"
-#include "screens/enterprises/PageWidgets.h"
-#include "screens/trade/TradeState.h"
-#include "screens/trade/TradeWidgets.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/TradeState.h"
+#include "screens/common/TradeWidgets.h"
 #include "screens/trade/WarehouseRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -54,7 +55,6 @@ constexpr int32_t kLargestX = 150, kLargestY = 512;
 constexpr int32_t kPlacesX = 144, kPlacesY = 532, kPlaceStep = 80;
 constexpr int32_t kGoodX = 148, kGoodY = 540, kAmountDx = 2, kAmountY = 590;
 
-uint8_t House() { return CurrentPlayer % HOUSE_COUNT; }
 CityRecord& City() { return TradeCity(Trade); }
 
 // --- Actions -------------------------------------------------------------------------------------------
@@ -63,16 +63,16 @@ void ReturnToHub(int32_t) { GoToState(STATE_MARKET); }
 
 // Founding and upgrading set the screen up again for the new level.
 void Found(int32_t) {
-    if (!FoundHouseWarehouse(House(), City())) return;
+    if (!FoundHouseWarehouse(CurrentHouse(), City())) return;
     Trade.warehouseOwned = 1;
     ScreenNeedsInit = 1;
 }
 
 void Upgrade(int32_t) {
-    if (UpgradeHouseWarehouse(House(), City())) ScreenNeedsInit = 1;
+    if (UpgradeHouseWarehouse(CurrentHouse(), City())) ScreenNeedsInit = 1;
 }
 
-void Repair(int32_t) { RepairHouseWarehouse(House(), City()); }
+void Repair(int32_t) { RepairHouseWarehouse(CurrentHouse(), City()); }
 
 // OK, then found without a warehouse, or upgrade and repair with one.
 std::span<const ButtonRow> Buttons(std::array<ButtonRow, 3>& rows) {
@@ -102,7 +102,7 @@ void DrawWithoutWarehouse() {
     DrawWarehouseBox(ContentXAt(kBoxX), kBoxY, nullptr);
     DrawLine(kPriceText, kPriceY, kNewNumberX, WarehouseLevelPrice(0), kNewUnitX, TEXT_MONEY_UNIT);
     DrawLine(kCapacityText, kCapacityY, kNewNumberX, WarehouseLevelCapacity(0), kNewUnitX, TEXT_WEIGHT_UNIT);
-    SetButtonEnabled(ActionButton, MayFoundWarehouse(House(), City()));
+    SetButtonEnabled(ActionButton, MayFoundWarehouse(CurrentHouse(), City()));
     ActionButton.Draw(BackBuffer);
     MainFont.DrawString(ContentXAt(kButtonLabelX), kButtonLabelY, kFoundLabel);
     MainFont.DrawString(ContentXAt(kHintX), kHintY, kNoneHint);
@@ -114,7 +114,7 @@ void DrawLargestGoods() {
     int32_t x = kGoodX;
     for (int32_t n = 0; n < CityRecord::kTopGoods; ++n) {
         int32_t category = 0, good = 0;
-        const int32_t amount = City().GetTopWarehouseGoods(House(), n, category, good);
+        const int32_t amount = City().GetTopWarehouseGoods(CurrentHouse(), n, category, good);
         if (amount <= 0) continue;
         DrawPictureCell(PICTURE_GOODS_ICONS, good, category, ContentXAt(x), kGoodY);
         MainFont.DrawNumber(ContentXAt(x + kAmountDx), kAmountY, amount);
@@ -123,7 +123,7 @@ void DrawLargestGoods() {
 }
 
 void DrawWithWarehouse() {
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     CityRecord& city = City();
     MainFont.DrawString(ContentXAt(kTitleX), kTitleY, kOwnedTitle);
     DrawWarehouseBox(ContentXAt(kBoxX), kBoxY, city.GetWarehouse(house));
@@ -175,7 +175,7 @@ bool WarehouseScreen_Init() {
     ApplyPanelLayout();
     SetupSidePanel(STATE_WAREHOUSE);
     CenterImageInView(kPagePicture);
-    const uint8_t house = House();
+    const uint8_t house = CurrentHouse();
     const int32_t current = Houses[house].currentCity;
     Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
     CityRecord& city = City();

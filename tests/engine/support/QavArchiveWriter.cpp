@@ -3,20 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-void QavPutU16(std::vector<uint8_t>& out, uint16_t value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void QavPutU32(std::vector<uint8_t>& out, uint32_t value) {
-    QavPutU16(out, uint16_t(value));
-    QavPutU16(out, uint16_t(value >> 16));
-}
-
-void QavPatchU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.at(offset + i) = uint8_t(value >> (8 * i));
-}
-
 bool QavWriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
@@ -37,17 +23,17 @@ std::vector<uint8_t> QavArchiveWriter::EncodeRowPackets(const std::vector<uint16
         std::vector<uint8_t> packets;
         uint16_t count = 0;
         if (copyOf != y) {
-            QavPutU16(packets, 2);
-            QavPutU16(packets, uint16_t(2 * copyOf));
+            QavAppendU16(packets, 2);
+            QavAppendU16(packets, uint16_t(2 * copyOf));
             count = 1;
         } else {
             for (uint32_t x = 0; x < width;) {
                 uint32_t run = 1;
                 while (x + run < width && row[x + run] == row[x] && run < 0xFFFF) ++run;
                 if (run >= 3) {
-                    QavPutU16(packets, 0);
-                    QavPutU16(packets, uint16_t(run));
-                    QavPutU16(packets, row[x]);
+                    QavAppendU16(packets, 0);
+                    QavAppendU16(packets, uint16_t(run));
+                    QavAppendU16(packets, row[x]);
                     x += run;
                 } else {
                     uint32_t literal = 0;
@@ -55,15 +41,15 @@ std::vector<uint8_t> QavArchiveWriter::EncodeRowPackets(const std::vector<uint16
                            !(x + literal + 2 < width && row[x + literal] == row[x + literal + 1] &&
                              row[x + literal] == row[x + literal + 2]))
                         ++literal;
-                    QavPutU16(packets, 1);
-                    QavPutU16(packets, uint16_t(literal));
-                    for (uint32_t i = 0; i < literal; ++i) QavPutU16(packets, row[x + i]);
+                    QavAppendU16(packets, 1);
+                    QavAppendU16(packets, uint16_t(literal));
+                    for (uint32_t i = 0; i < literal; ++i) QavAppendU16(packets, row[x + i]);
                     x += literal;
                 }
                 ++count;
             }
         }
-        QavPutU16(out, count);
+        QavAppendU16(out, count);
         out.insert(out.end(), packets.begin(), packets.end());
     }
     return out;
@@ -75,17 +61,17 @@ QavArchiveImage QavArchiveWriter::Build() const {
     out.assign(80, 0);
     const char name[] = "KARVEL RESOURCES";
     std::copy(name, name + sizeof name - 1, out.begin());
-    QavPatchU32(out, 28, uint32_t(entries_.size()));
+    QavWriteU32(&out.at(28), uint32_t(entries_.size()));
     for (const QavArchiveEntry& e : entries_) {
         archive.offsets.push_back(uint32_t(out.size()));
         std::vector<uint8_t> header;
         for (uint32_t field : {e.width, e.height, uint32_t(e.x), uint32_t(e.y), e.frameWidth, e.frameHeight, 0u, 0u,
                                e.sourceKey, e.destKey, uint32_t(e.flags)})
-            QavPutU32(header, field);
+            QavAppendU32(header, field);
         header.resize(76, 0);
         for (uint32_t field : {e.format.bitsPerPixel, e.format.redMask, e.format.greenMask, e.format.blueMask,
                                e.format.alphaMask, e.format.redBits, e.format.greenBits, e.format.blueBits})
-            QavPutU32(header, field);
+            QavAppendU32(header, field);
         header.resize(180, 0);
         out.insert(out.end(), header.begin(), header.end());
         if (!e.stored.empty()) {
@@ -94,10 +80,10 @@ QavArchiveImage QavArchiveWriter::Build() const {
             const std::vector<uint8_t> packets = EncodeRowPackets(e.pixels, e.width, e.height);
             out.insert(out.end(), packets.begin(), packets.end());
         } else {
-            for (uint16_t pixel : e.pixels) QavPutU16(out, pixel);
+            for (uint16_t pixel : e.pixels) QavAppendU16(out, pixel);
         }
     }
-    for (uint32_t offset : archive.offsets) QavPutU32(out, offset);
+    for (uint32_t offset : archive.offsets) QavAppendU32(out, offset);
     return archive;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/QavLittleEndian.h"
 #include "engine/QavPixelFormat.h"
 
 struct QavArchiveEntry {
@@ -49,8 +50,4 @@ private:
     std::vector<QavArchiveEntry> entries_;
 };
 
-// Little-endian words for hand-made packet data and header patches.
-void QavPutU16(std::vector<uint8_t>& out, uint16_t value);
-void QavPutU32(std::vector<uint8_t>& out, uint32_t value);
-void QavPatchU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value);
 bool QavWriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "DataFiles.h"
-#include "LittleEndian.h"
+#include "engine/QavLittleEndian.h"
 
 namespace audiodata {
 namespace {
 
-using datafile::AppendU16;
-using datafile::AppendU32;
 
 void PutId(std::vector<uint8_t>& out, const char* id) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(id[i]));
@@ -25,21 +23,21 @@ bool WriteWaveFile(const std::string& path, const Samples& samples, std::string&
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes + 1);
     PutId(out, "RIFF");
-    AppendU32(out, 36 + dataBytes);
+    QavAppendU32(out, 36 + dataBytes);
     PutId(out, "WAVE");
     PutId(out, "fmt ");
-    AppendU32(out, 16);
-    AppendU16(out, 1);                // PCM
-    AppendU16(out, 1);                // mono
-    AppendU32(out, kSampleRate);
-    AppendU32(out, kSampleRate * 2);  // bytes per second
-    AppendU16(out, 2);                // block align
-    AppendU16(out, 16);               // bits per sample
+    QavAppendU32(out, 16);
+    QavAppendU16(out, 1);                // PCM
+    QavAppendU16(out, 1);                // mono
+    QavAppendU32(out, kSampleRate);
+    QavAppendU32(out, kSampleRate * 2);  // bytes per second
+    QavAppendU16(out, 2);                // block align
+    QavAppendU16(out, 16);               // bits per sample
     PutId(out, "data");
-    AppendU32(out, dataBytes);
+    QavAppendU32(out, dataBytes);
     for (float v : samples) {
         const long s = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
-        AppendU16(out, uint16_t(int16_t(s)));
+        QavAppendU16(out, uint16_t(int16_t(s)));
     }
     return datafile::WriteFileAtomically(path, out, error);
 }

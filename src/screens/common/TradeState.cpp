@@ -1,4 +1,4 @@
-#include "screens/trade/TradeState.h"
+#include "screens/common/TradeState.h"
 
 #include <algorithm>
 

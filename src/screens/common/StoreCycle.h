@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "screens/trade/TradeState.h"
+#include "screens/common/TradeState.h"
 
 // The arrows of a store box step through the house's stores in the shown city in one fixed cycle: the
 // warehouse (while the state says one is owned), the fleets lying there by slot, then, when enterprises are

@@ -2,12 +2,12 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
+#include "world/PlayerRecord.h"
 
-// Widgets and small drawing helpers the enterprise, warehouse and transfer pages share.
+// Small helpers every screen area uses.
 
-// The warehouse's upgrade, and the repair of the warehouse and of an enterprise.
-extern QAV_BUTTON UpgradeButton;
-extern QAV_BUTTON RepairButton;
+// The house whose turn it is, always a valid index.
+inline uint8_t CurrentHouse() { return CurrentPlayer % HOUSE_COUNT; }
 
 // One cell of a picture with its top-left corner at (x, y), into the back buffer.
 void DrawPictureCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y);

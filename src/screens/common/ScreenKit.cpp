@@ -1,9 +1,6 @@
-#include "screens/enterprises/PageWidgets.h"
+#include "screens/common/ScreenKit.h"
 
 #include "shell/GameImages.h"
-
-QAV_BUTTON UpgradeButton;
-QAV_BUTTON RepairButton;
 
 void DrawPictureCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
     if (picture >= MAX_QAV_IMAGES) return;

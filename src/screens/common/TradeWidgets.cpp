@@ -1,4 +1,4 @@
-#include "screens/trade/TradeWidgets.h"
+#include "screens/common/TradeWidgets.h"
 
 QAV_BUTTON OkButton;
 QAV_BUTTON ActionButton;

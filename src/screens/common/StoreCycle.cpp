@@ -1,4 +1,4 @@
-#include "screens/trade/StoreCycle.h"
+#include "screens/common/StoreCycle.h"
 
 #include <compare>
 

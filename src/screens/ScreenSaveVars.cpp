@@ -1,5 +1,6 @@
-#include "screens/system/ScreenSaveVars.h"
+#include "screens/ScreenSaveVars.h"
 
+#include "screens/common/TradeState.h"
 #include "screens/game/NewGameSetup.h"
 #include "screens/sea/SeaFightRules.h"
 #include "screens/summary/ChronicleBrowsing.h"
@@ -7,7 +8,6 @@
 #include "screens/summary/WeekSummaryRules.h"
 #include "screens/town/PanelSlideInScreen.h"
 #include "screens/town/WorldMapRules.h"
-#include "screens/trade/TradeState.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+#include "screens/common/PageWidgets.h"
+
+QAV_BUTTON UpgradeButton;
+QAV_BUTTON RepairButton;
