@@ -7,7 +7,7 @@
 #include "InGameFixture.h"
 #include "ScriptShrinker.h"
 #include "ShellTempDir.h"
-#include "screens/trade/TradeWidgets.h"
+#include "screens/common/TradeWidgets.h"
 
 namespace {
 
