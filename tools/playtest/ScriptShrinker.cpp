@@ -134,7 +134,8 @@ bool ShrinkScript(const ShrinkOptions& options, const fs::path& failing, const f
     std::vector<std::string> lines = CommandLines(ReadAll(failing));
     const std::string signature = TryAll(options, {lines}, shrunk)[0];
     if (signature.empty()) {
-        message = failing.string() + " does not fail";
+        // A fault whose effect hangs on where memory lies may not come back in a fresh process.
+        message = failing.string() + " does not fail when replayed (under the sanitizers it may)";
         return false;
     }
     std::ofstream(shrunk) << Joined(lines);
