@@ -29,77 +29,77 @@ QavErrorCode cQavImage::Create(QAV_2D& display, int32_t w, int32_t h, uint32_t c
         surface = nullptr;
         return QAV_ERR_HAS_SURFACE;
     }
+    if (createFlags & QAV_IMG_PRIMARY) return CreatePrimary(display, createFlags);
+    if (createFlags & QAV_IMG_BACKBUFFER) return CreateBackBuffer(display, w, h, createFlags);
     const QavPixelFormat wanted =
         format != nullptr ? QavMakePixelFormat(format->bitsPerPixel, format->redMask, format->greenMask,
                                                format->blueMask)
                           : display.Format();
+    return CreatePicture(w, h, createFlags, wanted);
+}
 
-    if (createFlags & QAV_IMG_PRIMARY) {
-        QavSurface* primary = QavSurface::Create(display.ModeWidth(), display.ModeHeight(), display.Format(), true);
-        if (primary == nullptr) return QAV_ERR_PRIMARY;
-        if (createFlags & QAV_IMG_FLIP) {
-            const int backBuffers = (createFlags & QAV_IMG_TWOBACK) ? 2 : 1;
-            for (int i = 0; i < backBuffers; ++i) {
-                QavSurface* back = QavSurface::Create(primary->Width(), primary->Height(), primary->Format(), true);
-                if (back == nullptr) {
-                    primary->Release();
-                    return QAV_ERR_PRIMARY;
-                }
-                primary->Attach(back);
+// The display's primary surface at the mode's size, with one or two back buffers attached for flipping.
+QavErrorCode cQavImage::CreatePrimary(QAV_2D& display, uint32_t createFlags) {
+    QavSurface* primary = QavSurface::Create(display.ModeWidth(), display.ModeHeight(), display.Format(), true);
+    if (primary == nullptr) return QAV_ERR_PRIMARY;
+    if (createFlags & QAV_IMG_FLIP) {
+        const int backBuffers = (createFlags & QAV_IMG_TWOBACK) ? 2 : 1;
+        for (int i = 0; i < backBuffers; ++i) {
+            QavSurface* back = QavSurface::Create(primary->Width(), primary->Height(), primary->Format(), true);
+            if (back == nullptr) {
+                primary->Release();
+                return QAV_ERR_PRIMARY;
             }
+            primary->Attach(back);
         }
-        flags |= QAV_IMG_VIDEOMEM | QAV_IMG_PRIMARY;
-        return TakeSurface(primary);
     }
+    flags |= QAV_IMG_VIDEOMEM | QAV_IMG_PRIMARY;
+    return TakeSurface(primary);
+}
 
-    if (createFlags & QAV_IMG_BACKBUFFER) {
-        QavSurface* back = nullptr;
-        if (createFlags & QAV_IMG_FLIP) {
-            QavSurface* primary = display.PrimaryImage().surface;
-            back = primary != nullptr ? primary->Attached(0) : nullptr;
-            if (back == nullptr) return QAV_ERR_PRIMARY;
-            back->AddRef();
-            flags |= QAV_IMG_VIDEOMEM;
-        } else if (createFlags & QAV_IMG_SYSMEM) {
-            if (createFlags & QAV_IMG_3D) return QAV_ERR_ARGUMENT;
-            back = QavSurface::Create(w, h, display.Format(), false);
-            if (back == nullptr) return QAV_ERR_BACKBUFFER;
-            flags |= QAV_IMG_SYSMEM;
-        } else {
-            back = QavSurface::Create(w, h, display.Format(), true);
-            if (back == nullptr) return QAV_ERR_BACKBUFFER;
-            flags |= QAV_IMG_VIDEOMEM;
-        }
-        // The attached back buffer has the mode's size whatever size was asked for.
-        width = frameWidth = back->Width();
-        height = frameHeight = back->Height();
-        frameColumn = frameRow = 0;
-        flags = (flags | QAV_IMG_BACKBUFFER) & ~(QAV_IMG_SRCKEY | QAV_IMG_DESTKEY);
-        return TakeSurface(back);
+// The drawing target: the primary's attached back buffer when flipping, else a surface of its own in the
+// display's format. It carries no colour keys.
+QavErrorCode cQavImage::CreateBackBuffer(QAV_2D& display, int32_t w, int32_t h, uint32_t createFlags) {
+    QavSurface* back = nullptr;
+    if (createFlags & QAV_IMG_FLIP) {
+        QavSurface* primary = display.PrimaryImage().surface;
+        back = primary != nullptr ? primary->Attached(0) : nullptr;
+        if (back == nullptr) return QAV_ERR_PRIMARY;
+        back->AddRef();
+        flags |= QAV_IMG_VIDEOMEM;
+    } else if (createFlags & QAV_IMG_SYSMEM) {
+        if (createFlags & QAV_IMG_3D) return QAV_ERR_ARGUMENT;
+        back = QavSurface::Create(w, h, display.Format(), false);
+        if (back == nullptr) return QAV_ERR_BACKBUFFER;
+        flags |= QAV_IMG_SYSMEM;
+    } else {
+        back = QavSurface::Create(w, h, display.Format(), true);
+        if (back == nullptr) return QAV_ERR_BACKBUFFER;
+        flags |= QAV_IMG_VIDEOMEM;
     }
+    // The attached back buffer has the mode's size whatever size was asked for.
+    width = frameWidth = back->Width();
+    height = frameHeight = back->Height();
+    frameColumn = frameRow = 0;
+    flags = (flags | QAV_IMG_BACKBUFFER) & ~(QAV_IMG_SRCKEY | QAV_IMG_DESTKEY);
+    return TakeSurface(back);
+}
 
+// A plain picture of the asked size and format, in video or system memory.
+QavErrorCode cQavImage::CreatePicture(int32_t w, int32_t h, uint32_t createFlags, const QavPixelFormat& wanted) {
     if (w < 1 || w > 65535 || h < 1 || h > 65535) return QAV_ERR_ARGUMENT;
     flags &= ~QAV_IMG_3D;
     if (!SupportedDepth(wanted.bitsPerPixel)) {
         pixelFormat = QavPixelFormat{};
         return QAV_ERR_PIXEL_FORMAT;
     }
-    QavSurface* created = nullptr;
-    if (createFlags & QAV_IMG_VIDEOMEM) {
-        created = QavSurface::Create(w, h, wanted, true);
-        if (created == nullptr) {
-            flags &= ~QAV_IMG_VIDEOMEM;
-            return QAV_ERR_VIDEO_SURFACE;
-        }
-        flags |= QAV_IMG_VIDEOMEM;
-    } else {
-        created = QavSurface::Create(w, h, wanted, false);
-        if (created == nullptr) {
-            flags &= ~QAV_IMG_SYSMEM;
-            return QAV_ERR_SURFACE;
-        }
-        flags |= QAV_IMG_SYSMEM;
+    const bool video = (createFlags & QAV_IMG_VIDEOMEM) != 0;
+    QavSurface* created = QavSurface::Create(w, h, wanted, video);
+    if (created == nullptr) {
+        flags &= video ? ~QAV_IMG_VIDEOMEM : ~QAV_IMG_SYSMEM;
+        return video ? QAV_ERR_VIDEO_SURFACE : QAV_ERR_SURFACE;
     }
+    flags |= video ? QAV_IMG_VIDEOMEM : QAV_IMG_SYSMEM;
     width = frameWidth = w;
     height = frameHeight = h;
     sourceRect = destRect = QavRect{0, 0, w, h};

@@ -109,6 +109,9 @@ public:
     QavSurface* surface = nullptr;
 
 private:
+    QavErrorCode CreatePrimary(QAV_2D& display, uint32_t createFlags);
+    QavErrorCode CreateBackBuffer(QAV_2D& display, int32_t width, int32_t height, uint32_t createFlags);
+    QavErrorCode CreatePicture(int32_t width, int32_t height, uint32_t createFlags, const QavPixelFormat& wanted);
     QavErrorCode TakeSurface(QavSurface* created);
     QavErrorCode FailLost(QavSurface* first, QavSurface* second);
 };

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "engine/QavError.h"
-#include "engine/QavPixelFormat.h"
 #include "engine/QavFile.h"
+#include "engine/QavPixelFormat.h"
 
 class QAV_2D;
 class cQavImage;

@@ -4,11 +4,18 @@
 
 void (*QAV_SLIDER::DragOfferedHook)(const QavRect& knob) = nullptr;
 
+QAV_SLIDER::~QAV_SLIDER() {
+    knob_.Release();
+    if (pressHolder_ == this) pressHolder_ = nullptr;
+}
+
 bool QAV_SLIDER::Init(QAV_2D* display, cQavImage* buttonImage1, cQavImage* buttonImage2, cQavImage* knobImage) {
     if (display == nullptr || knobImage == nullptr) return false;
     if (buttonImage1 != nullptr) button1Ready_ = button1_.Init(buttonImage1);
     if (buttonImage2 != nullptr) button2Ready_ = button2_.Init(buttonImage2);
+    knob_.Release();
     knob_ = *knobImage;
+    if (knob_.surface != nullptr) knob_.surface->AddRef();
     initialised_ = 1;
     return true;
 }
@@ -66,9 +73,15 @@ bool QAV_SLIDER::SetSwitch(uint8_t on) {
     return true;
 }
 
+bool QAV_SLIDER::PressTaken(uint8_t leftDown) {
+    if (!leftDown) pressHolder_ = nullptr;
+    return pressHolder_ != nullptr;
+}
+
 bool QAV_SLIDER::Drag(int32_t px, int32_t py, uint8_t leftDown) {
     if (DragOfferedHook != nullptr)
         DragOfferedHook({knobX_, knobY_ + 5, knobX_ + knob_.width, knobY_ + knob_.height + 5});
+    if (PressTaken(leftDown) && pressHolder_ != this) return false;
     if (!leftDown) return false;
     const int64_t top = int64_t(knobY_) + 5;
     const int64_t bottom = int64_t(knobY_) + knob_.height + 5;
@@ -76,6 +89,7 @@ bool QAV_SLIDER::Drag(int32_t px, int32_t py, uint8_t leftDown) {
     const int64_t right = int64_t(trackXMax_) + knob_.width + 14;
     if (py < top || py > bottom || px < left || px > right) return false;
 
+    pressHolder_ = this;
     knobX_ = std::clamp(px, trackXMin_, std::max(trackXMin_, trackXMax_));
     // A track of no length gives the range's minimum instead of dividing by it.
     const int64_t percent = trackLength_ != 0 ? (int64_t(knobX_) - trackXMin_) * 100 / trackLength_ : 0;

@@ -9,7 +9,11 @@
 // A horizontal slider: a knob moved along a pixel track and mapped to an integer range, with a scale factor
 // (a price per unit, say) applied to the value. In switch mode the same object is a two-position switch.
 // The knob is the slider's own copy of the knob image: the surface is shared, the position is its own, so
-// several sliders can show one knob picture at different places.
+// several sliders can show one knob picture at different places. The copy holds a reference of its own on
+// the surface, so the knob stays whole when the picture it was copied from is released or reloaded.
+//
+// A press the knob has followed is the slider's until the left button is let go: no other slider follows
+// it, and PressTaken tells the buttons under the pointer to leave it alone.
 class QAV_SLIDER {
 public:
     // Called by Drag with the knob's area within the band it answers for, whether the button is down or not;
@@ -17,10 +21,12 @@ public:
     static void (*DragOfferedHook)(const QavRect& knob);
 
     QAV_SLIDER() = default;
+    ~QAV_SLIDER();
     QAV_SLIDER(const QAV_SLIDER&) = delete;
     QAV_SLIDER& operator=(const QAV_SLIDER&) = delete;
 
-    // false without a display or a knob. Binds each end button whose image is given.
+    // false without a display or a knob. Binds each end button whose image is given; a knob copied before
+    // is let go.
     bool Init(QAV_2D* display, cQavImage* buttonImage1, cQavImage* buttonImage2, cQavImage* knobImage);
     // value = min; the knob and the scaled value are left as they are.
     bool SetRange(int32_t min, int32_t max);
@@ -33,8 +39,11 @@ public:
     // 1 puts the knob at the left end, 0 at the right end.
     bool SetSwitch(uint8_t on);
     // While the button is down and the pointer lies in the knob's band (its height moved 5 pixels down,
-    // the track widened by 14 pixels and the knob's width), the knob follows the pointer. True when it did.
+    // the track widened by 14 pixels and the knob's width), the knob follows the pointer, unless another
+    // slider holds the press. True when it did; the press is then this slider's.
     bool Drag(int32_t px, int32_t py, uint8_t leftDown);
+    // Whether a slider holds the press of a left button in this state; a button that is up ends the hold.
+    static bool PressTaken(uint8_t leftDown);
     bool Draw(cQavImage& target);
 
     int32_t Value() const { return value_; }
@@ -52,6 +61,8 @@ public:
 private:
     void MoveKnob(int32_t x);
     void UpdateScaled();
+
+    static inline const QAV_SLIDER* pressHolder_ = nullptr;
 
     QAV_BUTTON button1_;
     QAV_BUTTON button2_;

@@ -2,12 +2,12 @@
 
 #include "screens/common/TradeState.h"
 #include "screens/game/NewGameSetup.h"
-#include "screens/sea/SeaFightRules.h"
 #include "screens/summary/ChronicleBrowsing.h"
 #include "screens/summary/StatisticsWindow.h"
 #include "screens/summary/WeekSummaryRules.h"
 #include "screens/town/PanelSlideInScreen.h"
 #include "screens/town/WorldMapRules.h"
+#include "world/actions/SeaFightRules.h"
 
 namespace {
 

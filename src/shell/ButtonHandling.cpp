@@ -4,9 +4,14 @@
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
+#include "shell/ScreenState.h"
 
 ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound) {
     TraceButton(button.HitArea());
+    if (QAV_SLIDER::PressTaken(MouseState.LeftDown)) {
+        button.SetState(QAV_BUTTON::kNormal);
+        return ButtonResult::Missed;
+    }
     if (!button.HitTest(MouseState.MouseX, MouseState.MouseY)) return ButtonResult::Missed;
     if (MouseState.LeftDown) {
         button.SetState(QAV_BUTTON::kPressed);
@@ -22,6 +27,11 @@ ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound) {
     }
     button.SetState(QAV_BUTTON::kHover);
     return ButtonResult::Hovered;
+}
+
+void FollowSlider(QAV_SLIDER& slider) {
+    if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
+    slider.Draw(BackBuffer);
 }
 
 bool InitButton(QAV_BUTTON& button, int32_t x, int32_t y, uint32_t image) {

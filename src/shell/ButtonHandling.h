@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
+#include "engine/QavSlider.h"
 
 // What one button did at this update under the pointer.
 enum class ButtonResult {
@@ -13,8 +14,13 @@ enum class ButtonResult {
 
 // The button handling every screen shares: hit-tests the button at the pointer; held shows the pressed
 // frame and, once per press, plays the click sound (when the button has one); a release over a pressed
-// button sets it back to normal and reports the click; otherwise the hover frame.
+// button sets it back to normal and reports the click; otherwise the hover frame. A press a slider holds is
+// no button's: every button misses it, in its normal frame, until the left button is let go.
 ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound = true);
+
+// The slider follows the pointer while the left button is held on it (QAV_SLIDER::Drag), except while the
+// quit dialog is open, whose page takes no input; then it is drawn into the back buffer.
+void FollowSlider(QAV_SLIDER& slider);
 
 // Binds the button afresh to picture `image` of the image table at (x, y), in its normal state; false for
 // a picture number outside the table or without a surface.

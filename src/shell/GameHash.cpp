@@ -4,7 +4,7 @@
 #include <new>
 
 #include "shell/SaveGame.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/Qav2D.h"
 #include "engine/QavImage.h"
 #include "engine/QavResource.h"
-#include "world/GamePictures.h"
+#include "worldview/GamePictures.h"
 
 // Besides the display, the archive and the image table (world/GamePictures.h): the pictures the screens
 // draw with. BackBuffer and PrimaryImage are copies of the display's two pictures, made when the display

@@ -8,6 +8,7 @@
 #include "engine/QavMouse.h"
 #include "shell/BootScreen.h"
 #include "shell/FrameTrace.h"
+#include "shell/GainFeedback.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/HouseNameEntry.h"
@@ -23,10 +24,9 @@
 #include "shell/Tooltips.h"
 #include "shell/VersionText.h"
 #include "world/Calendar.h"
-#include "world/ContractOffers.h"
-#include "shell/GainFeedback.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/HouseMessages.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ void SetStartValues() {
     MapDrawRate = 70;
     UpdateRate = 60;
     ReturnState = NO_STATE;
+    PreviousState = NO_STATE;
     AfterLoadState = NO_STATE;
     LoadFromState = 56;
     ListFreeMode = 1;

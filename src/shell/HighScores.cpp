@@ -6,8 +6,8 @@
 #include "platform/File.h"
 #include "shell/SyncedFile.h"
 #include "world/GlyphText.h"
-#include "world/HouseServices.h"
-#include "world/PackedBytes.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PackedBytes.h"
 
 HighScoreList HighScoreTable;
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "world/Calendar.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The ten best results of finished games and the file "./save/hiscore.dat" that keeps them: a 12-byte
 // header (1, the entry count 10, 12345) and ten 48-byte entries, best first, little-endian, 492 bytes.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The typing of a house name on the new game screen: one edit buffer per house of 12 name glyphs and one
 // place for the cursor glyph behind them. The screen starts an entry for the current house; typed

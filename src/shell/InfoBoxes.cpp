@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "shell/GameImages.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/TextArchive.h"
 #include "world/WorldTables.h"
+#include "worldview/GameFonts.h"
 
 QAV_BUTTON PrevButton;
 QAV_BUTTON NextButton;

@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
-#include "world/EnterpriseRecord.h"
-#include "world/FleetRecord.h"
 #include "world/SeaEncounters.h"
-#include "world/WarehouseRecord.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/records/FleetRecord.h"
+#include "world/records/WarehouseRecord.h"
 
 // Drawing routines several screens share: the store box of a fleet, warehouse, enterprise or sea opponent
 // with its two percentage bars, the sea fight's strength bars, one line of an enterprise list, the weekly

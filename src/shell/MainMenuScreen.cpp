@@ -5,16 +5,16 @@
 #include "engine/QavMouse.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
-#include "shell/MouseInRect.h"
 #include "shell/ImageGroups.h"
 #include "shell/LoaderThread.h"
+#include "shell/MouseInRect.h"
 #include "shell/ProgramState.h"
 #include "shell/QuitDialog.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/StateTable.h"
-#include "world/PlayerRecord.h"
-#include "world/WorldSetup.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/WorldSetup.h"
 
 QAV_ANIM MenuMarkerLeft;
 QAV_ANIM MenuMarkerRight;

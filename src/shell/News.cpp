@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "shell/CountedTexts.h"
-#include "world/GameFonts.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
+#include "worldview/GameFonts.h"
 
 NewsFlagsRecord NewsFlags;
 

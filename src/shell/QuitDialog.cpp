@@ -4,7 +4,7 @@
 #include "shell/GameImages.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenState.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 QAV_BUTTON QuitYesButton;
 QAV_BUTTON QuitNoButton;

@@ -6,7 +6,7 @@
 
 #include "shell/SaveFileParts.h"
 #include "world/Calendar.h"
-#include "world/PackedBytes.h"
+#include "world/records/PackedBytes.h"
 
 using namespace save_file;
 

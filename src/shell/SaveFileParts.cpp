@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "world/PackedBytes.h"
+#include "world/records/PackedBytes.h"
 
 namespace save_file {
 

@@ -6,11 +6,11 @@
 #include <span>
 #include <type_traits>
 
-#include "world/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
 #include "world/SeaEncounters.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 class QAV_IMAGELIST;
 

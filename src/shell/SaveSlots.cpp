@@ -12,9 +12,9 @@
 #include "platform/SafeWrite.h"
 #include "shell/GameImages.h"
 #include "shell/SyncedFile.h"
-#include "world/CityKnowledge.h"
-#include "world/MapDrawing.h"
-#include "world/PackedBytes.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/records/PackedBytes.h"
+#include "worldview/MapDrawing.h"
 
 uint8_t SaveSlotExists[SAVE_SLOT_COUNT];
 SaveSlotHeader SaveSlotTable[SAVE_SLOT_COUNT];

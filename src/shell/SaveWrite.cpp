@@ -9,7 +9,7 @@
 #include "shell/SaveSlots.h"
 #include "shell/ScreenState.h"
 #include "world/Calendar.h"
-#include "world/PackedBytes.h"
+#include "world/records/PackedBytes.h"
 
 using namespace save_file;
 

@@ -32,6 +32,7 @@ constexpr uint32_t kDigitViews[9] = {
 }  // namespace
 
 uint32_t RunStandardScreen(const ScreenRoutines& screen) {
+    const uint32_t own = CurrentState;
     if (ScreenNeedsInit) screen.init();
     if (UpdateTimer.Due()) {
         if (HandleHotkeys() == HOTKEY_ESCAPE) OpenQuitDialog();
@@ -41,6 +42,8 @@ uint32_t RunStandardScreen(const ScreenRoutines& screen) {
             screen.update();
     }
     screen.draw();
+    if (CurrentState != own || ScreenNeedsInit) PreviousState = own;
+    if (CurrentState != own && screen.leave != nullptr) screen.leave();
     return CurrentState;
 }
 

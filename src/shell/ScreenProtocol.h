@@ -3,11 +3,15 @@
 
 // The protocol every screen follows. Its Run calls Init when ScreenNeedsInit is set; at each due update it
 // reads the hotkeys (Escape opens the quit dialog) and runs its Update, or the quit dialog's while that is
-// open; it always calls Draw, which draws only when DrawTimer is due and ends with EndFrame.
+// open; it always calls Draw, which draws only when DrawTimer is due and ends with EndFrame. A screen that
+// has handed over to another state then runs its Leave: what it releases on leaving (its pictures) is
+// released only after the last frame it draws. A screen that hands over, to another state or to itself
+// afresh, becomes PreviousState.
 struct ScreenRoutines {
     bool (*init)();
     bool (*update)();
     bool (*draw)();
+    void (*leave)() = nullptr;
 };
 
 // The standard Run; returns CurrentState as it stands afterwards.

@@ -4,6 +4,7 @@ uint32_t CurrentState = 0;
 uint8_t ScreenNeedsInit = 0;
 uint8_t QuitDialogOpen = 0;
 uint32_t ReturnState = 0;
+uint32_t PreviousState = NO_STATE;
 uint8_t LoadingActive = 0;
 uint32_t LoadFromState = 0;
 uint32_t AfterLoadState = 0;

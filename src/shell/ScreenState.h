@@ -10,6 +10,9 @@ extern uint32_t CurrentState;  // number of the running screen state
 extern uint8_t ScreenNeedsInit;
 extern uint8_t QuitDialogOpen;
 extern uint32_t ReturnState;  // where the system screens go back to
+// The last standard screen that handed over: the one the current screen was entered from (NO_STATE at
+// the start). Kept by RunStandardScreen.
+extern uint32_t PreviousState;
 // A loading transition: one was started, from which state, and the state it leads to.
 extern uint8_t LoadingActive;
 extern uint32_t LoadFromState;

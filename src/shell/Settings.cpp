@@ -7,7 +7,7 @@
 #include "engine/QavFile.h"
 #include "engine/QavLittleEndian.h"
 #include "shell/SyncedFile.h"
-#include "world/GamePictures.h"
+#include "worldview/GamePictures.h"
 
 SettingsHeaderRecord SettingsHeader;
 SettingsBlockRecord SettingsBlock;

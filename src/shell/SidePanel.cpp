@@ -5,7 +5,7 @@
 #include "shell/ScreenState.h"
 #include "shell/Settings.h"
 #include "shell/SidePanelParts.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 int32_t ContentX = 0;
 
@@ -107,9 +107,15 @@ const AnimationPlace kMoneyAnimation = {&MoneyAnim, 204, false, 163, 451, 16};
 const AnimationPlace kPointsAnimation = {&PointsAnim, 205, false, 10, 466, 16};
 const AnimationPlace kNewsAnimation = {&NewsAnim, 206, true, 580, 650, 19};
 
+constexpr const AnimationPlace* kAnimations[] = {&kMoneyAnimation, &kPointsAnimation, &kNewsAnimation};
+
+void PlaceAnimation(const AnimationPlace& place) {
+    place.anim->SetPos(place.inView ? ContentXAt(place.x) : PanelXAt(place.x), place.y);
+}
+
 void BindAnimation(const AnimationPlace& place) {
     if (!place.anim->SetImage(&ImageTable[place.image])) return;
-    place.anim->SetPos(place.inView ? ContentXAt(place.x) : PanelXAt(place.x), place.y);
+    PlaceAnimation(place);
     place.anim->SetFps(place.fps);
 }
 
@@ -131,6 +137,24 @@ void SetCellAt(uint32_t image, int32_t column, int32_t row, PanelPoint at) {
     PlaceAt(image, at);
 }
 
+void BindPanelButton(const PanelButton& b) {
+    InitButton(*b.button, b.absolute ? b.x : PanelXAt(b.x), b.y, b.image);
+}
+
+// The side the panel was last laid out on.
+const PanelSide* laidOutSide = nullptr;
+
+// What the last set-up bound, moved to the panel's side: its buttons, ring places, animations and pictures.
+void MovePanelToItsSide() {
+    for (const PanelButton& b : kPanelButtons)
+        if (b.button->IsInitialised()) BindPanelButton(b);
+    for (int32_t i = 0; i < RING_PLACES; ++i)
+        if (RingImages[i] != 0) BindRingPlace(i, RingImages[i]);
+    for (const AnimationPlace* place : kAnimations)
+        if (place->anim->Image() != nullptr) PlaceAnimation(*place);
+    PlacePanelPictures();
+}
+
 }  // namespace
 
 int32_t ContentXAt(int32_t x) { return ContentX + x; }
@@ -144,6 +168,10 @@ bool ApplyPanelLayout() {
     cQavImage& panel = ImageTable[PANEL_PICTURE];
     panel.SetSourceRect(side.sourceX, 0, kPanelWidth, panel.height);
     panel.SetDestRect(side.destX, kPanelTop, kPanelWidth, panel.height);
+    if (laidOutSide != &side) {
+        laidOutSide = &side;
+        MovePanelToItsSide();
+    }
     return true;
 }
 
@@ -184,8 +212,7 @@ uint32_t RingPlaceImage(int32_t index) { return index >= 0 && index < RING_PLACE
 
 bool SetupSidePanel(uint32_t state) {
     ReturnState = state;
-    for (const PanelButton& b : kPanelButtons)
-        InitButton(*b.button, b.absolute ? b.x : PanelXAt(b.x), b.y, b.image);
+    for (const PanelButton& b : kPanelButtons) BindPanelButton(b);
 
     const PlayerRecord& house = PanelHouse();
     const uint32_t contract = house.currentCity == house.homeCity ? kContract : kEmpty;
@@ -196,7 +223,7 @@ bool SetupSidePanel(uint32_t state) {
         break;
     }
 
-    for (const AnimationPlace* place : {&kMoneyAnimation, &kPointsAnimation, &kNewsAnimation})
+    for (const AnimationPlace* place : kAnimations)
         if (!place->anim->IsPlaying()) BindAnimation(*place);
     PlacePanelPictures();
     return true;

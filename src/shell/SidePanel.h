@@ -5,7 +5,7 @@
 #include "engine/QavAnim.h"
 #include "engine/QavButton.h"
 #include "shell/ButtonTable.h"
-#include "world/PanelPosition.h"
+#include "worldview/PanelPosition.h"
 
 // The frame of every in-game screen: the 692-pixel main view and, right or left of it, the 252-pixel side
 // panel with the date, the current city, the house's points, money, arms, name and fleets, the ring of
@@ -46,7 +46,9 @@ struct PanelPoint {
 };
 extern const PanelPoint RING_PLACE_POSITIONS[RING_PLACES];
 
-// PanelX, ContentX and the panel picture's rectangles from the panel side of the settings; true.
+// PanelX, ContentX and the panel picture's rectangles from the panel side of the settings. When the side
+// has changed, what the last set-up bound (buttons, ring, animations, pictures) moves there with it, so a
+// screen that keeps the panel of the screen before it (the statistics, the chronicle) shows it whole; true.
 bool ApplyPanelLayout();
 // Once at world set-up: the layout, and the city picture and emblem placed; false when the panel picture,
 // the city pictures or the emblems are not loaded.

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "shell/GameImages.h"
+#include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/SidePanelParts.h"
-#include "shell/ScreenState.h"
-#include "world/GameFonts.h"
-#include "world/MapDrawing.h"
+#include "worldview/GameFonts.h"
+#include "worldview/MapDrawing.h"
 
 namespace {
 

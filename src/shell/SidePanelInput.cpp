@@ -1,6 +1,7 @@
 #include <span>
 
 #include "engine/QavMouse.h"
+#include "engine/QavSlider.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"
 #include "shell/ImageGroups.h"
@@ -40,9 +41,10 @@ constexpr int32_t kFleetTooltipDx = -22;
 constexpr int32_t kFleetTooltipDy = -16;
 
 // A press on a slot whose fleet lies in port picks it: its city becomes the current city and the screen is
-// set up again for it. Once per press, however long the button is held.
+// set up again for it. Once per press, however long the button is held; never a press a slider holds.
 void PickFleet(uint32_t slot) {
-    if (!MouseState.LeftDown || !MouseState.LeftReleased) return;
+    if (!MouseState.LeftDown || !MouseState.LeftReleased || QAV_SLIDER::PressTaken(MouseState.LeftDown))
+        return;
     PlayerRecord& house = PanelHouse();
     const FleetRecord* fleet = house.GetFleet(slot);
     if (fleet == nullptr || !fleet->LiesIn(fleet->city)) return;

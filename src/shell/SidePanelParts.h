@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "shell/SidePanel.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // What the side panel's set-up, drawing and input share.
 

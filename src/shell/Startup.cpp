@@ -19,8 +19,8 @@
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/StartupFailure.h"
-#include "world/MapDrawing.h"
 #include "world/TextArchive.h"
+#include "worldview/MapDrawing.h"
 
 namespace {
 

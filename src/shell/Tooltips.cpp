@@ -8,10 +8,10 @@
 #include "shell/MouseInRect.h"
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
-#include "world/GameFonts.h"
-#include "world/PlayerRecord.h"
 #include "world/TextArchive.h"
 #include "world/WorldTables.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
 
 uint8_t TooltipVisible = 0;
 uint32_t TooltipId = 0;

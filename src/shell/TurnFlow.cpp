@@ -5,9 +5,9 @@
 #include "shell/LoaderThread.h"
 #include "shell/ScreenState.h"
 #include "shell/StateTable.h"
-#include "world/CityKnowledge.h"
-#include "world/MapDrawing.h"
 #include "world/SeaEncounters.h"
+#include "world/cities/CityKnowledge.h"
+#include "worldview/MapDrawing.h"
 
 uint8_t WaitingHumanHouse = 0;
 uint8_t PromotionPending = 0;

@@ -4,7 +4,7 @@
 #include "shell/LoaderThread.h"
 #include "shell/SidePanel.h"
 #include "shell/StartupFailure.h"
-#include "world/WorldSetup.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "world/Calendar.h"
 
-#include "world/PackedBytes.h"
+#include "world/records/PackedBytes.h"
 
 DateRecord DateBlock;
 DateRecord HouseDates[4];

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // Game state that the shell and the town screens keep and the world's rules read or write. It lives here,
 // beneath both, so that the rules and the screens share one copy.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "world/ComputerTurn.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
+#include "world/computer/ComputerTurn.h"
+#include "world/houses/HouseMessages.h"
 
 uint32_t GameMode = 0;
 uint32_t HouseTurnCounts[HOUSE_COUNT];

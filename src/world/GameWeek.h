@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // One game week, in its order: the houses' turns in index order (a computer house plays at once; a human
 // house with a fleet in port stops the walk and waits for its player; a human house whose fleets are all at

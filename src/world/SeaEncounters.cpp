@@ -2,8 +2,8 @@
 
 #include "engine/QavRandom.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PackedBytes.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/PackedBytes.h"
 
 EncounterRecord EncounterRecords[HOUSE_COUNT];
 

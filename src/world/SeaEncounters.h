@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 class ByteReader;
 class ByteWriter;

@@ -1,17 +1,17 @@
 #include "world/WeeklySimulation.h"
 
+#include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/CityRecord.h"
-#include "world/ComputerTurn.h"
-#include "world/ContractOffers.h"
-#include "engine/FactorMath.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
 #include "world/RuleConstants.h"
+#include "world/computer/ComputerTurn.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

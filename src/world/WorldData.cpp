@@ -8,11 +8,11 @@
 #include "engine/QavLittleEndian.h"
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/PackedBytes.h"
 #include "world/RuleConstants.h"
 #include "world/WorldDataLayout.h"
 #include "world/WorldTables.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PackedBytes.h"
 
 namespace {
 

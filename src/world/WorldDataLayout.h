@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/EnterpriseRecord.h"
-#include "world/GoodsTable.h"
-#include "world/ShipRecord.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/records/GoodsTable.h"
+#include "world/records/ShipRecord.h"
 
 // The layout of the world data file ("./resource/karvel.gkf"): little-endian blocks at fixed offsets, no
 // variable parts. The game's loader and the data builder's world writer both take it from here. Six-by-six

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "world/CityRecord.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

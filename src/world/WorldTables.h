@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "world/EnterpriseRecord.h"
-#include "world/FleetUnitRecord.h"
-#include "world/GoodsTable.h"
-#include "world/ShipRecord.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/records/FleetUnitRecord.h"
+#include "world/records/GoodsTable.h"
+#include "world/records/ShipRecord.h"
 
 // The tables every house and city share. The world data file fills the goods weights, ship templates,
 // enterprise type tables and warehouse tables once per run; they stay zero until it has been loaded.

@@ -20,7 +20,7 @@
 #include "engine/QavFont.h"
 #include "engine/QavImage.h"
 #include "engine/QavResource.h"
-#include "world/CityTable.h"
+#include "world/cities/CityTable.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/JpegFile.h"
 #include "engine/Qav2D.h"
 #include "engine/QavResource.h"
+#include "engine/QavTgaFile.h"
 #include "support/QavArchiveWriter.h"
 #include "support/QavDisplayFixture.h"
 #include "support/QavTestImages.h"
@@ -142,13 +143,18 @@ TEST_F(PictureFileTest, RunLengthPacketsAndRowOrder) {
     EXPECT_EQ(QavReadPixels(image), (std::vector<uint32_t>{0x0000, kLoadedWhite}));
 }
 
+// Every refused file leaves the image without a surface, except a run-length Targa whose packets fail only
+// after the new surface was made: that one keeps the surface, contents undefined.
 TEST_F(PictureFileTest, BrokenAndUnreadFilesAreRefused) {
     const std::vector<uint8_t> twoPixels = Words({kFileWhite, kFileWhite});
     std::vector<uint8_t> longId = Targa(2, 16, 1, 2, twoPixels);
     longId[0] = 200;  // the identification field runs past the end of the file
+    std::vector<uint8_t> oneByteShort = Targa(2, 16, 1, 2, twoPixels);
+    oneByteShort.pop_back();
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
+        bool decodedAfterTheSurface = false;
     } cases[] = {
         {"short_header.tga", std::vector<uint8_t>(10, 0)},
         {"no_image.tga", Targa(0, 16, 1, 2, twoPixels)},
@@ -159,15 +165,16 @@ TEST_F(PictureFileTest, BrokenAndUnreadFilesAreRefused) {
         {"depth24.tga", Targa(2, 24, 1, 2, std::vector<uint8_t>(6, 0))},
         {"depth32.tga", Targa(2, 32, 1, 2, std::vector<uint8_t>(8, 0))},
         {"truncated.tga", Targa(2, 16, 2, 2, twoPixels)},
+        {"pixel_byte_short.tga", oneByteShort},
         {"huge.tga", Targa(2, 16, 65535, 65535, twoPixels)},
         {"huge_packed.tga", Targa(10, 16, 65535, 65535, {0xFF, 0xFF, 0x7F}, 40)},
         {"zero_size.tga", Targa(2, 16, 0, 0, twoPixels)},
         {"long_id.tga", longId},
-        {"run_past_end.tga", Targa(10, 16, 2, 1, {0x82, 0xFF, 0x7F}, 20)},
-        {"copy_past_end.tga", Targa(10, 16, 2, 1, {0x02, 0, 0, 0, 0, 0, 0}, 20)},
-        {"packets_end_early.tga", Targa(10, 16, 4, 1, {0x81, 0xFF, 0x7F}, 20)},
-        {"pixel_cut_off.tga", Targa(10, 16, 1, 1, {0x80, 0xFF}, 20)},
-        {"small_packed.tga", Targa(10, 16, 1, 1, {0x80, 0xFF, 0x7F})},
+        {"run_past_end.tga", Targa(10, 16, 2, 1, {0x82, 0xFF, 0x7F}, 20), true},
+        {"copy_past_end.tga", Targa(10, 16, 2, 1, {0x02, 0, 0, 0, 0, 0, 0}, 20), true},
+        {"packets_end_early.tga", Targa(10, 16, 4, 1, {0x81, 0xFF, 0x7F}, 20), true},
+        {"pixel_cut_off.tga", Targa(10, 16, 1, 1, {0x80, 0xFF}, 20), true},
+        {"small_packed.tga", Targa(10, 16, 1, 1, {0x80, 0xFF, 0x7F}), true},
         {"mixed_case.Tga", Targa(2, 16, 1, 2, twoPixels)},
         {"picture.bmp", Targa(2, 16, 1, 2, twoPixels)},
         {"picture.pcx", Targa(2, 16, 1, 2, twoPixels)},
@@ -181,14 +188,46 @@ TEST_F(PictureFileTest, BrokenAndUnreadFilesAreRefused) {
         ASSERT_EQ(QavMakeImage(display_, image, 1, 1, {1}), QAV_OK);
         EXPECT_EQ(display_.LoadImageFile(image, path.c_str(), nullptr), QAV_ERR_FILE) << c.name;
         EXPECT_FALSE(image.HasFlags(QAV_IMG_FILE)) << c.name;
-        if (std::string(c.name).find("tga") == std::string::npos) {
-            EXPECT_EQ(image.surface, nullptr) << c.name << ": the old surface is released";
+        if (!c.decodedAfterTheSurface) {
+            EXPECT_EQ(image.surface, nullptr)
+                << c.name << ": refused before a surface was made, the old one released";
         }
     }
     cQavImage& image = NewImage();
     EXPECT_EQ(display_.LoadImageFile(image, PathOf("missing.tga").c_str(), nullptr), QAV_ERR_FILE);
     EXPECT_EQ(display_.LoadImageFile(image, PathOf("missing.jpg").c_str(), nullptr), QAV_ERR_FILE);
     EXPECT_EQ(display_.LoadImageFile(image, nullptr, nullptr), QAV_ERR_FILE);
+}
+
+// A raw Targa is opened only when the file holds every pixel byte it announces: one byte short is refused at
+// the open, before anything is allocated; exactly enough, behind an identification field, is read whole.
+TEST(TargaOpen, RawPixelDataMustBeWhollyInTheFile) {
+    const std::vector<uint8_t> pixels = Words({kFileWhite, 0x001F, 0x7C00, 0x03E0, 0x0000, kFileWhite});
+    const struct {
+        const char* what;
+        uint8_t idLength;
+        size_t cut;  // bytes left off the end
+        bool opens;
+    } cases[] = {
+        {"every pixel byte", 0, 0, true},
+        {"one pixel byte short", 0, 1, false},
+        {"one pixel short", 0, 2, false},
+        {"every pixel byte behind an identification field", 5, 0, true},
+        {"one byte short behind an identification field", 5, 1, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = Targa(2, 16, 3, 2, pixels, c.idLength);
+        bytes.resize(bytes.size() - c.cut);
+        QAV_TGAFILE file;
+        EXPECT_EQ(file.OpenMemory(bytes.data(), bytes.size()), c.opens) << c.what;
+        EXPECT_EQ(file.IsOpen(), c.opens) << c.what;
+        if (!c.opens) continue;
+        uint32_t width = 0, height = 0;
+        ASSERT_TRUE(file.GetSize(width, height));
+        std::vector<uint8_t> read(size_t(width) * height * 2);
+        ASSERT_TRUE(file.ReadPixels(read.data(), read.size(), nullptr)) << c.what;
+        EXPECT_EQ(read, pixels) << c.what;
+    }
 }
 
 TEST_F(PictureFileTest, JpegIsDecodedIntoTheSurfaceFormat) {

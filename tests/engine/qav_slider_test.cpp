@@ -160,3 +160,46 @@ TEST_F(QavSliderTest, InitRangeAndTwoSlidersSharingOneKnob) {
     EXPECT_EQ(between, 0u);
     EXPECT_EQ(knob_.GetX(), 0) << "the shared picture keeps its own position";
 }
+
+TEST_F(QavSliderTest, TheKnobKeepsItsSurfaceWhenThePictureIsReleased) {
+    QAV_SLIDER slider;
+    Make(slider, 0, 10, 0, 100);
+    knob_.Release();
+    cQavImage& target = NewImage();
+    ASSERT_EQ(QavMakeImage(display_, target, 120, 20, {}), QAV_OK);
+    slider.SetTrack(20, 100, 4);
+    EXPECT_TRUE(slider.Draw(target));
+    uint32_t pixel = 0;
+    target.GetPixel(25, 8, pixel);
+    EXPECT_EQ(pixel, 0xFFFFu);
+    ASSERT_EQ(QavMakeImage(display_, knob_, 10, 8, std::vector<uint32_t>(80, 0x1234)), QAV_OK);
+    ASSERT_TRUE(slider.Init(&display_, nullptr, nullptr, &knob_));
+    slider.SetTrack(20, 100, 4);
+    EXPECT_TRUE(slider.Draw(target));
+    target.GetPixel(25, 8, pixel);
+    EXPECT_EQ(pixel, 0x1234u) << "a new Init lets the old knob go and copies the new one";
+}
+
+TEST_F(QavSliderTest, APressTheKnobFollowedStaysTheSlidersUntilTheButtonIsUp) {
+    QAV_SLIDER first, second;
+    Make(first, 0, 10, 100, 200);
+    Make(second, 0, 10, 100, 200);
+    second.SetTrack(100, 200, kY + 10);  // its band just below the first's
+    EXPECT_FALSE(QAV_SLIDER::PressTaken(1)) << "no press taken yet";
+    ASSERT_TRUE(first.Drag(150, kY + 12, 1));
+    EXPECT_TRUE(QAV_SLIDER::PressTaken(1));
+    EXPECT_FALSE(second.Drag(160, kY + 18, 1)) << "the press is the first slider's";
+    EXPECT_EQ(second.KnobX(), 100);
+    EXPECT_FALSE(first.Drag(150, kY + 200, 1)) << "out of its band the knob stays";
+    EXPECT_TRUE(QAV_SLIDER::PressTaken(1)) << "and the press still is its";
+    EXPECT_TRUE(first.Drag(170, kY + 12, 1));
+    EXPECT_EQ(first.KnobX(), 170);
+
+    EXPECT_FALSE(QAV_SLIDER::PressTaken(0)) << "the button let go ends the hold";
+    EXPECT_FALSE(QAV_SLIDER::PressTaken(1));
+    EXPECT_TRUE(second.Drag(160, kY + 18, 1)) << "a new press is anyone's";
+    EXPECT_TRUE(QAV_SLIDER::PressTaken(1));
+    EXPECT_FALSE(first.Drag(150, kY + 12, 1));
+    EXPECT_FALSE(second.Drag(160, kY + 18, 0));
+    EXPECT_FALSE(QAV_SLIDER::PressTaken(1));
+}

@@ -11,8 +11,8 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Video.h"
-#include "world/GamePictures.h"
-#include "world/WorldSetup.h"
+#include "worldview/GamePictures.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "FuzzWorld.h"
 #include "engine/QavImage.h"
 #include "engine/QavResource.h"
-#include "world/GamePictures.h"
+#include "worldview/GamePictures.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OpenFuzzDisplay();

@@ -8,8 +8,8 @@
 #include "FuzzWorld.h"
 #include "shell/FrameTrace.h"
 #include "shell/Tooltips.h"
-#include "world/GameFonts.h"
 #include "world/TextArchive.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

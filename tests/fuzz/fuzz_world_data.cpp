@@ -7,7 +7,7 @@
 #include "FuzzWorld.h"
 #include "world/WeeklySimulation.h"
 #include "world/WorldData.h"
-#include "world/WorldSetup.h"
+#include "worldview/WorldSetup.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     BootFuzzGame();

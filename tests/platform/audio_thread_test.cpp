@@ -12,8 +12,15 @@
 namespace {
 using namespace platform::audio;
 
-// Longer than one block of SDL's dummy device (1,024 frames, 23 ms), so that it mixes in between.
-void WaitForTheDevice() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+// Waits until the device has mixed another block: the looping probe voice has moved on. The limit only
+// ends a test whose device has stopped.
+void WaitForTheDevice(VoiceId probe) {
+    const size_t before = GetPosition(probe);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (GetPosition(probe) == before && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_NE(GetPosition(probe), before) << "the device mixes no more";
+}
 
 // The dummy device mixes on its own thread while the main thread uses each voice operation, with a mix of
 // the device between any two of them: under the thread sanitizer an operation that skips the mixer's lock
@@ -23,6 +30,8 @@ TEST(AudioThreadTest, EveryVoiceOperationIsSafeWhileTheDeviceMixes) {
     ASSERT_TRUE(Open(Backend::Device));
     auto pcm = std::make_shared<PcmBuffer>();
     pcm->samples.assign(2 * kOutputRate / 10, 1000);
+    const VoiceId probe = CreateVoice(pcm);
+    ASSERT_TRUE(Play(probe, true));
     const std::vector<int16_t> block(2 * 2205, 500);
     VoiceId voice = 0, stream = 0;
 
@@ -47,8 +56,9 @@ TEST(AudioThreadTest, EveryVoiceOperationIsSafeWhileTheDeviceMixes) {
     for (int round = 0; round < 2; ++round)
         for (const auto& operation : operations) {
             operation();
-            WaitForTheDevice();
+            WaitForTheDevice(probe);
         }
+    DestroyVoice(probe);
     Close();
     EXPECT_FALSE(IsOpen());
 }

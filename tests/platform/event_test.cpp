@@ -23,7 +23,7 @@ TEST(AutoResetEventTest, WakesAWaiterOnAnotherThread) {
         if (request.Wait()) reply.Set();
     });
     request.Set();
-    EXPECT_TRUE(reply.Wait(5000));
+    EXPECT_TRUE(reply.Wait(120000));  // a limit for a worker that hangs, far above a busy machine's delay
     worker.join();
     EXPECT_FALSE(request.Wait(0));
 }

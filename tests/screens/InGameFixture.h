@@ -7,8 +7,8 @@
 #include "shell/GameImages.h"
 #include "shell/ImageGroups.h"
 #include "shell/Transitions.h"
-#include "world/PlayerRecord.h"
-#include "world/WorldSetup.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/WorldSetup.h"
 
 // A started game, set up through the world's operations as the new game screen's OK leaves it: the
 // default houses with the controls a test gives, their set-up applied, a fresh history, the in-game

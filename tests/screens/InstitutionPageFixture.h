@@ -10,7 +10,7 @@
 #include "shell/InfoBoxes.h"
 #include "shell/News.h"
 #include "shell/SidePanel.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
 
 // The church's and the council's pages, and the tavern's contract page, for house 0 of a started game:
 // the game enters the town, the test sets the world up, then enters the page.

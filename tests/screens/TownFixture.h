@@ -13,9 +13,9 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
-#include "world/WorldSetup.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/WorldSetup.h"
 
 // The game started on the built data, past its title menu with the in-game pictures loaded and the boot's
 // houses: house 0, human, at home with its one fleet, has the turn and no messages. Input goes click by

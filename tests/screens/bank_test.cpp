@@ -13,9 +13,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
-#include "world/BankRules.h"
-#include "world/CityRecord.h"
-#include "world/HouseMessages.h"
+#include "world/houses/BankRules.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

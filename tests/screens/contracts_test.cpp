@@ -7,10 +7,10 @@
 #include "screens/town/WorldMapRules.h"
 #include "shell/GameAudio.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/ContractOffers.h"
-#include "world/ContractTaking.h"
 #include "world/GameState.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/ContractTaking.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

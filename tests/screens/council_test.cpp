@@ -6,13 +6,13 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/CouncilVoteScreen.h"
 #include "screens/institutions/FleetUnitsScreen.h"
-#include "screens/sea/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
 #include "world/RuleConstants.h"
-#include "world/WorldSetup.h"
+#include "world/actions/SeaFightRules.h"
+#include "world/records/CityRecord.h"
+#include "worldview/WorldSetup.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The vote on the home city's tax rate.

@@ -5,9 +5,9 @@
 #include "screens/common/SubScreenButtons.h"
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/DonationScreens.h"
-#include "screens/sea/SeaOutcomeRules.h"
 #include "shell/GameAudio.h"
 #include "world/GameState.h"
+#include "world/actions/SeaOutcomeRules.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/enterprises/EnterpriseCategoryRules.h"
-#include "screens/enterprises/SaleSettingsRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "world/GainEvents.h"
-#include "world/HouseServices.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/EnterpriseCategoryRules.h"
+#include "world/actions/SaleSettingsRules.h"
+#include "world/houses/HouseServices.h"
 
 namespace {
 

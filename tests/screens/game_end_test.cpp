@@ -14,8 +14,8 @@
 #include "shell/HighScores.h"
 #include "shell/TurnFlow.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
 
 namespace {
 
@@ -282,6 +282,7 @@ TEST_F(HighScoreScreenTest, PlayOnTakesTheFinishedHouseOutAndHandsTheTurnOnOrEnd
          STATE_WEEK_SUMMARY,
          0},
         {"two houses left, none human", {H, C, N, N}, 0, NO_HOUSE, 0, -1, STATE_MAIN_MENU, 0},
+        {"two human houses, one left", {H, H, N, N}, 0, NO_HOUSE, 0, -1, STATE_MAIN_MENU, 0},
         {"the last house standing", {H, N, N, N}, 0, NO_HOUSE, 0, -1, STATE_MAIN_MENU, 0},
     };
     for (const Case& c : cases) {

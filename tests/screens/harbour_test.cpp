@@ -10,16 +10,16 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/harbour/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
-#include "screens/harbour/ShipyardRules.h"
 #include "screens/harbour/ShipyardScreen.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/FleetBuilding.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/FleetRepairRules.h"
+#include "world/actions/ShipyardRules.h"
+#include "world/houses/FleetBuilding.h"
 
 namespace {
 
@@ -314,6 +314,19 @@ TEST_F(ShipyardTest, NothingChangesWithoutTheMeansOrBesideTheButtons) {
     }
     HoverOn(ShipSellButtons[4]);
     EXPECT_FALSE(Showing(36)) << "a sell button shows its tooltip over a ship only";
+}
+
+// A purchase needs at least the price: money of exactly the price buys the ship and leaves nothing.
+TEST_F(ShipyardTest, MoneyOfExactlyThePriceBuysTheShip) {
+    for (int32_t type : {0, 4, 5}) {
+        SetFleets({{{3}, home}});
+        SetMeans(Price(type), 0, 1);
+        Show(STATE_SHIPYARD);
+        ClickOn(ShipBuyButtons[type]);
+        ASSERT_EQ(House().fleets[0].shipCount, 2) << "money of exactly the price buys ship type " << type;
+        EXPECT_EQ(House().fleets[0].ships[1].type, type);
+        EXPECT_EQ(House().money, 0) << type;
+    }
 }
 
 TEST_F(ShipyardTest, TheNewFleetButtonFollowsTheRankAndTheMoney) {

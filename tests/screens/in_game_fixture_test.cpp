@@ -2,7 +2,7 @@
 
 #include "InGameFixture.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
 
 namespace {
 

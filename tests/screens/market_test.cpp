@@ -17,8 +17,8 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "world/GainEvents.h"
-#include "world/HouseServices.h"
 #include "world/WorldTables.h"
+#include "world/houses/HouseServices.h"
 
 namespace {
 

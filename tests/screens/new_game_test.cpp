@@ -15,10 +15,10 @@
 #include "shell/LoaderThread.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

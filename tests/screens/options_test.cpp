@@ -10,7 +10,7 @@
 #include "shell/SaveSlots.h"
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
-#include "world/PanelPosition.h"
+#include "worldview/PanelPosition.h"
 
 namespace {
 

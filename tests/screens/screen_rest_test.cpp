@@ -11,7 +11,7 @@
 #include "screens/summary/WeekSummaryScreen.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/TurnFlow.h"
-#include "world/GamePictures.h"
+#include "worldview/GamePictures.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 #include "InGameFixture.h"
 #include "engine/QavRandom.h"
-#include "screens/sea/SeaFightRules.h"
-#include "screens/sea/SeaOutcomeRules.h"
 #include "screens/summary/WeekSummaryRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
@@ -18,14 +16,16 @@
 #include "shell/QuitDialog.h"
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
-#include "world/FleetBuilding.h"
 #include "world/GainEvents.h"
 #include "world/GameState.h"
-#include "world/PanelPosition.h"
-#include "world/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/SeaEncounters.h"
 #include "world/WorldTables.h"
+#include "world/actions/SeaFightRules.h"
+#include "world/actions/SeaOutcomeRules.h"
+#include "world/houses/FleetBuilding.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/PanelPosition.h"
 
 namespace {
 

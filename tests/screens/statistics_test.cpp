@@ -15,10 +15,10 @@
 #include "shell/StateTable.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
 #include "world/WeeklySimulation.h"
+#include "world/houses/HouseServices.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

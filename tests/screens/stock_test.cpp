@@ -11,8 +11,8 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/FleetBuilding.h"
 #include "world/WorldTables.h"
+#include "world/houses/FleetBuilding.h"
 
 namespace {
 

@@ -16,13 +16,14 @@
 #include "shell/FrameTrace.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
-#include "world/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
 #include "world/RuleConstants.h"
-#include "world/TavernMissions.h"
-#include "world/TradeTip.h"
 #include "world/WorldTables.h"
+#include "world/actions/WorkerHiring.h"
+#include "world/cities/TradeTip.h"
+#include "world/houses/HouseServices.h"
+#include "world/houses/TavernMissions.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "shell/News.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
-#include "world/PanelPosition.h"
+#include "worldview/PanelPosition.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "shell/LoaderThread.h"
 #include "shell/StateTable.h"
 #include "shell/TurnFlow.h"
-#include "world/CityKnowledge.h"
-#include "world/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/MapDrawing.h"
 #include "world/SeaEncounters.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
+#include "worldview/MapDrawing.h"
 
 namespace {
 

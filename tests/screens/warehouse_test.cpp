@@ -9,13 +9,13 @@
 #include "screens/common/ScreenIds.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/trade/WarehouseRules.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "world/GainEvents.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/WarehouseRules.h"
 
 namespace {
 

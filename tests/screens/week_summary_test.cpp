@@ -13,8 +13,8 @@
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ int ScriptDraws(const std::vector<Draw>& draws) {
 }
 
 TEST_F(WeekSummaryRulesTest, TheEncounterCheckPicksAFleetAtSeaAndNeedsTheChanceEightWeeksAndAFleet) {
-    enum Slot { Empty, Port, Sea, Arrived };
+    enum Slot { Empty, Port, Sea, LastWeek, Arrived };
     constexpr int32_t kUnchanged = 7;  // EncounterFleet before the check
     struct Case {
         const char* name;
@@ -190,6 +190,8 @@ TEST_F(WeekSummaryRulesTest, TheEncounterCheckPicksAFleetAtSeaAndNeedsTheChanceE
          {{50, false}, {50, false}, {50, false}, {8, true}}, true, 3},
         {"fleets in port, arrived or missing are no candidates", {Port, Arrived, Empty, Sea}, 8, false,
          {{50, false}, {8, true}}, true, 3},
+        {"a fleet in its last week at sea is a candidate", {Arrived, LastWeek, Empty, Empty}, 8, false,
+         {{50, false}, {8, true}}, true, 1},
         {"seven weeks since the last encounter: none", {Sea, Empty, Empty, Empty}, 7, false,
          {{50, true}, {8, true}}, false, 0},
         {"the encounter chance fails", {Sea, Empty, Empty, Empty}, 8, false,
@@ -210,6 +212,7 @@ TEST_F(WeekSummaryRulesTest, TheEncounterCheckPicksAFleetAtSeaAndNeedsTheChanceE
             FleetRecord& f = house.fleets[slot];
             if (c.slots[slot] == Empty) f.exists = 0;
             if (c.slots[slot] == Sea) SendToSea(f, 4, 2);
+            if (c.slots[slot] == LastWeek) SendToSea(f, 4, 1);
             if (c.slots[slot] == Arrived) SendToSea(f, 4, 0);
         }
         ClearMessageQueues();

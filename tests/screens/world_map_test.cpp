@@ -16,11 +16,11 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/CityTable.h"
-#include "world/PlayerRecord.h"
-#include "world/Travel.h"
-#include "world/WorldSetup.h"
+#include "world/cities/CityTable.h"
+#include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 

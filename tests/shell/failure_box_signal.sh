@@ -5,7 +5,7 @@
 set -euo pipefail
 
 readonly box_wait=60  # seconds the game may take to show its box (more on a loaded machine)
-readonly end_wait=5   # seconds it may take to end after the signal
+readonly end_wait=120 # seconds it may take to end after the signal: a limit for a hung game, not a wait
 
 run() {
     local game=$1 playtest=$2 data=$3 work

@@ -3,10 +3,10 @@
 #include "engine/QavMouse.h"
 #include "shell/GameImages.h"
 #include "shell/GlyphHelpers.h"
-#include "shell/MouseInRect.h"
 #include "shell/HouseNameEntry.h"
+#include "shell/MouseInRect.h"
 #include "world/GlyphText.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "shell/FrameTrace.h"
 #include "shell/ImageGroups.h"
 #include "shell/InfoBoxes.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

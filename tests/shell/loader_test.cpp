@@ -20,14 +20,17 @@ protected:
         OptionsImageList.FreeImages(Display, QAV_FREE_ALL);
         SaveLoadImageList.FreeImages(Display, QAV_FREE_ALL);
     }
-    // Waits in real time until the run has been handed back.
-    static bool WaitForHandOver() {
-        for (int i = 0; i < 500; ++i) {
-            if (ApplyLoaderHandOver()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Polls in real time until the condition holds; the limit only ends a test whose thread has hung.
+    template <class Condition>
+    static bool WaitFor(Condition done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return false;
+        return true;
     }
+    static bool WaitForHandOver() { return WaitFor(ApplyLoaderHandOver); }
 };
 
 TEST_F(Loader, TheMainThreadAppliesTheHandOverOfAFinishedRun) {
@@ -39,8 +42,8 @@ TEST_F(Loader, TheMainThreadAppliesTheHandOverOfAFinishedRun) {
     ASSERT_TRUE(StartLoaderThread(STATE_PICTURE, 1));
     EXPECT_FALSE(StartLoaderThread(STATE_PICTURE, 1));  // one run at a time
     EXPECT_EQ(LoaderDone, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));  // the thread leaves the state alone
+    ASSERT_TRUE(WaitFor([] { return LoadProgress.load() == OptionsImageList.Count(); }));
+    EXPECT_EQ(CurrentState, uint32_t(STATE_MAIN_MENU));  // the thread, done loading, leaves the state alone
     ASSERT_TRUE(WaitForHandOver());
     EXPECT_EQ(CurrentState, uint32_t(STATE_PICTURE));
     EXPECT_EQ(ScreenNeedsInit, 1);

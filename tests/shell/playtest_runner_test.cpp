@@ -8,9 +8,9 @@
 #include "shell/ScreenProtocol.h"
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -34,11 +34,11 @@
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/ContractOffers.h"
-#include "world/FleetBuilding.h"
-#include "world/HouseServices.h"
-#include "world/PanelPosition.h"
 #include "world/RuleConstants.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/FleetBuilding.h"
+#include "world/houses/HouseServices.h"
+#include "worldview/PanelPosition.h"
 
 namespace {
 

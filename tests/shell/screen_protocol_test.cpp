@@ -18,8 +18,9 @@
 #include "shell/QuitDialog.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/StateTable.h"
+#include "shell/Transitions.h"
 #include "world/GlyphText.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 
@@ -49,6 +50,33 @@ struct ProbeScreen {
         return true;
     }
     static uint32_t Run() { return RunStandardScreen({Init, Update, Draw}); }
+};
+
+// A standard screen that stays, sets itself up again or hands over, as a test tells it, counting the calls
+// of its Draw and noting how many there were when its Leave ran.
+struct LeavingScreen {
+    static inline int draws = 0, leaves = 0, drawsAtLeave = -1;
+    static inline uint32_t next = STATE_TOWN;
+    static inline bool again = false;
+
+    static bool Init() {
+        BeginScreenInit();
+        return true;
+    }
+    static bool Update() {
+        if (next != CurrentState) GoToState(next);
+        if (again) ScreenNeedsInit = 1;
+        return true;
+    }
+    static bool Draw() {
+        ++draws;
+        return true;
+    }
+    static void Leave() {
+        ++leaves;
+        drawsAtLeave = draws;
+    }
+    static uint32_t Run() { return RunStandardScreen({Init, Update, Draw, Leave}); }
 };
 
 class ScreenProtocol : public TitleMenuTest {
@@ -82,6 +110,35 @@ TEST_F(ScreenProtocol, InitRunsOnceAndTheTimersPaceUpdateAndDraw) {
     ScreenNeedsInit = 1;
     runner_.RunFor(20);
     EXPECT_EQ(ProbeScreen::inits, 2);
+}
+
+// What a screen releases on leaving goes after the last frame it draws: Leave runs once, after the Draw of
+// the pass that handed over, and neither while the screen stays nor when it sets itself up again. The
+// screen left is known as the one the next was entered from.
+TEST_F(ScreenProtocol, LeaveRunsAfterTheLastDrawOfAScreenThatHandedOver) {
+    LeavingScreen::draws = LeavingScreen::leaves = 0;
+    LeavingScreen::next = STATE_BANK;
+    LeavingScreen::again = false;
+    StateTable[STATE_BANK] = LeavingScreen::Run;
+    ASSERT_TRUE(GoToState(STATE_BANK));
+    runner_.RunFor(100);
+    EXPECT_EQ(LeavingScreen::leaves, 0);
+
+    LeavingScreen::again = true;
+    runner_.RunFor(50);
+    LeavingScreen::again = false;
+    runner_.RunFor(50);
+    EXPECT_EQ(LeavingScreen::leaves, 0) << "set up again, not left";
+    EXPECT_EQ(PreviousState, uint32_t(STATE_BANK));
+
+    LeavingScreen::next = STATE_TOWN;
+    ASSERT_TRUE(runner_.RunUntilState(STATE_TOWN, 100));
+    const int draws = LeavingScreen::draws;
+    runner_.RunFor(100);
+    EXPECT_EQ(LeavingScreen::leaves, 1);
+    EXPECT_EQ(LeavingScreen::drawsAtLeave, draws) << "after the last Draw";
+    EXPECT_EQ(LeavingScreen::draws, draws);
+    EXPECT_EQ(PreviousState, uint32_t(STATE_BANK));
 }
 
 TEST_F(ScreenProtocol, ButtonActsOnReleaseOverItAndClicksOncePerPress) {

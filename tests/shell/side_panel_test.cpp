@@ -18,11 +18,11 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "shell/TurnFlow.h"
-#include "world/CityRecord.h"
-#include "world/HouseServices.h"
-#include "world/PanelPosition.h"
-#include "world/PlayerRecord.h"
-#include "world/WorldSetup.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/PanelPosition.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "shell/Settings.h"
 #include "world/Calendar.h"
 #include "world/GainEvents.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
-#include "world/GameFonts.h"
-#include "world/PlayerRecord.h"
 #include "world/TextArchive.h"
 #include "world/WorldTables.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "world/BankRules.h"
+#include "world/houses/BankRules.h"
 #include "world_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "world/CityTable.h"
-#include "world/Travel.h"
+#include "world/cities/CityTable.h"
+#include "world/cities/Travel.h"
 
 namespace {
 

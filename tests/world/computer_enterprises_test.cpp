@@ -3,9 +3,9 @@
 #include <numeric>
 
 #include "computer_fixture.h"
-#include "world/ComputerAttributes.h"
-#include "world/ComputerEnterprises.h"
-#include "world/ComputerUpkeep.h"
+#include "world/computer/ComputerAttributes.h"
+#include "world/computer/ComputerEnterprises.h"
+#include "world/computer/ComputerUpkeep.h"
 
 // Attributes are all 1 in the fixture: the attribute discount is 15, repairs cost 3 % of their value.
 class ComputerEnterpriseTest : public ComputerStepTest {

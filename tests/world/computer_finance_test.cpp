@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_fixture.h"
-#include "world/ComputerFinance.h"
+#include "world/computer/ComputerFinance.h"
 
 class ComputerFinanceTest : public ComputerStepTest {
 protected:

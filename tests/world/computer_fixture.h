@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "world/CityRecord.h"
-#include "world/ComputerTurn.h"
+#include "world/computer/ComputerTurn.h"
+#include "world/records/CityRecord.h"
 #include "world_fixture.h"
 
 // The world fixture with a computer house 1 at home in Palermo and the tables its steps read: warehouse

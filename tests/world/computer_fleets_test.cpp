@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_fixture.h"
-#include "world/ComputerFleets.h"
+#include "world/computer/ComputerFleets.h"
 
 // Ship type t costs 1000 x (t + 1) in the fixture: type 3 4000, type 5 6000.
 using ComputerFleetTest = ComputerStepTest;

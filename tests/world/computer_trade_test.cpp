@@ -3,7 +3,7 @@
 #include <set>
 
 #include "computer_fixture.h"
-#include "world/ComputerTrade.h"
+#include "world/computer/ComputerTrade.h"
 
 // Trade with every chance but the reach's passing: each fleet in port trades and buys its best margin.
 class ComputerTradeTest : public ComputerStepTest {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "world/ComputerTurn.h"
+#include "world/computer/ComputerTurn.h"
 #include "world_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "world/ContractOffers.h"
+#include "world/houses/ContractOffers.h"
 #include "world_fixture.h"
 
 namespace {

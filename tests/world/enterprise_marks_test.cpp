@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "world/CityRecord.h"
 #include "world/RuleConstants.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "house_fixture.h"
-#include "world/CityRecord.h"
-#include "world/EnterpriseRules.h"
+#include "world/cities/EnterpriseRules.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 
@@ -56,26 +56,47 @@ TEST_F(EnterpriseWeek, OutputFollowsWorkersAndCondition) {
     }
 }
 
+// A week's output of 10 units of weight 3 into a store of 500: what fits is stored, the rest is lost, and a
+// store left with room for at most one unit after an overflow posts its notice. Output that fills the store
+// exactly overflows nothing.
 TEST_F(EnterpriseWeek, AFullStoreKeepsWhatFitsAndPostsItsNotice) {
-    GoodsWeights[1][2] = 3;
-    EnterpriseRecord& e = Found(0, 2);  // 10 units a week
-    e.storedWeight = 480;
-    e.storedAmount = 160;
-    city->ProduceEnterprises(0);
-    EXPECT_EQ(e.storedAmount, 166);
-    EXPECT_EQ(e.storedWeight, 498);
-    const std::vector<MessageRecord> m = Messages(0);
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].kind, 53u);
-    EXPECT_EQ(m[0].params[0], -1);
-    EXPECT_EQ(m[0].params[1], 0);
-    EXPECT_EQ(m[0].params[2], 385 + 7);
-    EXPECT_EQ(m[0].params[3], -1) << "no second text inserted";
+    const struct {
+        const char* what;
+        int32_t weightBefore, weightAfter;
+        bool notice;
+    } cases[] = {
+        {"output with room to spare", 469, 499, false},
+        {"output that fills the store exactly", 470, 500, false},
+        {"output one unit too many", 471, 498, true},
+        {"output of which 6 units fit", 480, 498, true},
+        {"output into a full store", 500, 500, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        GoodsWeights[1][2] = 3;
+        EnterpriseRecord& e = Found(0, 2);  // 10 units a week
+        e.storedWeight = c.weightBefore;
+        e.storedAmount = c.weightBefore / 3;
+        city->ProduceEnterprises(0);
+        EXPECT_EQ(e.storedWeight, c.weightAfter);
+        EXPECT_EQ(e.storedAmount, c.weightBefore / 3 + (c.weightAfter - c.weightBefore) / 3);
+        const std::vector<MessageRecord> m = Messages(0);
+        ASSERT_EQ(m.size(), c.notice ? 1u : 0u) << "the store full notice";
+        if (!c.notice) continue;
+        EXPECT_EQ(m[0].kind, 53u);
+        EXPECT_EQ(m[0].params[0], -1);
+        EXPECT_EQ(m[0].params[1], 0);
+        EXPECT_EQ(m[0].params[2], 385 + 7);
+        EXPECT_EQ(m[0].params[3], -1) << "no second text inserted";
+    }
 
+    SetUp();
+    GoodsWeights[1][2] = 3;
+    EnterpriseRecord& e = Found(0, 2);
     e.storedWeight = 480;
     e.storedAmount = 160;
     e.sellThresholdPercent = 50;  // the sale empties the store: no notice
-    ClearMessageQueue(0);
     city->ProduceEnterprises(0);
     EXPECT_EQ(e.storedAmount, 0);
     EXPECT_TRUE(Messages(0).empty());

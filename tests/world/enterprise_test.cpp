@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "world/CityRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

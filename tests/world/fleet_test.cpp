@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "house_fixture.h"
-#include "world/FleetCargo.h"
+#include "world/houses/FleetCargo.h"
 
 class FleetTest : public HouseTest {
 protected:

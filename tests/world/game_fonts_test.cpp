@@ -2,7 +2,7 @@
 
 #include "setup_fixture.h"
 #include "text_archive_writer.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

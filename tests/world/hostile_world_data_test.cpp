@@ -10,10 +10,10 @@
 #include "WorldDataWriter.h"
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
 #include "world/WorldData.h"
 #include "world/WorldDataLayout.h"
 #include "world/WorldTables.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

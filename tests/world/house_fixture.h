@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/QavRandom.h"
-#include "world/FleetBuilding.h"
 #include "world/GainEvents.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/HouseServices.h"
-#include "world/PlayerRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/houses/FleetBuilding.h"
+#include "world/houses/HouseMessages.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
 
 // A small world for the house rules: every good weighs 1 unless a test says otherwise, ship type t holds
 // 100 x (t + 1) and has a hull of 50 x (t + 1), the four houses are fresh, the queues empty and the

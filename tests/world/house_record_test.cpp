@@ -181,19 +181,33 @@ TEST_F(HouseTest, DebtPeriodsAndPayment) {
     h.AddDebt(250);
     h.UpdateDebtWeeks();
     EXPECT_EQ(h.debtPeriods, 1);
-    h.SetMoney(100);
-    h.PayDebt();
-    EXPECT_EQ(h.money, 0);
-    EXPECT_EQ(h.GetDebt(), 150);
-    EXPECT_EQ(h.debtPeriods, 1);
+}
 
-    h.SetMoney(200);
-    h.inDebt = 1;
-    h.PayDebt();
-    EXPECT_EQ(h.money, 50);
-    EXPECT_EQ(h.GetDebt(), 0);
-    EXPECT_EQ(h.debtPeriods, 0);
-    EXPECT_EQ(h.inDebt, 0);
+// Money below the debt pays part of it and the periods stand; money of at least the debt pays it all and
+// clears the periods and the mark.
+TEST_F(HouseTest, PayDebtPaysWhatTheMoneyAllows) {
+    const struct {
+        const char* what;
+        int32_t money, moneyAfter, debtAfter, periodsAfter;
+    } cases[] = {
+        {"money below the debt pays part", 100, 0, 150, 2},
+        {"money one below the debt pays part", 249, 0, 1, 2},
+        {"money equal to the debt pays it all", 250, 0, 0, 0},
+        {"money above the debt pays it all", 300, 50, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerRecord h;
+        h.AddDebt(250);
+        h.debtPeriods = 2;
+        h.inDebt = 1;
+        h.SetMoney(c.money);
+        h.PayDebt();
+        EXPECT_EQ(h.money, c.moneyAfter);
+        EXPECT_EQ(h.GetDebt(), c.debtAfter);
+        EXPECT_EQ(h.debtPeriods, c.periodsAfter);
+        EXPECT_EQ(h.inDebt, c.debtAfter > 0 ? 1 : 0);
+    }
 }
 
 TEST_F(HouseTest, PaymentOfExactlyTheMoneyHeldIsNoShortfall) {

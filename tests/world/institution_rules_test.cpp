@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "world/ContractOffers.h"
-#include "world/ContractTaking.h"
-#include "world/CouncilVote.h"
-#include "world/Donations.h"
-#include "world/FleetUnits.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/ContractTaking.h"
+#include "world/houses/CouncilVote.h"
+#include "world/houses/Donations.h"
+#include "world/houses/FleetUnits.h"
 #include "world_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "setup_fixture.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/CityTable.h"
-#include "world/PanelPosition.h"
+#include "world/cities/CityTable.h"
+#include "world/records/CityRecord.h"
+#include "worldview/PanelPosition.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "world/EnterpriseRecord.h"
-#include "world/PackedBytes.h"
-#include "world/WarehouseRecord.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/records/PackedBytes.h"
+#include "world/records/WarehouseRecord.h"
 
 namespace {
 

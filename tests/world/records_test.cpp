@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "world/Calendar.h"
-#include "world/ContractRecord.h"
-#include "world/EnterpriseRecord.h"
-#include "world/FleetRecord.h"
-#include "world/InvestmentRecord.h"
-#include "world/LoanRecord.h"
-#include "world/PackedBytes.h"
-#include "world/WarehouseRecord.h"
+#include "world/records/ContractRecord.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/records/FleetRecord.h"
+#include "world/records/InvestmentRecord.h"
+#include "world/records/LoanRecord.h"
+#include "world/records/PackedBytes.h"
+#include "world/records/WarehouseRecord.h"
 
 namespace {
 

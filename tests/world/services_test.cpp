@@ -93,6 +93,13 @@ TEST_F(ServicesTest, TradeFactorDriftsOnlyAboveHalf) {
         EXPECT_TRUE(DriftTradeFactor(0));
         EXPECT_FLOAT_EQ(TradeFactor[0], 0.2f);
     }
+    h.attributes[4] = 0;
+    h.SetRank(5);  // exactly a half
+    for (int week = 0; week < 20; ++week) {
+        DriftTradeFactor(0);
+        EXPECT_EQ(TradeFactor[0], 0.5f) << "a factor of exactly a half stays";
+    }
+    h.attributes[4] = 1;
 
     h.SetRank(4);
     std::set<int> tenths;

@@ -12,9 +12,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Video.h"
 #include "support/QavArchiveWriter.h"
-#include "world/GamePictures.h"
-#include "world/MapDrawing.h"
 #include "world/TextArchive.h"
+#include "worldview/GamePictures.h"
+#include "worldview/MapDrawing.h"
 
 class SetupTest : public ::testing::Test {
 protected:

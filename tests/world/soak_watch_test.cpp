@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "WorldRunner.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

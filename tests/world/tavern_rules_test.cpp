@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "world/ComputerTurn.h"
-#include "world/TavernMissions.h"
-#include "world/TradeTip.h"
+#include "world/cities/TradeTip.h"
+#include "world/computer/ComputerTurn.h"
+#include "world/houses/TavernMissions.h"
 #include "world_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/QavRandom.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/QavRandom.h"
-#include "world/CityRecord.h"
 #include "world/RuleConstants.h"
 #include "world/WeeklySimulation.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

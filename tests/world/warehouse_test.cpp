@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "world/CityRecord.h"
 #include "world/WorldTables.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "house_fixture.h"
 #include "world/Calendar.h"
 #include "world/Chronicle.h"
-#include "world/CityRecord.h"
-#include "world/ContractOffers.h"
-#include "world/PackedBytes.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
+#include "world/houses/ContractOffers.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PackedBytes.h"
 
 namespace {
 
@@ -43,6 +43,16 @@ protected:
             }
         return c;
     }
+
+    // A loan of 1000 repaid in monthly instalments of 100.
+    static void AddLoan(PlayerRecord& h) {
+        LoanRecord loan;
+        loan.city = 10;
+        loan.rest = 1000;
+        loan.instalment = 100;
+        loan.monthsLeft = 1;
+        EXPECT_TRUE(h.AddLoan(loan));
+    }
 };
 
 TEST_F(WeekTest, LoansRunAtMonthEndsOnly) {
@@ -53,17 +63,86 @@ TEST_F(WeekTest, LoansRunAtMonthEndsOnly) {
     for (const auto& c : cases) {
         SetUp();
         PlayerRecord& h = SetUpHouse(0, kControlHuman, 5000);
-        LoanRecord loan;
-        loan.city = 10;
-        loan.rest = 1000;
-        loan.instalment = 100;
-        loan.monthsLeft = 1;
-        ASSERT_TRUE(h.AddLoan(loan));
+        AddLoan(h);
         ASSERT_TRUE(SetGameDate(c.year, c.week));
         AdvanceWeek();
         EXPECT_EQ(h.loans[0].rest, c.processed ? 900 : 1000) << "after week " << c.week;
         EXPECT_EQ(h.money, c.processed ? 4900 : 5000);
     }
+}
+
+// One world in which every step of the week leaves a mark that a later step reads, so that a step run out of
+// its place fails by name. The new week is week 8 of 1186: a month end, the date of chronicle entry 5 and
+// the week after city 0's vote date.
+TEST_F(WeekTest, EachStepOfTheWeekReadsWhatTheStepsBeforeItLeft) {
+    ASSERT_TRUE(SetGameDate(1186, 7));
+    WeeksPlayed = 10;
+    CityCount = 2;
+    CityRecord& home = MarketCity(0, 9, 1000, 5.0f);
+    MarketCity(1, 9, 1000, 5.0f);
+    home.stock[2][3] = 1000;  // the good city 0 sends away this week
+    home.SetVoteDate(1186, 7);
+    const auto withPayout = [](PlayerRecord& h, int32_t payout) {
+        InvestmentRecord investment;
+        investment.city = 1;
+        investment.sum = payout - 10;
+        investment.payout = 10;
+        EXPECT_TRUE(h.AddInvestment(investment));
+    };
+
+    // House 0: the enterprise's upkeep of 80 leaves 70, too little for the instalment of 100.
+    PlayerRecord& enterprising = SetUpHouse(0, kControlHuman, 150, 1);
+    AddLoan(enterprising);
+    EnterpriseRecord works;
+    works.kind = 1;
+    works.category = 1;
+    works.good = 2;
+    works.maxCondition[0] = 80;
+    works.storeCapacity[0] = 500;
+    works.maxWorkers[0] = 20;
+    ASSERT_TRUE(Cities[1].FoundEnterprise(0, works));
+    EnterpriseRecord& staffed = *Cities[1].GetEnterpriseSlot(0, 4);
+    staffed.workers = 20;
+    // House 1: 50 falls short of the instalment; the investment's payout of 100 comes in the houses' week.
+    PlayerRecord& borrowing = SetUpHouse(1, kControlHuman, 50, 1);
+    AddLoan(borrowing);
+    withPayout(borrowing, 100);
+    // House 2: with nothing else, an investment's payout of 50 pays two ships' upkeep.
+    PlayerRecord& sailing = SetUpHouse(2, kControlHuman, 0, 1);
+    withPayout(sailing, 50);
+    ASSERT_TRUE(sailing.AddFleet(BuiltFleet({0, 0}, 0)));
+    sailing.fleets[0].status = 1;
+    sailing.fleets[0].destination = 1;
+    sailing.fleets[0].weeksTotal = sailing.fleets[0].weeksLeft = 5;
+    // House 3: its home city's tax income comes from this week's town trade.
+    PlayerRecord& taxed = SetUpHouse(3, kControlComputer, 1000, 0);
+    taxed.SetRank(5);
+
+    AdvanceWeek();
+
+    EXPECT_EQ(ChronicleNewFlag, 1) << "the chronicle reads the date the calendar has just moved to";
+    EXPECT_EQ(home.voteDate.CurrentYear, 1187u)
+        << "the city's week reckons on the date the calendar has just moved to";
+    EXPECT_GT(taxed.money, 1000) << "the city's week reckons the tax income from the town trade before it";
+    EXPECT_EQ(home.taxIncome, 0) << "the houses' week pays the tax income the city's week reckoned";
+
+    EXPECT_EQ(staffed.workers, 20)
+        << "the enterprise's upkeep is paid before the instalment";
+    EXPECT_EQ(enterprising.debt, 30) << "the instalment falls short after the enterprise's upkeep";
+
+    EXPECT_EQ(HistoryMoney[1][10], 100u) << "the instalment falls due before the payout, and the week's "
+                                            "money is recorded before the debt is paid";
+    EXPECT_EQ(borrowing.debt, 0) << "the debt is paid from the money at the week's end";
+    EXPECT_EQ(borrowing.money, 50);
+    EXPECT_TRUE(Messages(1).size() == 1 && Messages(1)[0].kind == kMsgInvestmentPaid)
+        << "a debt paid at the week's end is not warned of";
+    const std::vector<MessageRecord> warned = Messages(0);
+    ASSERT_EQ(warned.size(), 1u) << "a debt left at the week's end is warned of";
+    EXPECT_EQ(warned[0].kind, uint32_t(kMsgInDebt));
+
+    EXPECT_EQ(HistoryMoney[2][10], 48u)
+        << "the investment pays out before the fleets' upkeep, and the week's money is recorded after both";
+    EXPECT_EQ(sailing.debtPeriods, 0) << "the fleets' upkeep is paid from the payout";
 }
 
 TEST_F(WeekTest, TradeTipChanceByWeeksPlayed) {
@@ -274,18 +353,37 @@ TEST_F(WeekTest, EachWeekIsRecordedAtItsOwnIndexUntilTheHistoriesEnd) {
     EXPECT_EQ(HistoryMoney[0][5199], 700u) << "week 5201 is not recorded";
 }
 
+// The week's end counts the period, then pays what the money allows: a debt paid in full that week clears
+// its periods, even the third, and is not warned of.
 TEST_F(WeekTest, DebtsArePaidAndWarnedOf) {
-    PlayerRecord& h = SetUpHouse(3, kControlHuman, 50);
-    h.AddDebt(200);
-    AdvanceWeek();
-    EXPECT_EQ(h.money, 0);
-    EXPECT_EQ(h.debt, 150);
-    EXPECT_EQ(h.debtPeriods, 1);
-    const std::vector<MessageRecord> messages = Messages(3);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, uint32_t(kMsgInDebt));
-    EXPECT_EQ(messages[0].params[0], 2);
-    EXPECT_EQ(messages[0].params[2], 402);
+    const struct {
+        int32_t money, debt, periods;
+        int32_t moneyAfter, debtAfter, periodsAfter;
+    } cases[] = {
+        {50, 200, 0, 0, 150, 1}, {199, 200, 2, 0, 1, 3}, {200, 200, 2, 0, 0, 0},
+        {201, 200, 2, 1, 0, 0},  {0, 0, 2, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PlayerRecord& h = SetUpHouse(3, kControlHuman, c.money);
+        h.AddDebt(c.debt);
+        h.debtPeriods = c.periods;
+        AdvanceWeek();
+        SCOPED_TRACE(testing::Message()
+                     << "money " << c.money << ", debt " << c.debt << ", periods " << c.periods);
+        EXPECT_EQ(h.money, c.moneyAfter);
+        EXPECT_EQ(h.debt, c.debtAfter);
+        EXPECT_EQ(h.debtPeriods, c.periodsAfter) << "three periods make the house bankrupt";
+        const std::vector<MessageRecord> messages = Messages(3);
+        if (c.debtAfter == 0) {
+            EXPECT_TRUE(messages.empty()) << "a paid debt is not warned of";
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, uint32_t(kMsgInDebt));
+        EXPECT_EQ(messages[0].params[0], kBankruptcyPeriods - c.periodsAfter);
+        EXPECT_EQ(messages[0].params[2], 402);
+    }
 }
 
 // Upkeep falling short every week counts one period a week: the warning counts 2, 1, 0 before the

@@ -10,12 +10,12 @@
 #include "engine/QavLittleEndian.h"
 #include "engine/QavRandom.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/CityTable.h"
 #include "world/RuleConstants.h"
-#include "world/Travel.h"
 #include "world/WorldData.h"
 #include "world/WorldTables.h"
+#include "world/cities/CityTable.h"
+#include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "house_fixture.h"
 #include "world/Calendar.h"
-#include "world/CityKnowledge.h"
-#include "world/CityRecord.h"
-#include "world/CityTable.h"
-#include "world/Travel.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/cities/CityTable.h"
+#include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
 
 // The house fixture with the built-in cities placed and the travel table built.
 class WorldTest : public HouseTest {

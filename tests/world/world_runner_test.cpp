@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WorldRunner.h"
-#include "world/CityRecord.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

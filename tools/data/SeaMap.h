@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "world/CityTable.h"
+#include "world/cities/CityTable.h"
 
 // The stylised sea map: land polygons and sea labels from data/pictures/seamap.txt, every city on land.
 namespace art {

@@ -12,13 +12,13 @@
 #include "shell/Settings.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/ContractOffers.h"
-#include "world/ContractTaking.h"
 #include "world/GameState.h"
-#include "world/HouseMessages.h"
-#include "world/PlayerRecord.h"
 #include "world/WorldTables.h"
+#include "world/houses/ContractOffers.h"
+#include "world/houses/ContractTaking.h"
+#include "world/houses/HouseMessages.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "shell/SaveSlots.h"
 #include "shell/SyncedFile.h"
 #include "world/GameState.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace fs = std::filesystem;
 

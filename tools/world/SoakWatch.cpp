@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 namespace worldrunner {
 namespace {

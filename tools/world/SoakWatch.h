@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // What a long run of the world shows of each computer house: when it reached each rank, when it bought
 // and sold goods, took loans, founded its first enterprise and went bankrupt, and how often its money

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "DataFiles.h"
-#include "world/EnterpriseRecord.h"
-#include "world/PackedBytes.h"
-#include "world/ShipRecord.h"
 #include "world/WorldDataLayout.h"
+#include "world/records/EnterpriseRecord.h"
+#include "world/records/PackedBytes.h"
+#include "world/records/ShipRecord.h"
 
 namespace worlddata {
 namespace {

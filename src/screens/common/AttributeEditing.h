@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The attribute editing the new game and promotion screens share. Per house the six attributes being edited
 // and the floors they cannot go below (the values they had when the editing began); the edited copies go

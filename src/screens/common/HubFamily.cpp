@@ -10,7 +10,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 namespace {
 
@@ -30,13 +30,22 @@ bool IsOwnPage(const HubFamily& hub, uint32_t state) {
     return state >= hub.firstPage && state <= hub.lastPage;
 }
 
+bool IsInfoScreen(uint32_t state) { return state == STATE_STATISTICS || state == STATE_CHRONICLE; }
+
+// A page's set-up names it in ReturnState, and so does a system screen opened from the statistics or the
+// chronicle; the statistics and the chronicle themselves keep ReturnState and are known as the screen left.
+bool EnteredFromOwnScreens(const HubFamily& hub) {
+    if (IsOwnPage(hub, ReturnState)) return true;
+    return hub.quietAfterInfoScreens && (IsInfoScreen(ReturnState) || IsInfoScreen(PreviousState));
+}
+
 }  // namespace
 
 bool HubInit(const HubFamily& hub) {
     BeginScreenInit();
     if (hub.updateAtDrawRate) UpdateTimer.SetRate(DrawRate);
     const bool loopGoesOn = hub.loop && !hub.replayLoop && SoundPlaying(hub.entrySound);
-    if (hub.entrySound != 0 && !IsOwnPage(hub, ReturnState) && !loopGoesOn)
+    if (hub.entrySound != 0 && !EnteredFromOwnScreens(hub) && !loopGoesOn)
         PlaySound(hub.entrySound, hub.loop);
     ApplyPanelLayout();
     SetupSidePanel(hub.state);

@@ -19,11 +19,13 @@ struct HubFamily {
     uint32_t state;
     std::span<const HubPlace> places;  // in the order they are tested
     // The entry sound (0 for none) and whether it loops. It is not played again when the hub is entered
-    // back from one of its own pages, states firstPage to lastPage.
+    // back from one of its own pages, states firstPage to lastPage, nor, with quietAfterInfoScreens, from
+    // the statistics or the chronicle.
     uint32_t entrySound = 0;
     uint8_t loop = 0;
     uint32_t firstPage = 0;
     uint32_t lastPage = 0;
+    bool quietAfterInfoScreens = false;
     bool updateAtDrawRate = false;  // the bank's hub updates 30 times a second
     // A set-up of the hub while its loop still plays (a fleet picked on the panel) plays the loop again
     // (the town's hubs) rather than letting it go on as it is (the tavern).

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // Small helpers every screen area uses.
 

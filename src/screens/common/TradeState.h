@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "world/CityRecord.h"
-#include "world/GoodsTable.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/GoodsTable.h"
+#include "world/records/PlayerRecord.h"
 
 // The state the trade screens share: the city shown, the goods category, the selected store, the trade
 // selection with its totals and the modes of the screens. Fleets and enterprises are held as slots (-1 for

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/QavButton.h"
 #include "engine/QavSlider.h"
-#include "world/GoodsTable.h"
+#include "world/records/GoodsTable.h"
 
 // The widgets the trade screens share; each screen's Init binds and places the ones it shows. The store
 // boxes' arrows are the info boxes' PrevButton and NextButton (shell/InfoBoxes.h).

@@ -10,7 +10,6 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/enterprises/EnterpriseCategoryRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -19,9 +18,10 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
-#include "world/HouseServices.h"
 #include "world/WorldTables.h"
+#include "world/actions/EnterpriseCategoryRules.h"
+#include "world/houses/HouseServices.h"
+#include "worldview/GameFonts.h"
 
 // The screen's state lies in the shared trade state: the city shown, the tab (selection), the level the
 // build tab shows (always 0) and the selected enterprise's slot; SelectedIndex is the type the build tab
@@ -61,6 +61,9 @@ constexpr int32_t kRepairX = 400, kRepairY = 354;
 constexpr int32_t kRepairCostX = 500, kRepairUnitX = 512, kRepairY2 = 372;
 constexpr int32_t kBoxX = 150, kBoxY = 220;
 constexpr int32_t kLineX = 396, kLineY = 258;
+// The upgrade tab's enterprise line: category 2 draws it two pixels higher.
+constexpr int32_t kUpgradeLineY[kEnterpriseKinds] = {232, 232, 230, 232, 232, 232};
+int32_t UpgradeLineY(int32_t kind) { return kUpgradeLineY[kind >= 0 && kind < kEnterpriseKinds ? kind : 0]; }
 constexpr int32_t kLabelY = 528, kBuildLabelX = 494, kCloseLabelX = 488;
 constexpr int32_t kNoneX = 188, kNoneY = 550;
 constexpr int32_t kIconRowX = 142, kIconRowY = 427;
@@ -239,7 +242,7 @@ void DrawUpgradeTab(const EnterpriseRecord& e) {
     const int32_t next = NextEnterpriseLevel(e);
     const EnterpriseRecord* type = EnterpriseTemplate(Kind, e.typeRow);
     DrawEnterpriseBox(ContentXAt(kBoxX), kBoxY, Kind, &e);
-    DrawEnterpriseLine(ContentXAt(kLineX), CategoryLayout(Kind).upgradeLineY, 0, e);
+    DrawEnterpriseLine(ContentXAt(kLineX), UpgradeLineY(Kind), 0, e);
     if (type != nullptr) {
         const ValueRow rows[] = {
             {kUpgradePriceText, Discounted(type->value[next]), TEXT_MONEY_UNIT},

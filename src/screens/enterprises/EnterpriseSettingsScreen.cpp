@@ -4,13 +4,11 @@
 #include <span>
 
 #include "engine/QavCursor.h"
-#include "engine/QavMouse.h"
 #include "engine/QavSlider.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/enterprises/SaleSettingsRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -19,7 +17,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "world/actions/SaleSettingsRules.h"
+#include "worldview/GameFonts.h"
 
 // The enterprise shown is the trade state's enterprise slot, in the house's current city.
 
@@ -110,8 +109,7 @@ std::span<const ButtonRow> Buttons(std::array<ButtonRow, 3>& rows) {
 // mouse); its value, or "no sale" for 0, and the ends of its range.
 void DrawSlider(QAV_SLIDER& slider, const SliderPlace& place, int32_t high) {
     DrawPictureCell(PICTURE_SLIDER_TRACK, 0, 0, ContentXAt(kTrackX), place.trackY);
-    if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
-    slider.Draw(BackBuffer);
+    FollowSlider(slider);
     const int32_t value = slider.Value();
     if (value >= 1)
         MainFont.DrawStringNumber(ContentXAt(place.valueX), place.valueY, value, place.valueText);

@@ -20,8 +20,8 @@
 #include "shell/ScreenState.h"
 #include "shell/Transitions.h"
 #include "shell/TurnFlow.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "shell/TurnFlow.h"
-#include "world/CityKnowledge.h"
-#include "world/CityRecord.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
-#include "world/MapDrawing.h"
-#include "world/WorldSetup.h"
+#include "world/cities/CityKnowledge.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
+#include "worldview/MapDrawing.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "screens/common/AttributeEditing.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The rules of the new game screen that do not draw. The screen edits the house records directly, except
 // the attributes, which it edits in copies (screens/common/AttributeEditing.h) that ApplyNewGameSetup gives

@@ -8,7 +8,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/TurnFlow.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/harbour/FleetRepairRules.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
 #include "shell/ButtonHandling.h"
@@ -20,7 +19,8 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "world/actions/FleetRepairRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

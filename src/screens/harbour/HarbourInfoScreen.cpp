@@ -12,7 +12,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

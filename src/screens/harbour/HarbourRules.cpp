@@ -2,7 +2,7 @@
 
 #include "screens/common/ScreenIds.h"
 #include "screens/common/StoreCycle.h"
-#include "world/CityRecord.h"
+#include "world/records/CityRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "screens/common/TradeState.h"
-#include "world/FleetRecord.h"
+#include "world/records/FleetRecord.h"
 
 // What the harbour's pages decide without drawing: where the fleet list says a fleet is, and which fleet
 // lying in port the shipyard's and the repair page's arrows step to.

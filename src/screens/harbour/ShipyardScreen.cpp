@@ -9,7 +9,6 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/harbour/HarbourRules.h"
 #include "screens/harbour/HarbourWidgets.h"
-#include "screens/harbour/ShipyardRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -19,8 +18,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
 #include "world/RuleConstants.h"
+#include "world/actions/ShipyardRules.h"
+#include "worldview/GameFonts.h"
 
 QAV_BUTTON ShipBuyButtons[kShipTypes];
 QAV_BUTTON ShipSellButtons[FleetRecord::kShipSlots];

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/QavButton.h"
-#include "world/FleetRecord.h"
 #include "world/WorldTables.h"
+#include "world/records/FleetRecord.h"
 
 // State 21: the shipyard. It shows the six ship types with their prices, one of the house's fleets lying in
 // port in the town with its ships, and a button that founds a new fleet; the house buys a ship of a type

@@ -3,15 +3,16 @@
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/institutions/BankBooking.h"
 #include "screens/institutions/BankPages.h"
+#include "shell/ButtonHandling.h"
 #include "shell/CountedTexts.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
-#include "world/BankRules.h"
-#include "world/GameFonts.h"
+#include "world/actions/BankBooking.h"
+#include "world/houses/BankRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "screens/institutions/BankPages.h"
 
 #include "engine/QavCursor.h"
-#include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
 #include "shell/ButtonHandling.h"
@@ -13,9 +12,9 @@
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
 
 int32_t BankCity = 0;
 QAV_BUTTON BankOkButton;
@@ -62,11 +61,6 @@ void PlaceSlider(QAV_SLIDER& slider, int32_t min, int32_t max, int32_t value, in
     slider.SetRange(min, max);
     slider.SetTrack(ContentXAt(from), ContentXAt(to), y);
     slider.SetValue(value);
-}
-
-void FollowSlider(QAV_SLIDER& slider) {
-    if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
-    slider.Draw(BackBuffer);
 }
 
 void DrawPageFrame() {

@@ -29,9 +29,6 @@ void PlacePageButton(QAV_BUTTON& button, PagePoint at, uint32_t picture);
 // A slider over min..max with the knob's track from x `from` to `to` at y, set to `value`.
 void PlaceSlider(QAV_SLIDER& slider, int32_t min, int32_t max, int32_t value, int32_t from, int32_t to,
                  int32_t y);
-// The slider follows the pointer while the button is held on it (not while the quit dialog is open), and
-// is drawn.
-void FollowSlider(QAV_SLIDER& slider);
 
 // The x for the German or the English captions, by the text language.
 int32_t ByLanguage(int32_t german, int32_t english);

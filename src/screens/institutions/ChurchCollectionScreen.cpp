@@ -12,9 +12,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/Donations.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
+#include "world/houses/Donations.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "screens/institutions/ContractRules.h"
 
 #include "screens/common/ScreenIds.h"
-#include "world/CityRecord.h"
-#include "world/ContractTaking.h"
-#include "world/PlayerRecord.h"
+#include "world/houses/ContractTaking.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
 
 ContractView ChooseContractView(uint8_t house, int32_t kind) {
     if (Houses[house % HOUSE_COUNT].HasContractOfKind(kind)) return ContractView::Running;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/ContractRecord.h"
+#include "world/records/ContractRecord.h"
 
 // What a contract page of the council, church or tavern shows the house for the page's contract kind.
 enum class ContractView {

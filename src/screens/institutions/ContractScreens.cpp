@@ -16,8 +16,8 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/ContractTaking.h"
-#include "world/GameFonts.h"
+#include "world/houses/ContractTaking.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

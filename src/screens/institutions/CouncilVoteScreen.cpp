@@ -6,16 +6,17 @@
 #include "screens/common/SubScreenButtons.h"
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
+#include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/CouncilVote.h"
-#include "world/GameFonts.h"
 #include "world/RuleConstants.h"
+#include "world/houses/CouncilVote.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 QAV_SLIDER VoteSlider;
 

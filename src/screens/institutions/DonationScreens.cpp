@@ -6,14 +6,15 @@
 #include "screens/common/SubScreenButtons.h"
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
+#include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenProtocol.h"
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/Donations.h"
 #include "world/GameState.h"
+#include "world/houses/Donations.h"
 
 QAV_SLIDER DonationSlider;
 

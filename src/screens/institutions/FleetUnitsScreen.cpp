@@ -6,7 +6,6 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/PageFleet.h"
-#include "screens/sea/SeaFightRules.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
 #include "shell/ScreenProtocol.h"
@@ -14,9 +13,10 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/FleetUnits.h"
-#include "world/GameFonts.h"
-#include "world/WorldSetup.h"
+#include "world/actions/SeaFightRules.h"
+#include "world/houses/FleetUnits.h"
+#include "worldview/GameFonts.h"
+#include "worldview/WorldSetup.h"
 
 QAV_BUTTON FleetUnitsBuyButtons[kFleetUnitKinds];
 QAV_BUTTON FleetUnitsSellButtons[kFleetUnitKinds];

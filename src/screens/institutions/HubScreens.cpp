@@ -19,7 +19,8 @@ constexpr HubFamily kChurch = {.state = STATE_CHURCH,
                                .places = kChurchPlaces,
                                .entrySound = SOUND_CHURCH,
                                .firstPage = STATE_CHURCH_COLLECTION,
-                               .lastPage = STATE_CHURCH_INFO};
+                               .lastPage = STATE_CHURCH_INFO,
+                               .quietAfterInfoScreens = true};
 
 constexpr HubPlace kCouncilPlaces[] = {
     {1, 47, STATE_COUNCIL_VOTE},
@@ -32,7 +33,8 @@ constexpr HubFamily kCouncil = {.state = STATE_COUNCIL,
                                 .places = kCouncilPlaces,
                                 .entrySound = SOUND_COUNCIL,
                                 .firstPage = STATE_COUNCIL_VOTE,
-                                .lastPage = STATE_COUNCIL_CONTRACT};
+                                .lastPage = STATE_COUNCIL_CONTRACT,
+                                .quietAfterInfoScreens = true};
 
 constexpr HubPlace kTavernPlaces[] = {
     {1, 58, STATE_TAVERN_TIP},
@@ -46,7 +48,8 @@ constexpr HubFamily kTavern = {.state = STATE_TAVERN,
                                .entrySound = SOUND_TAVERN_LOOP,
                                .loop = 1,
                                .firstPage = STATE_TAVERN_TIP,
-                               .lastPage = STATE_TAVERN_CONTRACT};
+                               .lastPage = STATE_TAVERN_CONTRACT,
+                               .quietAfterInfoScreens = true};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The fleet a contract or fleet-units page works with: the selected fleet when it lies in the house's
 // current city, else the first of the house's fleets that does; -1 when none does.

@@ -13,9 +13,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/TavernMissions.h"
+#include "world/houses/TavernMissions.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

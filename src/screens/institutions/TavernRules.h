@@ -2,26 +2,11 @@
 #include <array>
 #include <cstdint>
 
-#include "world/EnterpriseRecord.h"
-#include "world/TradeTip.h"
+#include "world/cities/TradeTip.h"
 
-// The tavern pages' figures: the names a trade tip inserts into its text, and the workers page's free
-// places, staffing share and cost, with the hiring it books. Nothing here draws.
+// The names a trade tip inserts into the tavern's tip text.
 
 // The texts the tip inserts: the dearer good, the tip's city, the other city, the nearest good, then -1
 // ending the list.
 using TipTexts = std::array<int32_t, 5>;
 TipTexts TradeTipTexts(const TradeTip& tip, int32_t city);
-
-// The enterprise's most workers at its level.
-int32_t MostWorkers(const EnterpriseRecord& enterprise);
-// The places free for workers: the most less the workers, never below 0.
-int32_t FreeWorkerPlaces(const EnterpriseRecord& enterprise);
-// How full the staff is with `hired` more workers, in percent: 0 when the level takes no workers.
-int32_t StaffingPercent(const EnterpriseRecord& enterprise, int32_t hired);
-// What `count` workers cost: count x WorkerPrice.
-int32_t WorkersCost(int32_t count);
-// The house hires workers for its enterprise in the city's slot and pays for them. False, with nothing
-// booked, for a count below 1 or above the free places, for less money than the cost, or without an
-// enterprise of the house in the slot.
-bool HireWorkers(uint8_t house, int32_t city, int32_t slot, int32_t count);

@@ -14,9 +14,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/TradeTip.h"
+#include "world/cities/TradeTip.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

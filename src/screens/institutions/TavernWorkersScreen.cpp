@@ -7,7 +7,6 @@
 #include "screens/common/TradeWidgets.h"
 #include "screens/institutions/BankPages.h"
 #include "screens/institutions/HubScreens.h"
-#include "screens/institutions/TavernRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
@@ -16,8 +15,9 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
+#include "world/actions/WorkerHiring.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
 
 // The page shows the trade state's enterprise slot in its shown city, the house's current city.
 

@@ -1,7 +1,6 @@
 #include "screens/sea/SeaEncounterScreen.h"
 
 #include "engine/QavCursor.h"
-#include "screens/sea/SeaFightRules.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
@@ -9,7 +8,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "world/actions/SeaFightRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

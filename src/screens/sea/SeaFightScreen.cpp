@@ -4,7 +4,6 @@
 
 #include "engine/QavCursor.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/sea/SeaFightRules.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/InfoBoxes.h"
@@ -12,7 +11,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "world/actions/SeaFightRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

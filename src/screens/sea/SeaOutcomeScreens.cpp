@@ -4,7 +4,6 @@
 #include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/sea/SeaOutcomeRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/CountedTexts.h"
@@ -16,7 +15,8 @@
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "world/actions/SeaOutcomeRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
 #include "world/Chronicle.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "shell/ScreenState.h"
 #include "shell/Transitions.h"
 #include "shell/TurnFlow.h"
-#include "world/GameFonts.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "shell/ScreenState.h"
 #include "shell/Transitions.h"
 #include "shell/TurnFlow.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ QAV_BUTTON QuitButton, MenuButton, PlayOnButton;
 uint8_t Finished = NO_HOUSE;  // the house whose result was entered
 
 void ReturnToTitle() {
-    ReleaseGameEndPictures();
     StartLoadingTransition(
         {STATE_HIGH_SCORES, STATE_MAIN_MENU, &TitleImageList, nullptr, nullptr, QAV_FREE_UNSHARED});
     SaveHighScores();
@@ -53,7 +52,6 @@ void PlayOnWithoutFinished(int32_t) {
     const uint32_t next = PlayOn(Finished);
     // PlayOn prepared the state it chose.
     if (next == NO_STATE || !ContinueIn(next)) return ReturnToTitle();
-    ReleaseGameEndPictures();
     SaveHighScores();
 }
 
@@ -67,7 +65,8 @@ const ButtonRow kButtons[] = {
 }  // namespace
 
 uint32_t HighScoreScreen_Run() {
-    return RunStandardScreen({HighScoreScreen_Init, HighScoreScreen_Update, HighScoreScreen_Draw});
+    return RunStandardScreen(
+        {HighScoreScreen_Init, HighScoreScreen_Update, HighScoreScreen_Draw, ReleaseGameEndPictures});
 }
 
 bool HighScoreScreen_Init() {

@@ -15,8 +15,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
 #include "world/GameState.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
@@ -113,13 +113,14 @@ void DrawWindowLabels() {
     MainFont.DrawStringTwoNumbers(ContentXAt(kLastLabelX), kLabelY, last.year, last.week, kLastWeekText);
 }
 
+// The page's picture is loaded by every Init and released once the screen is left.
+void ReleasePage() { ImageTable[kPagePicture].Release(); }
+
 }  // namespace
 
 uint32_t StatisticsScreen_Run() {
-    const uint32_t state =
-        RunStandardScreen({StatisticsScreen_Init, StatisticsScreen_Update, StatisticsScreen_Draw});
-    if (state != STATE_STATISTICS) ImageTable[kPagePicture].Release();
-    return state;
+    return RunStandardScreen(
+        {StatisticsScreen_Init, StatisticsScreen_Update, StatisticsScreen_Draw, ReleasePage});
 }
 
 bool StatisticsScreen_Init() {

@@ -5,7 +5,7 @@
 #include "shell/InfoBoxes.h"
 #include "world/Calendar.h"
 #include "world/GameState.h"
-#include "world/HouseServices.h"
+#include "world/houses/HouseServices.h"
 
 uint32_t HouseScores[HOUSE_COUNT];
 

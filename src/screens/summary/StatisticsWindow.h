@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The rules of the statistics screen that do not draw: the houses' scores, the graph's maxima and the
 // window of weeks the graph shows, with its date labels. The window is held in the graph's span

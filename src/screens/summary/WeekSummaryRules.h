@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The week summary's rules that do not draw: the pass over the houses with its progress bar, the week that
 // advances after each pass, the sea-encounter check of a human house, the end checks of its OK button and

@@ -20,9 +20,9 @@
 #include "shell/Transitions.h"
 #include "shell/TurnFlow.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/GamePictures.h"
+#include "world/records/CityRecord.h"
+#include "worldview/GameFonts.h"
+#include "worldview/GamePictures.h"
 
 QAV_ANIM HouseFlagAnims[HOUSE_COLOURS];
 

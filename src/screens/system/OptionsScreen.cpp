@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/QavCursor.h"
-#include "engine/QavMouse.h"
 #include "engine/QavSlider.h"
 #include "screens/common/ScreenIds.h"
 #include "shell/ButtonHandling.h"
@@ -17,7 +16,7 @@
 #include "shell/Settings.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/WorldSetup.h"
+#include "worldview/WorldSetup.h"
 
 namespace {
 
@@ -40,12 +39,9 @@ QAV_SLIDER FastScrollSwitch;
 QAV_SLIDER PanelSideSwitch;
 QAV_SLIDER TooltipsSwitch;
 
-void FreePictures() { OptionsImageList.FreeImages(Display, kFreeVideoMemory); }
-
 void LeaveTo(uint32_t state) {
     OpenedFromOptions = 0;
     GoToState(state);
-    FreePictures();
 }
 
 void Confirm(int32_t) {
@@ -117,14 +113,9 @@ void SetUpSwitch(QAV_SLIDER& slider, const Track& track, uint8_t setting) {
     slider.SetSwitch(setting == 1 ? 1 : 0);
 }
 
-void DragAndDraw(QAV_SLIDER& slider) {
-    slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
-    slider.Draw(BackBuffer);
-}
-
 // The dragged music volume plays at once, never quite silent while the screen is open.
 void DrawMusicSlider() {
-    DragAndDraw(MusicVolumeSlider);
+    FollowSlider(MusicVolumeSlider);
     const int32_t value = MusicVolumeSlider.Value();
     if (uint32_t(value) == SettingsBlock.MusicVolume) return;
     MusicVolumeSlider.SetValue(value);
@@ -133,7 +124,7 @@ void DrawMusicSlider() {
 }
 
 void DrawSoundSlider() {
-    DragAndDraw(SoundVolumeSlider);
+    FollowSlider(SoundVolumeSlider);
     const int32_t value = SoundVolumeSlider.Value();
     if (uint32_t(value) == SettingsBlock.SoundVolume) return;
     SoundVolumeSlider.SetValue(value);
@@ -142,7 +133,7 @@ void DrawSoundSlider() {
 
 // The gamma is stored and shown at once; cancel keeps it.
 void DrawGammaSlider() {
-    DragAndDraw(GammaSlider);
+    FollowSlider(GammaSlider);
     const int32_t value = GammaSlider.Value();
     if (uint32_t(value) == SettingsBlock.Gamma) return;
     SettingsBlock.Gamma = uint32_t(value);
@@ -166,7 +157,8 @@ bool StoreOptions(const OptionsChoice& choice) {
 }
 
 uint32_t OptionsScreen_Run() {
-    return RunStandardScreen({OptionsScreen_Init, OptionsScreen_Update, OptionsScreen_Draw});
+    return RunStandardScreen(
+        {OptionsScreen_Init, OptionsScreen_Update, OptionsScreen_Draw, OptionsScreen_Leave});
 }
 
 bool OptionsScreen_Init() {
@@ -189,6 +181,12 @@ bool OptionsScreen_Update() {
     return true;
 }
 
+// OK and cancel, back to the screen before the options, release the screen's video-memory pictures; the
+// slot screens go back there later, and the way to the title switches the pictures on the loader thread.
+void OptionsScreen_Leave() {
+    if (CurrentState == ReturnState) OptionsImageList.FreeImages(Display, kFreeVideoMemory);
+}
+
 bool OptionsScreen_Draw() {
     if (!DrawTimer.Due()) return true;
     ImageTable[kBackgroundPicture].Blit(BackBuffer, -1, -1);
@@ -196,9 +194,9 @@ bool OptionsScreen_Draw() {
     DrawMusicSlider();
     DrawSoundSlider();
     DrawGammaSlider();
-    DragAndDraw(FastScrollSwitch);
-    DragAndDraw(PanelSideSwitch);
-    DragAndDraw(TooltipsSwitch);
+    FollowSlider(FastScrollSwitch);
+    FollowSlider(PanelSideSwitch);
+    FollowSlider(TooltipsSwitch);
     EndFrame();
     return true;
 }

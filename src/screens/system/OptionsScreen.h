@@ -6,11 +6,12 @@
 // settings and writes the settings file, cancel keeps them, load and save open the slot screens (which
 // then go back to the screen before the options), and quit goes through the loading screen to the title.
 // The sliders act while they are drawn: the music volume and the gamma at once, the effect volume from
-// the next sound on once OK has stored it.
+// the next sound on once OK has stored it. Back at the screen before it, it lets its pictures go.
 uint32_t OptionsScreen_Run();
 bool OptionsScreen_Init();
 bool OptionsScreen_Update();
 bool OptionsScreen_Draw();
+void OptionsScreen_Leave();
 
 // What a confirmed options screen stores: the sliders' values and the switches' positions.
 struct OptionsChoice {

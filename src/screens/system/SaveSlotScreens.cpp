@@ -22,7 +22,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
@@ -232,9 +232,10 @@ uint32_t Run(const SlotScreen& which) {
     screen = &which;
     if (ScreenNeedsInit) Init();
     if (UpdateTimer.Due()) {
+        // The list under an open quit dialog is neither stepped nor picked.
         if (HandleHotkeys() == HOTKEY_ESCAPE) {
             OpenQuitDialog();
-        } else if (MenuKeyTimer.Due()) {
+        } else if (!QuitDialogOpen && MenuKeyTimer.Due()) {
             if (KeyFlags.UpArrow)
                 StepSlot(true);
             else if (KeyFlags.DownArrow)

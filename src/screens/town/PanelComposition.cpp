@@ -8,9 +8,9 @@
 #include "shell/GameImages.h"
 #include "shell/SidePanel.h"
 #include "world/Calendar.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

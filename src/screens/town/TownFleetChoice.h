@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // Which fleet the town shows as selected, and in which city the house stands, when the town opens: a house
 // with one fleet follows it (at sea too: the city it sailed from); otherwise, unless the player has just

@@ -19,7 +19,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/HouseMessages.h"
+#include "world/houses/HouseMessages.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/QavKeyboard.h"
-#include "world/CityRecord.h"
-#include "world/MapDrawing.h"
-#include "world/Travel.h"
+#include "world/cities/Travel.h"
+#include "world/records/CityRecord.h"
+#include "worldview/MapDrawing.h"
 
 int32_t MapViewLeft = 0;
 int32_t MapViewRight = MAP_VIEW_WIDTH;

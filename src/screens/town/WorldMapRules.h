@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/Settings.h"
-#include "world/PlayerRecord.h"
+#include "world/records/PlayerRecord.h"
 
 // The world map's rules that do not draw: the 1024 x 768 view into the 2048 x 1536 sea map and its
 // scrolling, the town under the pointer, the fleet the map starts with, where the fleets in port are

@@ -23,10 +23,10 @@
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
-#include "world/CityRecord.h"
-#include "world/GameFonts.h"
-#include "world/MapDrawing.h"
-#include "world/PlayerRecord.h"
+#include "world/records/CityRecord.h"
+#include "world/records/PlayerRecord.h"
+#include "worldview/GameFonts.h"
+#include "worldview/MapDrawing.h"
 
 namespace {
 

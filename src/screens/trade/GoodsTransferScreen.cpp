@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/QavCursor.h"
-#include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
@@ -19,7 +18,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
@@ -158,8 +157,7 @@ void DrawGoodsRows() {
                         kGoodsIconY + dy);
         DrawPictureCell(PICTURE_SLIDER_TRACK, 0, 0, ContentXAt(kTrackX), kTrackY + dy);
         QAV_SLIDER& slider = GoodsSliders[good];
-        if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
-        slider.Draw(BackBuffer);
+        FollowSlider(slider);
         Trade.amounts[category][good] = slider.Value();
         Trade.values[category][good] = slider.ScaledValue();
     }

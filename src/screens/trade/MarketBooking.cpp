@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/FactorMath.h"
-#include "world/HouseServices.h"
 #include "world/WorldTables.h"
+#include "world/houses/HouseServices.h"
 
 namespace {
 

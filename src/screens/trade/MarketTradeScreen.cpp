@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/QavCursor.h"
-#include "engine/QavMouse.h"
 #include "screens/common/ScreenIds.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/StoreCycle.h"
@@ -20,7 +19,7 @@
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 
@@ -170,8 +169,7 @@ void PickFromSliders() {
     const uint32_t category = Trade.category;
     for (int32_t good = 0; good < kGoodsPerCategory; ++good) {
         QAV_SLIDER& slider = GoodsSliders[good];
-        if (!QuitDialogOpen) slider.Drag(MouseState.MouseX, MouseState.MouseY, MouseState.LeftDown);
-        slider.Draw(BackBuffer);
+        FollowSlider(slider);
         Trade.amounts[category][good] = slider.Value();
         Trade.values[category][good] = slider.ScaledValue();
     }

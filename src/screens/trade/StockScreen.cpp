@@ -18,7 +18,7 @@
 #include "shell/SidePanel.h"
 #include "shell/StateNumbers.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
+#include "worldview/GameFonts.h"
 
 QAV_BUTTON StockSelectionRadio;
 QAV_BUTTON StockLocalRadio;

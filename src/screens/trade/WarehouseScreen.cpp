@@ -9,7 +9,6 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/trade/WarehouseRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -18,8 +17,9 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
-#include "world/GameFonts.h"
 #include "world/WorldTables.h"
+#include "world/actions/WarehouseRules.h"
+#include "worldview/GameFonts.h"
 
 namespace {
 

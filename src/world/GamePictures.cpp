@@ -1,5 +1,0 @@
-#include "world/GamePictures.h"
-
-QAV_2D Display;
-QAV_RESOURCE ResourceArchive;
-cQavImage ImageTable[MAX_QAV_IMAGES];

@@ -1,5 +1,0 @@
-#include "world/PanelPosition.h"
-
-int32_t PanelX = 0;
-
-int32_t PanelXAt(int32_t x) { return PanelX + x; }

@@ -1,0 +1,155 @@
+#include "world/actions/EnterpriseCategoryRules.h"
+
+#include <algorithm>
+
+#include "engine/FactorMath.h"
+#include "world/RuleConstants.h"
+#include "world/WorldTables.h"
+#include "world/cities/EnterpriseRules.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
+
+namespace {
+
+constexpr int32_t kSlotsPerKind = 4;
+constexpr int32_t kTopLevel = EnterpriseRecord::kLevels - 1;
+
+// Category 4 offers two of its types.
+constexpr int32_t kOfferedTypes[kEnterpriseKinds] = {4, 4, 4, 4, 2, 4};
+
+bool ValidKind(int32_t kind) { return kind >= 0 && kind < kEnterpriseKinds; }
+bool ValidLevel(int32_t level) { return level >= 0 && level < EnterpriseRecord::kLevels; }
+
+int32_t LevelValue(const int32_t (&values)[EnterpriseRecord::kLevels], int32_t level) {
+    return ValidLevel(level) ? values[level] : 0;
+}
+
+// The house while it takes part in the game.
+PlayerRecord* ActiveHouse(uint8_t house) {
+    return house < HOUSE_COUNT && Houses[house].active ? &Houses[house] : nullptr;
+}
+
+uint32_t Unsigned(int32_t value) { return value > 0 ? uint32_t(value) : 0; }
+
+}  // namespace
+
+int32_t OfferedTypes(int32_t kind) { return kOfferedTypes[ValidKind(kind) ? kind : 0]; }
+
+const EnterpriseRecord* EnterpriseTemplate(int32_t kind, int32_t type) {
+    if (!ValidKind(kind) || type < 0 || type >= kEnterpriseTypesPerKind) return nullptr;
+    return &EnterpriseTypeTables[kind][type];
+}
+
+int32_t StepEnterpriseType(int32_t kind, int32_t type, int32_t direction) {
+    const int32_t types = OfferedTypes(kind);
+    const int32_t from = std::clamp(type, 0, types - 1);
+    return (from + (direction < 0 ? types - 1 : 1)) % types;
+}
+
+int32_t StartWorkers(const EnterpriseRecord& type, int32_t level) {
+    return ClampToI32(int64_t(LevelValue(type.maxWorkers, level)) *
+                      RuleConstants.EnterpriseStartWorkersPercent / 100);
+}
+
+int32_t TypeValueUpkeep(const EnterpriseRecord& type, int32_t level) {
+    return TruncToInt(double(LevelValue(type.value, level)) *
+                      double(RuleConstants.EnterpriseValueUpkeepPercent) / 100.0);
+}
+
+bool MayBuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    const EnterpriseRecord* t = EnterpriseTemplate(kind, type);
+    if (owner == nullptr || t == nullptr || type >= OfferedTypes(kind)) return false;
+    return city.CountEnterprisesOfKind(house, kind) < kSlotsPerKind && owner->money >= t->value[0] &&
+           owner->MayBuild(kind);
+}
+
+bool BuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
+    if (!MayBuildEnterprise(house, city, kind, type)) return false;
+    const EnterpriseRecord& t = *EnterpriseTemplate(kind, type);
+    if (!city.FoundEnterprise(house, t)) return false;
+    AddMoney(house, -ClampToI32(ApplyAttributeDiscount(house, Unsigned(t.value[0]))));
+    ApplyEnterpriseTablePoints(house, kind, type, 0);
+    return true;
+}
+
+EnterpriseRecord* OwnedEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    EnterpriseRecord* e = city.GetEnterpriseSlot(house, slot);
+    return e != nullptr && e->kind == kind && slot / kSlotsPerKind == kind ? e : nullptr;
+}
+
+int32_t StepEnterpriseOfKind(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot,
+                             int32_t direction) {
+    const bool inKind = ValidKind(kind) && slot / kSlotsPerKind == kind && slot >= 0;
+    int32_t s = -1;
+    if (inKind)
+        s = direction < 0 ? city.PrevEnterpriseOfKind(house, kind, slot)
+                          : city.NextEnterpriseOfKind(house, kind, slot);
+    if (s < 0)
+        s = direction < 0 ? city.LastEnterpriseOfKind(house, kind) : city.FirstEnterpriseOfKind(house, kind);
+    return s;
+}
+
+int32_t EnterprisePosition(uint8_t house, const CityRecord& city, int32_t kind, int32_t slot) {
+    int32_t position = 0;
+    for (int32_t s = city.FirstEnterpriseOfKind(house, kind); s >= 0 && s < slot;
+         s = city.NextEnterpriseOfKind(house, kind, s))
+        ++position;
+    return position;
+}
+
+bool SellEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
+    if (e == nullptr || ActiveHouse(house) == nullptr) return false;
+    AddMoney(house, city.GetEnterpriseSaleValue(house, kind, slot % kSlotsPerKind));
+    return city.CloseEnterprise(house, *e);
+}
+
+int32_t NextEnterpriseLevel(const EnterpriseRecord& enterprise) {
+    return std::clamp(enterprise.level + 1, 0, kTopLevel);
+}
+
+int32_t EnterpriseUpgradePoints(int32_t price) {
+    return MulTrunc(double(price), double(RuleConstants.EnterpriseUpgradePointsFactor));
+}
+
+bool MayUpgradeEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
+    if (owner == nullptr || e == nullptr || e->level < 0 || e->level >= kTopLevel) return false;
+    const EnterpriseRecord* type = EnterpriseTemplate(kind, e->typeRow);
+    const int32_t next = e->level + 1;
+    return type != nullptr && owner->money >= type->value[next] && owner->GetBuildAccess(kind) >= next;
+}
+
+bool UpgradeEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    if (!MayUpgradeEnterprise(house, city, kind, slot)) return false;
+    const EnterpriseRecord& e = *OwnedEnterprise(house, city, kind, slot);
+    const int32_t next = e.level + 1;
+    const int32_t price = EnterpriseTemplate(kind, e.typeRow)->value[next];
+    if (!city.SetEnterpriseLevel(house, next, slot)) return false;
+    AddMoney(house, -ClampToI32(ApplyAttributeDiscount(house, Unsigned(price))));
+    AddPoints(house, EnterpriseUpgradePoints(price));
+    return true;
+}
+
+int32_t EnterpriseDamage(const EnterpriseRecord& enterprise) {
+    const int32_t level = std::clamp(enterprise.level, 0, kTopLevel);
+    return std::max(ClampToI32(int64_t(enterprise.maxCondition[level]) - enterprise.condition), 0);
+}
+
+int32_t EnterpriseRepairCost(uint8_t house, const EnterpriseRecord& enterprise) {
+    return ApplyAttributeBonus(house, ClampToI32(int64_t(EnterpriseDamage(enterprise)) *
+                                                 RuleConstants.EnterpriseRepairPricePerPoint));
+}
+
+bool RepairHouseEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
+    if (owner == nullptr || e == nullptr) return false;
+    const int32_t damage = EnterpriseDamage(*e), cost = EnterpriseRepairCost(house, *e);
+    if (damage < 1 || owner->money < cost) return false;
+    city.RepairEnterpriseSlot(house, slot, damage);
+    AddMoney(house, -cost);
+    return true;
+}

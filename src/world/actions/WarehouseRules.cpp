@@ -1,0 +1,101 @@
+#include "world/actions/WarehouseRules.h"
+
+#include <algorithm>
+
+#include "engine/FactorMath.h"
+#include "world/RuleConstants.h"
+#include "world/WorldTables.h"
+#include "world/houses/HouseServices.h"
+#include "world/records/PlayerRecord.h"
+
+namespace {
+
+constexpr int32_t kTopLevel = kWarehouseLevels - 1;
+
+bool ValidLevel(int32_t level) { return level >= 0 && level < kWarehouseLevels; }
+
+// The house while it takes part in the game.
+const PlayerRecord* ActiveHouse(uint8_t house) {
+    return house < HOUSE_COUNT && Houses[house].active ? &Houses[house] : nullptr;
+}
+
+}  // namespace
+
+int32_t WarehouseLevelPrice(int32_t level) {
+    return ValidLevel(level) ? ClampToI32(WarehousePriceByLevel[level]) : 0;
+}
+
+int32_t WarehouseLevelCapacity(int32_t level) {
+    return ValidLevel(level) ? ClampToI32(WarehouseCapacityByLevel[level]) : 0;
+}
+
+bool MayFoundWarehouse(uint8_t house, const CityRecord& city) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    return owner != nullptr && !city.HasWarehouse(house) && owner->money >= WarehouseLevelPrice(0);
+}
+
+bool FoundHouseWarehouse(uint8_t house, CityRecord& city) {
+    if (!MayFoundWarehouse(house, city)) return false;
+    const int32_t price = ClampToI32(city.FoundWarehouse(house));
+    AddMoney(house, -price);
+    AddPoints(house, (city.GetWarehouseLevel(house) + 1) * RuleConstants.WarehouseFoundPoints);
+    return true;
+}
+
+bool MayUpgradeWarehouse(uint8_t house, const CityRecord& city) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    if (owner == nullptr || !city.HasWarehouse(house)) return false;
+    const int32_t level = city.GetWarehouseLevel(house);
+    return ValidLevel(level) && level < kTopLevel && level < owner->GetRankTier() &&
+           WarehouseLevelPrice(level + 1) < owner->money;
+}
+
+int32_t WarehouseUpgradePoints(int32_t price) {
+    return MulTrunc(double(price), double(RuleConstants.WarehouseUpgradePointsFactor));
+}
+
+bool UpgradeHouseWarehouse(uint8_t house, CityRecord& city) {
+    if (!MayUpgradeWarehouse(house, city)) return false;
+    const int32_t level = city.GetWarehouseLevel(house) + 1;
+    if (!city.UpgradeWarehouse(house, level)) return false;
+    const int32_t price = WarehouseLevelPrice(level);
+    AddMoney(house, -price);
+    AddPoints(house, WarehouseUpgradePoints(price));
+    return true;
+}
+
+int32_t WarehouseDamage(uint8_t house, const CityRecord& city) {
+    if (!city.HasWarehouse(house) || city.GetWarehouseMaxCondition(house) < 1) return 0;
+    return std::max(
+        ClampToI32(int64_t(city.GetWarehouseMaxCondition(house)) - city.GetWarehouseCondition(house)), 0);
+}
+
+int32_t WarehouseWearPercent(uint8_t house, const CityRecord& city) {
+    const int32_t max = city.GetWarehouseMaxCondition(house);
+    if (!city.HasWarehouse(house) || max < 1) return 0;
+    return ClampToI32(100 - int64_t(city.GetWarehouseCondition(house)) * 100 / max);
+}
+
+int32_t WarehouseRepairCost(uint8_t house, int32_t points) {
+    return ApplyAttributeBonus(house,
+                               ClampToI32(int64_t(points) * RuleConstants.WarehouseRepairPricePerPoint));
+}
+
+bool RepairHouseWarehouse(uint8_t house, CityRecord& city) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    const int32_t damage = WarehouseDamage(house, city);
+    if (owner == nullptr || damage < 1) return false;
+    // The cost grows with the points: the most points the money pays, by halving.
+    int64_t paid = 0, unpaid = int64_t(damage) + 1;
+    while (unpaid - paid > 1) {
+        const int64_t middle = paid + (unpaid - paid) / 2;
+        (WarehouseRepairCost(house, int32_t(middle)) <= owner->money ? paid : unpaid) = middle;
+    }
+    // A repair the money cannot pay in full is never one for nothing: small repairs cost 0 after the
+    // rounding, and repeated free ones would mend the whole warehouse without money.
+    const bool partial = paid < damage;
+    if (paid < 1 || (partial && WarehouseRepairCost(house, int32_t(paid)) < 1)) return false;
+    city.RepairWarehouse(house, int32_t(paid));
+    AddMoney(house, -WarehouseRepairCost(house, int32_t(paid)));
+    return true;
+}

@@ -1,0 +1,41 @@
+#include "world/houses/Donations.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "world/GameState.h"
+#include "world/RuleConstants.h"
+#include "world/houses/HouseServices.h"
+
+namespace {
+
+bool IsActive(uint8_t house) { return house < HOUSE_COUNT && Houses[house].active; }
+
+int32_t PercentOf(int32_t amount, int32_t percent) { return int32_t(int64_t(amount) * percent / 100); }
+
+// The totals only grow; they stop at the largest number they hold.
+void RaiseTotal(int32_t& total, int32_t amount) {
+    total = int32_t(std::min<int64_t>(int64_t(total) + amount, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+bool GiveDonation(uint8_t house, DonationTo recipient, int32_t amount) {
+    if (!IsActive(house) || amount < 1 || amount > Houses[house].money) return false;
+    AddPoints(house, PercentOf(amount, RuleConstants.DonationPointsPercent));
+    RaiseTotal(recipient == DonationTo::Council ? CouncilDonationTotal[house] : ChurchDonationTotal[house],
+               amount);
+    return AddMoney(house, -amount);
+}
+
+bool PayChurchCollection(uint8_t house) {
+    if (!IsActive(house) || ChurchCollectionPending[house] != 1) return false;
+    // A sum read back from a damaged save never pays the house.
+    const int32_t sum = std::max(ChurchCollectionSum[house], 0);
+    AddPoints(house, PercentOf(sum, RuleConstants.ChurchCollectionPointsPercent));
+    AddMoney(house, -sum);
+    ChurchCollectionPending[house] = 0;
+    ChurchCollectionSum[house] = 0;
+    ChurchCollectionCount[house] = 0;
+    return true;
+}
