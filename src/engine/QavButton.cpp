@@ -76,6 +76,13 @@ bool QAV_BUTTON::HitTest(int32_t px, int32_t py) {
     return hit;
 }
 
+QavRect QAV_BUTTON::HitArea() const {
+    if (!initialised_) return {};
+    if (rectangleMode_) return {x_, y_, x_ + image_->frameWidth + 1, y_ + image_->height + 1};
+    if (circleMode_) return {circleX_ - radius_, circleY_ - radius_, circleX_ + radius_ + 1, circleY_ + radius_ + 1};
+    return {};
+}
+
 bool QAV_BUTTON::Draw(cQavImage& target, int32_t x, int32_t y) {
     if (!initialised_) return true;
     image_->SetPosition(x_, y_);

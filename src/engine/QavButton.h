@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/QavImage.h"
+#include "engine/QavRect.h"
 
 // An image button over a strip of three or four cells, one per state: 0 normal, 1 pressed, 2 hover and,
 // with exactly four cells, 3 disabled. It answers whether the pointer lies over it and remembers its state;
@@ -42,6 +43,8 @@ public:
     bool HasFourCells() const { return fourCells_ != 0; }
     int32_t X() const { return x_; }
     int32_t Y() const { return y_; }
+    // The area HitTest answers for (a circle's bounding square); empty while not bound.
+    QavRect HitArea() const;
 
 private:
     static void ResetTimerProc(void* self);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+void (*QAV_SLIDER::DragOfferedHook)(const QavRect& knob) = nullptr;
+
 QAV_SLIDER::~QAV_SLIDER() {
     knob_.Release();
     if (pressHolder_ == this) pressHolder_ = nullptr;
@@ -77,6 +79,8 @@ bool QAV_SLIDER::PressTaken(uint8_t leftDown) {
 }
 
 bool QAV_SLIDER::Drag(int32_t px, int32_t py, uint8_t leftDown) {
+    if (DragOfferedHook != nullptr)
+        DragOfferedHook({knobX_, knobY_ + 5, knobX_ + knob_.width, knobY_ + knob_.height + 5});
     if (PressTaken(leftDown) && pressHolder_ != this) return false;
     if (!leftDown) return false;
     const int64_t top = int64_t(knobY_) + 5;

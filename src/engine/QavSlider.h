@@ -4,6 +4,7 @@
 #include "engine/Qav2D.h"
 #include "engine/QavButton.h"
 #include "engine/QavImage.h"
+#include "engine/QavRect.h"
 
 // A horizontal slider: a knob moved along a pixel track and mapped to an integer range, with a scale factor
 // (a price per unit, say) applied to the value. In switch mode the same object is a two-position switch.
@@ -15,6 +16,10 @@
 // it, and PressTaken tells the buttons under the pointer to leave it alone.
 class QAV_SLIDER {
 public:
+    // Called by Drag with the knob's area within the band it answers for, whether the button is down or not;
+    // the game traces where its sliders take input through it. None by default.
+    static void (*DragOfferedHook)(const QavRect& knob);
+
     QAV_SLIDER() = default;
     ~QAV_SLIDER();
     QAV_SLIDER(const QAV_SLIDER&) = delete;

@@ -1,11 +1,13 @@
 #include "shell/ButtonHandling.h"
 
 #include "engine/QavMouse.h"
+#include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/GameImages.h"
 #include "shell/ScreenState.h"
 
 ButtonResult UpdateButton(QAV_BUTTON& button, bool clickSound) {
+    TraceButton(button.HitArea());
     if (QAV_SLIDER::PressTaken(MouseState.LeftDown)) {
         button.SetState(QAV_BUTTON::kNormal);
         return ButtonResult::Missed;

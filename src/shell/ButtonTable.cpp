@@ -2,6 +2,7 @@
 
 #include "engine/QavMouse.h"
 #include "shell/ButtonHandling.h"
+#include "shell/FrameTrace.h"
 #include "shell/GameImages.h"
 #include "shell/Tooltips.h"
 
@@ -15,6 +16,8 @@ void ResetAllBut(std::span<const ButtonRow> rows, const QAV_BUTTON* kept) {
 }  // namespace
 
 int32_t UpdateButtons(std::span<const ButtonRow> rows, bool clickSound) {
+    // Every row takes input, also those after the one under the pointer, which the loop does not reach.
+    for (const ButtonRow& row : rows) TraceButton(row.button->HitArea());
     for (size_t i = 0; i < rows.size(); ++i) {
         const ButtonRow& row = rows[i];
         const ButtonResult result = UpdateButton(*row.button, clickSound);

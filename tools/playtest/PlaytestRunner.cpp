@@ -202,6 +202,7 @@ bool PlaytestRunner::Execute(const PlaytestCommand& c, std::string& failure) {
         case K::End: break;
         default: Check(c, problem); break;
     }
+    if (problem.empty() && afterCommand) problem = afterCommand(c);
     if (problem.empty()) return true;
     failure = LineOf(c) + problem;
     return false;

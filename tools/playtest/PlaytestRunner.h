@@ -22,6 +22,9 @@ public:
     // Ends the program (as a window close, when it still runs) and gives its exit status.
     int Finish();
 
+    // Called after each command carried out; an answer that is not empty fails the command with it.
+    std::function<std::string(const PlaytestCommand&)> afterCommand;
+
     bool Ended() const { return ended_; }
     // Milliseconds of game time since Start.
     uint32_t ElapsedMs() const;

@@ -195,6 +195,12 @@ uint8_t PlaytestKeyCode(std::string_view name) {
     return 0;
 }
 
+std::vector<std::string_view> PlaytestKeyNames() {
+    std::vector<std::string_view> names;
+    for (const KeyName& key : kKeys) names.push_back(key.name);
+    return names;
+}
+
 bool PlaytestCompareHolds(int64_t value, PlaytestCompare compare, int64_t target) {
     switch (compare) {
         case PlaytestCompare::Equal: return value == target;

@@ -126,6 +126,8 @@ struct PlaytestCommand {
 bool ParsePlaytestScript(std::string_view script, std::vector<PlaytestCommand>& commands, std::string& error);
 // The scan code of a key name, or 0 for a name the script does not know.
 uint8_t PlaytestKeyCode(std::string_view name);
+// Every key name the script knows.
+std::vector<std::string_view> PlaytestKeyNames();
 // True when `value OP target` holds; the comparison as the script writes it.
 bool PlaytestCompareHolds(int64_t value, PlaytestCompare compare, int64_t target);
 const char* PlaytestCompareName(PlaytestCompare compare);

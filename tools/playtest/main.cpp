@@ -6,8 +6,6 @@
 // go on from what the first left; with --data too, the folder gets the links to the data it lacks.
 // Screenshot names are taken relative to the working directory. Exit status: 0 when every command of the
 // script held and the game ended normally, 1 otherwise, 2 for a wrong call or script.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "PlaytestFolder.h"
 #include "PlaytestRunner.h"
 
 namespace fs = std::filesystem;
@@ -24,34 +23,6 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: karvel-playtest [--data FOLDER] [--work FOLDER] SCRIPT [SEED]\n");
     return 2;
-}
-
-// Links to the data folders of the game's folder, for those the work folder lacks.
-bool LinkData(const fs::path& data, const fs::path& work) {
-    std::error_code error;
-    for (const char* part : {"resource", "sound", "music", "anim"}) {
-        if (fs::exists(work / part, error)) continue;
-        fs::create_directory_symlink(fs::absolute(data / part), work / part, error);
-        if (error) return false;
-    }
-    return true;
-}
-
-// A fresh folder with links to the data folders of the game's folder.
-bool MakeWorkFolder(const fs::path& data, fs::path& work) {
-    std::error_code error;
-    work = fs::temp_directory_path(error) / ("karvel-playtest-" + std::to_string(::getpid()));
-    fs::remove_all(work, error);
-    if (!fs::create_directories(work, error)) return false;
-    return LinkData(data, work);
-}
-
-// A kept folder: made when missing, given the links it lacks.
-bool PrepareKeptFolder(const char* data, const fs::path& work) {
-    std::error_code error;
-    fs::create_directories(work, error);
-    if (!fs::is_directory(work, error)) return false;
-    return data == nullptr || LinkData(data, work);
 }
 
 }  // namespace
@@ -94,7 +65,7 @@ int main(int argc, char** argv) {
         }
         fs::current_path(kept);
     } else if (data != nullptr) {
-        if (!MakeWorkFolder(data, work)) {
+        if (!MakeWorkFolder(data, "karvel-playtest-", work)) {
             std::fprintf(stderr, "karvel-playtest: cannot prepare a folder for %s\n", data);
             return 2;
         }
