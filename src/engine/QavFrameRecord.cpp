@@ -61,6 +61,13 @@ void QavFrameRecord::Keep(const QavDrawOp& op, bool same) {
         source.AddRef();
         source.MarkPending(mark_);
     }
+    if (ops_.size() >= kMaxFrameOperations) {
+        // Too long a frame to compare: what it owes is drawn, the rest as it comes, and its record is one
+        // unknown write over the whole surface, so that the next frame is drawn and shown whole.
+        Settle();
+        ops_.clear();
+        UnknownWrite();
+    }
 }
 
 bool QavFrameRecord::Compare(const QavDrawOp& op, bool comparable) {

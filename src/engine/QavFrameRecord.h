@@ -67,6 +67,10 @@ public:
 
     // How many operations, or parts of them, the frame that ended last drew.
     int DrawnLastFrame() const { return drawnLastFrame_; }
+    // How many operations this frame holds so far. A frame that never ends (drawing without a flip) holds at
+    // most kMaxFrameOperations: past that it is drawn as it comes and the next frame is drawn whole.
+    static constexpr size_t kMaxFrameOperations = 1 << 16;
+    size_t HeldOperations() const { return ops_.size(); }
 
 private:
     void StartHolding();

@@ -346,4 +346,20 @@ TEST_F(QavFrameRecordTest, ARepeatedFrameDrawsAndShowsNothing) {
     EXPECT_FALSE(platform::video::LastShownRects().empty());
 }
 
+// Drawing that never reaches a flip (a tool or a test that only draws) holds no more than a frame's worth of
+// operations, and what it drew is right and shown whole at the next flip.
+TEST_F(QavFrameRecordTest, AFrameThatNeverEndsHoldsABoundedRecord) {
+    const size_t limit = QavFrameRecord::kMaxFrameOperations;
+    for (size_t i = 0; i < limit * 3; ++i) {
+        const Step step{i % 2 ? Step::Sprite : Step::Fill, int32_t(i % 50), int32_t(i % 40), int32_t(i % 65536)};
+        Draw(step, 0);
+        Draw(step, 1);
+        ASSERT_LT(recorded_->Record()->HeldOperations(), limit);
+    }
+    ASSERT_EQ(display_.Flip(0), QAV_OK);
+    EXPECT_EQ(Pixels(*recorded_), Pixels(*plain_));
+    const std::vector<uint16_t>& shown = platform::video::LastFrame();
+    EXPECT_EQ(std::vector<uint32_t>(shown.begin(), shown.end()), Pixels(*plain_));
+}
+
 }  // namespace
