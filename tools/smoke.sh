@@ -187,15 +187,5 @@ run() {
     echo "smoke test passed"
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run "$@"
-else
-    unset SDL_VIDEODRIVER
-    export SDL_AUDIODRIVER=dummy  # the null audio device: the machine may have no sound device
-    # The X and D-Bus libraries SDL loads keep allocations to the end: in a sanitizer build, leak checks stay
-    # with the unit tests.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$(realpath "$0")" --inside "$(realpath "$1")" "$(realpath "$2")" \
-        "$(realpath "$3")" "$(realpath -m "$4")"
-fi
+. "$(dirname "$(realpath "$0")")/under_xvfb.sh"
+under_xvfb "$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")" "$(realpath -m "$4")"

@@ -93,12 +93,5 @@ run() {
     done
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run "$@"
-else
-    unset SDL_VIDEODRIVER
-    export SDL_AUDIODRIVER=dummy
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$(realpath "$0")" --inside "$(realpath "$1")" "$(realpath "$2")" \
-        "$(realpath "$3")" "${4:-5}" "${5:-10}" "${6:-0}"
-fi
+. "$(dirname "$(realpath "$0")")/../../tools/under_xvfb.sh"
+under_xvfb "$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")" "${4:-5}" "${5:-10}" "${6:-0}"

@@ -41,13 +41,5 @@ run() {
     echo "SIGTERM in the start-up Error box ended the game with status 1"
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run "$@"
-else
-    unset SDL_VIDEODRIVER
-    export SDL_AUDIODRIVER=dummy
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$(realpath "$0")" --inside "$(realpath "$1")" "$(realpath "$2")" \
-        "$(realpath "$3")"
-fi
+. "$(dirname "$(realpath "$0")")/../../tools/under_xvfb.sh"
+under_xvfb "$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")"
