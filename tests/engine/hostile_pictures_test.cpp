@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "engine/JpegFile.h"
 #include "engine/QavLittleEndian.h"
 #include "engine/QavPictureLimits.h"
 #include "engine/QavResource.h"
 #include "engine/QavTgaFile.h"
+#include "jpeg_writer.h"
 #include "support/QavArchiveWriter.h"
 #include "support/QavDisplayFixture.h"
 
@@ -129,45 +128,15 @@ TEST(HostileTarga, PicturesBeyondTheLimitAreRefusedByTheOpen) {
     EXPECT_EQ(pixels[pixels.size() - 1], 0x7C);
 }
 
-// A JPEG of noise written by libjpeg, baseline, progressive, or with one scan per coefficient and
-// component (190 scans for three components).
-enum class Scans { Baseline, Progressive, OnePerCoefficient };
+// A JPEG of noise, baseline, progressive, or with one scan per coefficient and component (190 scans for
+// three components).
+using jpeg_writer::Scans;
 
 Bytes NoiseJpeg(int width, int height, Scans scans) {
     Bytes rgb(size_t(width) * size_t(height) * 3);
     uint32_t state = 7;
     for (uint8_t& byte : rgb) byte = uint8_t((state = state * 1103515245u + 12345u) >> 16);
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    std::vector<jpeg_scan_info> script;
-    if (scans == Scans::Progressive) jpeg_simple_progression(&info);
-    if (scans == Scans::OnePerCoefficient) {
-        script.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
-        for (int component = 0; component < 3; ++component)
-            for (int k = 1; k < 64; ++k) script.push_back({1, {component}, k, k, 0, 0});
-        info.scan_info = script.data();
-        info.num_scans = int(script.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = rgb.data() + size_t(info.next_scanline) * size_t(width) * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    return jpeg_writer::Compress(rgb.data(), width, height, scans);
 }
 
 // The start-of-frame's height and width replaced.

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-// jpeglib.h needs FILE and size_t declared before it.
-#include <jpeglib.h>
-
+#include "../engine/jpeg_writer.h"
 #include "../engine/wave_writer.h"
 #include "engine/JpegFile.h"
 #include "engine/QavLittleEndian.h"
@@ -92,32 +90,6 @@ void TargaSeeds(const fs::path& out) {
     Write(out / "packed.tga", packed);
 }
 
-Bytes ProgressiveJpeg(const uint8_t* rgb, int width, int height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb + size_t(info.next_scanline) * size_t(width) * 3);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
-}
-
 void JpegSeeds(const fs::path& out) {
     constexpr int kWidth = 16, kHeight = 8;
     Bytes rgb;
@@ -126,7 +98,8 @@ void JpegSeeds(const fs::path& out) {
     fs::create_directories(out);
     JpegSave((out / "colour.jpg").c_str(), rgb.data(), kWidth, kHeight, 1, 75);
     JpegSave((out / "grey.jpg").c_str(), rgb.data(), kWidth, kHeight, 0, 50);
-    Write(out / "progressive.jpg", ProgressiveJpeg(rgb.data(), kWidth, kHeight));
+    using jpeg_writer::Scans;
+    Write(out / "progressive.jpg", jpeg_writer::Compress(rgb.data(), kWidth, kHeight, Scans::Progressive));
 }
 
 Bytes AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
