@@ -2,6 +2,8 @@
 #include <array>
 
 #include "ScreenTestSupport.h"
+#include "engine/QavButton.h"
+#include "engine/QavSlider.h"
 #include "screens/game/NewGameSetup.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameImages.h"
@@ -37,6 +39,20 @@ protected:
         if (!GameImageList.LoadAll(Display, nullptr)) return false;
         TakeSoundTrace();
         return Enter(state);
+    }
+
+    // A click 12 pixels into the button.
+    void ClickOn(const QAV_BUTTON& button) { Click(button.X() + 12, button.Y() + 12); }
+    // Takes the knob, moves it to the x given and lets go there.
+    void SlideTo(const QAV_SLIDER& slider, int32_t x) {
+        const int32_t y = slider.KnobY() + 15;
+        MoveTo(slider.KnobX() + 8, y);
+        Press(slider.KnobX() + 8, y);
+        runner_.RunFor(100);
+        MoveTo(x, y);
+        runner_.RunFor(100);
+        Release(x, y);
+        runner_.RunFor(100);
     }
 
     // Enters the state; true once its Init has run.

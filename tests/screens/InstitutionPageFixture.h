@@ -23,7 +23,7 @@ protected:
     void StartInTown(const InGameSetup& setup = {}) { ASSERT_TRUE(StartGame(STATE_TOWN, setup)); }
 
     void ClickOn(const QAV_BUTTON& button) {
-        Click(button.X() + 12, button.Y() + 12);
+        InGameTest::ClickOn(button);
         runner_.RunFor(100);
     }
     // Pressed on the button, let go beside it.
@@ -34,17 +34,6 @@ protected:
         runner_.RunFor(100);
         MoveTo(x + 250, y + 150);
         Release(x + 250, y + 150);
-        runner_.RunFor(100);
-    }
-    // Takes the knob, moves it to the x given and lets go there.
-    void SlideTo(const QAV_SLIDER& slider, int32_t x) {
-        const int32_t y = slider.KnobY() + 15;
-        MoveTo(slider.KnobX() + 8, y);
-        Press(slider.KnobX() + 8, y);
-        runner_.RunFor(100);
-        MoveTo(x, y);
-        runner_.RunFor(100);
-        Release(x, y);
         runner_.RunFor(100);
     }
     // The tooltips of the last frame drawn while the pointer rests at the point, after the previous one went.

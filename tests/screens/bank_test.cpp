@@ -292,18 +292,6 @@ protected:
         return investment;
     }
 
-    void ClickOn(const QAV_BUTTON& button) { Click(button.X() + 12, button.Y() + 12); }
-    // Takes the knob, moves it to the x given and lets go there.
-    void SlideTo(const QAV_SLIDER& slider, int32_t x) {
-        const int32_t y = slider.KnobY() + 15;
-        MoveTo(slider.KnobX() + 8, y);
-        Press(slider.KnobX() + 8, y);
-        runner_.RunFor(100);
-        MoveTo(x, y);
-        runner_.RunFor(100);
-        Release(x, y);
-        runner_.RunFor(100);
-    }
     // Beyond the ends of the sliders' tracks, still where the knob is taken.
     static int32_t LeftOfTrack() { return ContentXAt(330); }
     static int32_t RightOfTrack() { return ContentXAt(505); }

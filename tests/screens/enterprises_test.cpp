@@ -293,7 +293,6 @@ protected:
         return City().LastEnterpriseOfKind(kHouse, kind);
     }
 
-    void ClickOn(const QAV_BUTTON& button) { Click(button.X() + 12, button.Y() + 12); }
     void ClickTab(int tab) { ClickOn(CategoryButtons[tab]); }
     static int32_t RingX(int place) { return RingButtons[place].X() + 28; }
     static int32_t RingY(int place) { return RingButtons[place].Y() + 28; }

@@ -203,7 +203,6 @@ protected:
         ASSERT_TRUE(Enter(STATE_WAREHOUSE));
         runner_.RunFor(100);
     }
-    void ClickOn(const QAV_BUTTON& button) { Click(button.X() + 12, button.Y() + 12); }
 };
 
 TEST_F(WarehouseScreenTest, FoundingShowsTheOwnedViewWithTheNextLevelAtOnce) {
