@@ -36,7 +36,9 @@ protected:
     }
     EnterpriseRecord& Enterprise() { return *City().GetEnterpriseSlot(kHouse, enterpriseSlot_); }
 
-    void From(Place p) { selection_.source = StoreInCity(p.kind, p.kind == STORE_ENTERPRISE ? enterpriseSlot_ : p.slot); }
+    void From(Place p) {
+        selection_.source = StoreInCity(p.kind, p.kind == STORE_ENTERPRISE ? enterpriseSlot_ : p.slot);
+    }
     void To(Place p) {
         selection_.targetKind = p.kind;
         selection_.targetFleet = p.slot;

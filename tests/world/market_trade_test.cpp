@@ -171,7 +171,8 @@ TEST_F(MarketTradeTest, EveryRefusalBooksAndPaysNothing) {
         {"a city out of range", {kHouse, kCitySlots, STORE_WAREHOUSE, -1}, true, 5, Refusal::NoStore, false},
         {"nothing picked", StoreInCity(STORE_FLEET, 0), true, 0, Refusal::NothingPicked, true},
         {"nothing of it in the hold", StoreInCity(STORE_FLEET, 0), false, 5, Refusal::NothingPicked, true},
-        {"into an enterprise", StoreInCity(STORE_ENTERPRISE, enterprise), true, 0, Refusal::NothingPicked, true},
+        {"into an enterprise", StoreInCity(STORE_ENTERPRISE, enterprise), true, 0, Refusal::NothingPicked,
+         true},
     };
     for (const auto& c : cases) {
         Offer(kWine, 10, 10);

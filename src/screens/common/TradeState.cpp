@@ -39,16 +39,21 @@ EnterpriseRecord* StoreEnterprise(const TradeScreenState& trade, uint8_t house) 
     return StoreEnterprise(StoreOfKind(trade, house, STORE_ENTERPRISE, trade.enterprise));
 }
 
-bool StoreExists(const TradeScreenState& trade, uint8_t house) { return StoreExists(SelectedStore(trade, house)); }
+bool StoreExists(const TradeScreenState& trade, uint8_t house) {
+    return StoreExists(SelectedStore(trade, house));
+}
 
 int32_t StoreStock(const TradeScreenState& trade, uint8_t house, int32_t category, int32_t good) {
     return StoreStock(SelectedStore(trade, house), category, good);
 }
 
-int32_t StoreFree(const TradeScreenState& trade, uint8_t house) { return StoreFree(SelectedStore(trade, house)); }
+int32_t StoreFree(const TradeScreenState& trade, uint8_t house) {
+    return StoreFree(SelectedStore(trade, house));
+}
 
 void ShowEnterpriseCategory(TradeScreenState& trade, uint8_t house) {
-    if (const EnterpriseRecord* e = trade.selection == STORE_ENTERPRISE ? StoreEnterprise(trade, house) : nullptr)
+    if (const EnterpriseRecord* e =
+            trade.selection == STORE_ENTERPRISE ? StoreEnterprise(trade, house) : nullptr)
         trade.category = uint32_t(e->category);
 }
 

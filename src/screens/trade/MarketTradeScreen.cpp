@@ -103,7 +103,9 @@ int32_t FirstFleetInPort() {
 }
 
 // The trade the screen's state picks: the selected store in the shown city, the mode and the amounts.
-MarketSelection PickedTrade() { return {SelectedStore(Trade, CurrentHouse()), Trade.buyMode != 0, PickedGoodsOf(Trade)}; }
+MarketSelection PickedTrade() {
+    return {SelectedStore(Trade, CurrentHouse()), Trade.buyMode != 0, PickedGoodsOf(Trade)};
+}
 
 void PlaceModeSwitch() {
     InitButton(BuySellButton, ContentXAt(kModeSwitchX), kButtonsY,

@@ -17,7 +17,8 @@ Refusal TransferRefusal(const TransferSelection& s) {
     if (target.kind != STORE_WAREHOUSE && target.kind != STORE_FLEET) return Refusal::NoStore;
     if (!StoreExists(target)) return Refusal::NoStore;
     if (SameStore(s.source, target)) return Refusal::SameStore;
-    if (SumTradeSelection(s.picked, false, 0.0f, 0.0f).weight > StoreFree(target)) return Refusal::TooLittleSpace;
+    if (SumTradeSelection(s.picked, false, 0.0f, 0.0f).weight > StoreFree(target))
+        return Refusal::TooLittleSpace;
     return Refusal::None;
 }
 

@@ -83,7 +83,8 @@ ActionResult MarketTrade(const MarketSelection& selection) {
     });
     const TradeTotals totals = MarketTotals(cut);
     if (totals.total <= 0) return ActionResult::Refused(Refusal::NothingPicked);
-    if (const Refusal why = MarketRefusal(cut, totals); why != Refusal::None) return ActionResult::Refused(why);
+    if (const Refusal why = MarketRefusal(cut, totals); why != Refusal::None)
+        return ActionResult::Refused(why);
     if (cut.buy && cut.store.kind == STORE_ENTERPRISE) return ActionResult::Refused(Refusal::NoStore);
 
     AddTurnover(city, BookGoods(cut, city));
@@ -92,8 +93,8 @@ ActionResult MarketTrade(const MarketSelection& selection) {
     return cut.buy ? ActionResult::Paid(sum) : ActionResult::Received(sum);
 }
 
-ActionResult BuyAtBasePriceIntoFleet(PlayerRecord& house, FleetRecord& fleet, CityRecord& port, int32_t category,
-                                     int32_t good, int64_t units) {
+ActionResult BuyAtBasePriceIntoFleet(PlayerRecord& house, FleetRecord& fleet, CityRecord& port,
+                                     int32_t category, int32_t good, int64_t units) {
     const int32_t unitPrice = port.GetBasePrice(category, good);
     const int64_t cost = units * unitPrice;
     house.SetMoney(ClampToI32(int64_t(house.money) - cost));

@@ -42,5 +42,5 @@ ActionResult MarketTrade(const MarketSelection& selection);
 // The computer house's purchase: units of a good from the port's market into its fleet at the base
 // price, without tax or trade factor, told as no gain. The fleet's sale limit for the good becomes that
 // price and its sale is switched on, even for 0 units. Answers with what the house paid.
-ActionResult BuyAtBasePriceIntoFleet(PlayerRecord& house, FleetRecord& fleet, CityRecord& port, int32_t category,
-                                     int32_t good, int64_t units);
+ActionResult BuyAtBasePriceIntoFleet(PlayerRecord& house, FleetRecord& fleet, CityRecord& port,
+                                     int32_t category, int32_t good, int64_t units);

@@ -54,10 +54,13 @@ void TakeFromStore(const HouseStore& store, int32_t category, int32_t good, int3
     CityRecord& city = *StoreCity(store);
     switch (store.kind) {
         case STORE_WAREHOUSE: city.RemoveWarehouseGoods(store.house, category, good, amount, value); break;
-        case STORE_FLEET: Houses[store.house].RemoveFleetCargo(uint32_t(store.slot), category, good, amount); break;
+        case STORE_FLEET:
+            Houses[store.house].RemoveFleetCargo(uint32_t(store.slot), category, good, amount);
+            break;
         default: {
             const EnterpriseRecord& e = *StoreEnterprise(store);
-            if (e.category == category && e.good == good) city.TakeEnterpriseOutput(store.house, store.slot, amount);
+            if (e.category == category && e.good == good)
+                city.TakeEnterpriseOutput(store.house, store.slot, amount);
             break;
         }
     }
