@@ -142,6 +142,16 @@ TEST_F(GoodsTransferTest, TheMoveTakesNoMoreThanTheSourceHolds) {
     EXPECT_EQ(Enterprise().storedAmount, 0);
     EXPECT_EQ(City().GetWarehouseStock(kHouse, kOwnGood.category, kOwnGood.good), 12);
     EXPECT_EQ(City().GetWarehouseStock(kHouse, 0, 1), 0);
+
+    // An enterprise whose good is outside the goods table (a damaged record) gives nothing.
+    Reset();
+    Enterprise().category = kGoodsCategories;
+    From(kEnterprise);
+    To(kWarehouse);
+    Pick(kOwnGood, 5);
+    ASSERT_TRUE(MoveGoods(selection_).Booked());
+    EXPECT_EQ(Enterprise().storedAmount, 12);
+    EXPECT_EQ(City().GetWarehouseLoad2(kHouse), 0);
 }
 
 TEST_F(GoodsTransferTest, EveryRefusalMovesNothing) {
