@@ -9,22 +9,18 @@
 #include "screens/common/StoreCycle.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/trade/MarketBooking.h"
 #include "shell/FrameTrace.h"
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
+#include "trade_fixture.h"
 #include "world/GainEvents.h"
 #include "world/WorldTables.h"
 #include "world/houses/HouseServices.h"
 
 namespace {
-
-struct Good {
-    int32_t category, good;
-};
 
 template <typename T>
 bool Holds(const std::vector<T>& trace, T id) {
@@ -49,256 +45,23 @@ constexpr StorePlace Enterprise(int32_t slot) { return {STORE_ENTERPRISE, slot};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// The rules on a hand-made house and city, without the game running: every good weighs 2, house 0 is human
-// with 10,000 in city 7, where its fleet in slot 0 lies; prices and stocks as a test sets them.
+// The store arrows on the fixture's hand-made house and city, without the game running: the trade state
+// shows city 7 and selects the fleet in slot 0.
 
-class MarketBookingTest : public ::testing::Test {
+class MarketStoreCycleTest : public TradeWorldTest {
 protected:
-    static constexpr uint8_t kHouse = 0;
-    static constexpr int32_t kCity = 7;
-    static constexpr int32_t kWeight = 2;
-
     void SetUp() override {
-        std::copy(&GoodsWeights[0][0], &GoodsWeights[0][0] + kGoodsCount, &savedWeights_[0][0]);
-        for (auto& row : GoodsWeights) std::fill(std::begin(row), std::end(row), kWeight);
-        savedFeedback_ = OnGain;
-        OnGain = nullptr;
-        savedFactor_ = TradeFactor[kHouse];
-        TradeFactor[kHouse] = 0.0f;
-        Houses[kHouse] = PlayerRecord();
-        Houses[kHouse].SetIndex(kHouse);
-        Houses[kHouse].SetControl(kControlHuman);
-        Houses[kHouse].SetMoney(10000);
-        Houses[kHouse].SetCurrentCity(kCity);
-        FleetRecord fleet;
-        fleet.city = kCity;
-        ASSERT_TRUE(Houses[kHouse].AddFleet(fleet));
-        FleetAt(0).capacity = 1000;
-        Cities[kCity] = CityRecord();
+        TradeWorldTest::SetUp();
         trade_ = TradeScreenState{};
         trade_.shownCity = kCity;
         trade_.fleet = 0;
         trade_.selection = STORE_FLEET;
     }
-    void TearDown() override {
-        std::copy(&savedWeights_[0][0], &savedWeights_[0][0] + kGoodsCount, &GoodsWeights[0][0]);
-        OnGain = savedFeedback_;
-        TradeFactor[kHouse] = savedFactor_;
-    }
-
-    static PlayerRecord& House() { return Houses[kHouse]; }
-    static CityRecord& City() { return Cities[kCity]; }
-    static FleetRecord& FleetAt(int32_t slot) { return House().fleets[slot]; }
-
-    // The market offers the good at the price (sold at the same price) with the stock.
-    static void Offer(Good g, int32_t price, int32_t stock) {
-        City().SetBasePrice(g.category, g.good, price);
-        City().saleFactor[g.category][g.good] = 1.0f;
-        City().SetMarketStock(g.category, g.good, stock);
-    }
-    // Picks an amount at a unit price, as a slider would.
-    void Pick(Good g, int32_t amount, int32_t price) {
-        trade_.amounts[g.category][g.good] = amount;
-        trade_.values[g.category][g.good] = amount * price;
-    }
-    // A second fleet, a copy of the first, in the slot; lying in the city unless it sailed.
-    static void AddFleetAt(int32_t slot, bool atSea = false) {
-        FleetRecord copy = FleetAt(0);
-        copy.status = atSea ? 1 : 0;
-        copy.weeksTotal = atSea ? 3 : -1;
-        copy.weeksLeft = atSea ? 2 : -1;
-        ASSERT_TRUE(House().SetFleet(copy, uint32_t(slot)));
-    }
-    // An enterprise of the kind in the city making good 1 of the category of its kind, holding the amount.
-    static int32_t AddEnterprise(int32_t kind, int32_t stored) {
-        EnterpriseRecord type;
-        type.kind = type.category = kind;
-        type.good = 1;
-        EXPECT_TRUE(City().FoundEnterprise(kHouse, type));
-        const int32_t slot = City().LastEnterpriseOfKind(kHouse, kind);
-        City().GetEnterpriseSlot(kHouse, slot)->storedAmount = stored;
-        return slot;
-    }
-    static void FoundWarehouse() {
-        City().FoundWarehouse(kHouse);
-        City().warehouses[kHouse].capacity = 1000;
-    }
 
     TradeScreenState trade_;
-    int32_t savedWeights_[kGoodsCategories][kGoodsPerCategory] = {};
-    GainListener savedFeedback_ = nullptr;
-    float savedFactor_ = 0.0f;
 };
 
-TEST_F(MarketBookingTest, TotalsAddTheTaxToAPurchaseAndTheExtraToBothSides) {
-    const struct {
-        bool buy;
-        float tax, factor;
-        int32_t total, extra;
-    } cases[] = {
-        {true, 12.5f, 0.7f, 1125, 7},   // the buyer pays 1,132
-        {false, 12.5f, 0.7f, 1000, 5},  // the seller receives 1,005
-        {true, 0.0f, 0.0f, 1000, 0},   {true, 10.0f, 2.5f, 1100, 27}, {false, 10.0f, 2.5f, 1000, 20},
-    };
-    Pick({0, 1}, 4, 100);
-    Pick({3, 5}, 6, 100);
-    for (const auto& c : cases) {
-        const TradeTotals t = SumTradeSelection(trade_, c.buy, c.tax, c.factor);
-        EXPECT_EQ(t.total, c.total) << c.buy << " " << c.tax << " " << c.factor;
-        EXPECT_EQ(t.extra, c.extra) << c.buy << " " << c.tax << " " << c.factor;
-        EXPECT_EQ(t.weight, 10 * kWeight);
-    }
-}
-
-TEST_F(MarketBookingTest, APurchaseMayTakeTheWholeMoneyAndTheWholeSpaceButNoMore) {
-    constexpr Good kGrain{0, 0};
-    City().taxRate = 12.5f;
-    TradeFactor[kHouse] = 0.7f;
-    const struct {
-        const char* what;
-        int32_t money, free;
-        bool booked;
-    } cases[] = {
-        {"exactly enough", 1132, 10 * kWeight, true},
-        {"one short of the extra", 1131, 10 * kWeight, false},
-        {"one unit of space short", 1132, 10 * kWeight - 1, false},
-    };
-    for (const auto& c : cases) {
-        Offer(kGrain, 100, 10);
-        FleetAt(0).cargo[0][0] = 0;
-        FleetAt(0).load = FleetAt(0).capacity - c.free;
-        House().SetMoney(c.money);
-        Pick(kGrain, 10, 100);
-        UpdateTradeTotals(trade_, kHouse);
-        EXPECT_EQ(MarketTradeAllowed(trade_, kHouse), c.booked) << c.what;
-        EXPECT_EQ(MarketTrade(trade_, kHouse), c.booked) << c.what;
-        EXPECT_EQ(House().money, c.booked ? 0 : c.money) << c.what;
-        EXPECT_EQ(FleetAt(0).cargo[0][0], c.booked ? 10 : 0) << c.what;
-        EXPECT_EQ(City().GetMarketStock(0, 0), c.booked ? 0 : 10) << c.what;
-        EXPECT_EQ(trade_.amounts[0][0], c.booked ? 0 : 10) << c.what;
-    }
-}
-
-TEST_F(MarketBookingTest, TheActionSumsTheSelectionAfreshAndCutsItToTheStock) {
-    constexpr Good kSalt{0, 3};
-    Offer(kSalt, 20, 10);
-    // Totals a frame summed before the selection was cleared book nothing.
-    trade_.total = 5000;
-    trade_.weight = 1;
-    EXPECT_FALSE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(House().money, 10000);
-
-    // More picked than the market holds: what it holds is bought, at the price picked.
-    Pick(kSalt, 25, 20);
-    ASSERT_TRUE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(FleetAt(0).cargo[0][3], 10);
-    EXPECT_EQ(City().GetMarketStock(0, 3), 0);
-    EXPECT_EQ(House().money, 10000 - 200);
-
-    // More picked than the hold carries: what it carries is sold.
-    trade_.buyMode = 0;
-    Pick(kSalt, 14, 20);
-    ASSERT_TRUE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(FleetAt(0).cargo[0][3], 0);
-    EXPECT_EQ(FleetAt(0).load, 0);
-    EXPECT_EQ(City().GetMarketStock(0, 3), 10);
-    EXPECT_EQ(House().money, 10000);
-}
-
-TEST_F(MarketBookingTest, OneBookingMovesEveryCategoryAndAddsTheValuesToTheTurnover) {
-    constexpr Good kFish{0, 1}, kIron{2, 1};
-    Offer(kFish, 30, 50);
-    Offer(kIron, 70, 50);
-    City().taxRate = 10.0f;
-    City().turnover = 500;
-    Pick(kFish, 5, 30);
-    Pick(kIron, 2, 70);
-    ASSERT_TRUE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(FleetAt(0).cargo[0][1], 5);
-    EXPECT_EQ(FleetAt(0).cargo[2][1], 2);
-    EXPECT_EQ(FleetAt(0).load, 7 * kWeight);
-    EXPECT_EQ(House().money, 10000 - 319);  // 290 and the tax
-    EXPECT_EQ(City().turnover, 500 + 290);  // without the tax
-    int32_t c = -1, g = -1;
-    EXPECT_EQ(House().GetTopCargo(0, 0, c, g), 5);
-    EXPECT_EQ(c, 0);
-
-    // Into the warehouse and out of it again, by the same rules.
-    FoundWarehouse();
-    trade_.selection = STORE_WAREHOUSE;
-    Pick(kIron, 3, 70);
-    ASSERT_TRUE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(City().GetWarehouseStock(kHouse, 2, 1), 3);
-    EXPECT_EQ(City().GetWarehouseLoad2(kHouse), 3 * kWeight);
-    trade_.buyMode = 0;
-    Pick(kIron, 3, 70);
-    ASSERT_TRUE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(City().GetWarehouseStock(kHouse, 2, 1), 0);
-    EXPECT_EQ(City().GetMarketStock(2, 1), 48);
-    EXPECT_EQ(City().turnover, 500 + 290 + 210 + 210);
-}
-
-TEST_F(MarketBookingTest, AnEnterpriseSellsItsOwnGoodOnly) {
-    const int32_t slot = AddEnterprise(2, 12);
-    const EnterpriseRecord& e = *City().GetEnterpriseSlot(kHouse, slot);
-    const Good own{e.category, e.good};
-    const Good other{(e.category + 1) % kGoodsCategories, e.good};
-    Offer(own, 40, 0);
-    Offer(other, 40, 0);
-    trade_.buyMode = 0;
-    trade_.selection = STORE_ENTERPRISE;
-    trade_.enterprise = slot;
-    EXPECT_EQ(StoreStock(trade_, kHouse, own.category, own.good), 12);
-    EXPECT_EQ(StoreStock(trade_, kHouse, other.category, other.good), 0);
-
-    Pick(own, 5, 40);
-    Pick(other, 9, 40);  // a stale amount of a good the enterprise does not make
-    ASSERT_TRUE(MarketTrade(trade_, kHouse));
-    EXPECT_EQ(e.storedAmount, 7);
-    EXPECT_EQ(City().GetMarketStock(own.category, own.good), 5);
-    EXPECT_EQ(City().GetMarketStock(other.category, other.good), 0);
-    EXPECT_EQ(House().money, 10000 + 200);
-    EXPECT_EQ(City().turnover, 200);
-    EXPECT_EQ(trade_.category, uint32_t(own.category));
-}
-
-TEST_F(MarketBookingTest, AMissingStoreBooksNothing) {
-    constexpr Good kWine{1, 0};
-    Offer(kWine, 10, 10);
-    const struct {
-        const char* what;
-        uint32_t kind;
-        int32_t fleet;
-        bool buy;
-    } cases[] = {
-        {"no warehouse, buying", STORE_WAREHOUSE, 0, true},
-        {"no warehouse, selling", STORE_WAREHOUSE, 0, false},
-        {"no fleet", STORE_FLEET, -1, true},
-        {"an empty slot", STORE_FLEET, 2, true},
-        {"a fleet at sea", STORE_FLEET, 1, true},
-        {"no enterprise", STORE_ENTERPRISE, 0, false},
-    };
-    AddFleetAt(1, true);
-    for (const auto& c : cases) {
-        trade_.selection = c.kind;
-        trade_.fleet = c.fleet;
-        trade_.enterprise = 3;
-        trade_.buyMode = c.buy;
-        Pick(kWine, 5, 10);
-        EXPECT_FALSE(StoreExists(trade_, kHouse)) << c.what;
-        EXPECT_EQ(StoreFree(trade_, kHouse), 0) << c.what;
-        EXPECT_EQ(StoreStock(trade_, kHouse, 1, 0), 0) << c.what;
-        EXPECT_FALSE(MarketTradeAllowed(trade_, kHouse)) << c.what;
-        EXPECT_FALSE(MarketTrade(trade_, kHouse)) << c.what;
-        EXPECT_EQ(House().money, 10000) << c.what;
-        EXPECT_EQ(City().GetMarketStock(1, 0), 10) << c.what;
-    }
-    EXPECT_FALSE(MarketBuyToFleet(trade_, kHouse, 1));
-    EXPECT_FALSE(MarketSellFromFleet(trade_, kHouse, 2));
-    EXPECT_EQ(FleetAt(1).cargo[1][0], 0);
-}
-
-TEST_F(MarketBookingTest, TheArrowsRunOneCycleBothWays) {
+TEST_F(MarketStoreCycleTest, TheArrowsRunOneCycleBothWays) {
     FoundWarehouse();
     AddFleetAt(2);
     AddFleetAt(1, true);  // at sea: not a store
@@ -327,7 +90,7 @@ TEST_F(MarketBookingTest, TheArrowsRunOneCycleBothWays) {
     }
 }
 
-TEST_F(MarketBookingTest, WithoutAFleetInPortTheArrowsSkipTheFleets) {
+TEST_F(MarketStoreCycleTest, WithoutAFleetInPortTheArrowsSkipTheFleets) {
     FleetAt(0).status = 1;
     FleetAt(0).weeksTotal = 3;
     FleetAt(0).weeksLeft = 1;
@@ -634,7 +397,9 @@ TEST_F(MarketScreenTest, AnEnterpriseOffersItsOwnGoodOnly) {
     for (int32_t g = 0; g < kGoodsPerCategory; ++g) SlideToEnd(g);
     EXPECT_EQ(Trade.amounts[e.category][e.good], 9);
     EXPECT_EQ(Trade.total, 9 * 25);
+    ClickOn(CategoryButtons[other]);
     ClickOn(ActionButton);
+    EXPECT_EQ(Trade.category, uint32_t(e.category)) << "the sale shows the enterprise's category again";
     EXPECT_EQ(e.storedAmount, 0);
     EXPECT_EQ(City().GetMarketStock(e.category, e.good), 9);
     EXPECT_EQ(House().money, 100000 + 225);

@@ -12,6 +12,7 @@
 #include "shell/GameAudio.h"
 #include "shell/InfoBoxes.h"
 #include "shell/SidePanel.h"
+#include "trade_fixture.h"
 #include "world/GainEvents.h"
 #include "world/WorldTables.h"
 
@@ -21,10 +22,6 @@ template <typename T>
 bool Holds(const std::vector<T>& trace, T id) {
     return std::find(trace.begin(), trace.end(), id) != trace.end();
 }
-
-struct Good {
-    int32_t category, good;
-};
 
 // A store as the transfer names it: the kind and the fleet slot (-1 for the warehouse or the enterprise).
 struct Store {
@@ -44,61 +41,21 @@ Store TargetOf(const TradeScreenState& t) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// The rules on a hand-made house and city, without the game running: every good weighs 2; house 0 has a
-// warehouse of 1,000 in city 7 and its fleets in slots 0 and 1 lie there, each carrying up to 100; its
-// enterprise of category 1 there makes good 1 of category 1.
+// The store arrows on the fixture's hand-made house and city, without the game running: house 0 has a
+// warehouse in city 7, its fleets in slots 0 and 1 lie there, and it has an enterprise there.
 
-class TransferRulesTest : public ::testing::Test {
+class TransferArrowsTest : public TradeWorldTest {
 protected:
-    static constexpr uint8_t kHouse = 0;
-    static constexpr int32_t kCity = 7;
-    static constexpr int32_t kWeight = 2;
-    static constexpr Good kOwnGood{1, 1};
-
     void SetUp() override {
-        std::copy(&GoodsWeights[0][0], &GoodsWeights[0][0] + kGoodsCount, &savedWeights_[0][0]);
-        for (auto& row : GoodsWeights) std::fill(std::begin(row), std::end(row), kWeight);
-        savedFeedback_ = OnGain;
-        OnGain = nullptr;
-        Reset();
-    }
-    // The house, the city and the trade state as described above.
-    void Reset() {
-        House() = PlayerRecord();
-        House().SetIndex(kHouse);
-        House().SetControl(kControlHuman);
-        House().SetCurrentCity(kCity);
-        for (int32_t slot = 0; slot < 2; ++slot) {
-            FleetRecord fleet;
-            fleet.city = kCity;
-            ASSERT_TRUE(House().AddFleet(fleet));
-            House().fleets[slot].capacity = 100;
-        }
-        City() = CityRecord();
-        City().FoundWarehouse(kHouse);
-        City().warehouses[kHouse].capacity = 1000;
-        EnterpriseRecord type;
-        type.kind = type.category = kOwnGood.category;
-        type.good = kOwnGood.good;
-        ASSERT_TRUE(City().FoundEnterprise(kHouse, type));
-        enterpriseSlot_ = City().FirstEnterprise(kHouse);
-        Enterprise().storedAmount = 12;
-        Enterprise().storedWeight = 12 * kWeight;
+        TradeWorldTest::SetUp();
+        AddFleetAt(1);
+        FoundWarehouse();
         trade_ = TradeScreenState{};
         trade_.shownCity = kCity;
         trade_.warehouseOwned = 1;
         trade_.hasEnterprises = 1;
-        trade_.enterprise = enterpriseSlot_;
+        trade_.enterprise = AddEnterprise(1, 12);
     }
-    void TearDown() override {
-        std::copy(&savedWeights_[0][0], &savedWeights_[0][0] + kGoodsCount, &GoodsWeights[0][0]);
-        OnGain = savedFeedback_;
-    }
-
-    static PlayerRecord& House() { return Houses[kHouse]; }
-    static CityRecord& City() { return Cities[kCity]; }
-    static FleetRecord& FleetAt(int32_t slot) { return House().fleets[slot]; }
-    EnterpriseRecord& Enterprise() { return *City().GetEnterpriseSlot(kHouse, enterpriseSlot_); }
 
     void From(Store s) {
         trade_.selection = trade_.transferSourceKind = s.kind;
@@ -108,172 +65,11 @@ protected:
         trade_.transferTargetKind = s.kind;
         if (s.kind == STORE_FLEET) trade_.targetFleet = s.slot;
     }
-    // Puts goods into a store as the trade screens would.
-    void Stock(Store s, Good g, int32_t amount) {
-        if (s.kind == STORE_WAREHOUSE) {
-            City().AddWarehouseGoods(kHouse, g.category, g.good, amount, amount * 10);
-        } else {
-            House().AddFleetCargo(uint32_t(s.slot), g.category, g.good, amount);
-        }
-    }
-    int32_t StockOf(Store s, Good g) {
-        if (s.kind == STORE_WAREHOUSE) return City().GetWarehouseStock(kHouse, g.category, g.good);
-        if (s.kind == STORE_FLEET) return FleetAt(s.slot).cargo[g.category][g.good];
-        return g.category == kOwnGood.category && g.good == kOwnGood.good ? Enterprise().storedAmount : 0;
-    }
-    int32_t LoadOf(Store s) {
-        return s.kind == STORE_WAREHOUSE ? City().GetWarehouseLoad2(kHouse) : FleetAt(s.slot).load;
-    }
-    // The largest good of a store: its amount.
-    int32_t TopOf(Store s) {
-        int32_t c = -1, g = -1;
-        return s.kind == STORE_WAREHOUSE ? City().GetTopWarehouseGoods(kHouse, 0, c, g)
-                                         : House().GetTopCargo(uint32_t(s.slot), 0, c, g);
-    }
-    void Pick(Good g, int32_t amount) { trade_.amounts[g.category][g.good] = amount; }
-    bool AllowedWithWeight() {
-        trade_.weight = 0;
-        for (int32_t c = 0; c < kGoodsCategories; ++c)
-            for (int32_t g = 0; g < kGoodsPerCategory; ++g) trade_.weight += trade_.amounts[c][g] * kWeight;
-        return TransferAllowed(trade_, kHouse);
-    }
 
     TradeScreenState trade_;
-    int32_t enterpriseSlot_ = -1;
-    int32_t savedWeights_[kGoodsCategories][kGoodsPerCategory] = {};
-    GainListener savedFeedback_ = nullptr;
 };
 
-TEST_F(TransferRulesTest, EveryPairMovesThePickedGoodsAndBringsLoadsAndRankingsUpToDate) {
-    constexpr Good kSalt{0, 3}, kIron{2, 1};
-    const struct {
-        const char* what;
-        Store source, target;
-    } pairs[] = {
-        {"warehouse to fleet", kWarehouse, Fleet(1)},
-        {"fleet to warehouse", Fleet(0), kWarehouse},
-        {"fleet to fleet", Fleet(0), Fleet(1)},
-        {"enterprise to fleet", kEnterprise, Fleet(0)},
-        {"enterprise to warehouse", kEnterprise, kWarehouse},
-    };
-    for (const auto& p : pairs) {
-        Reset();
-        const bool fromEnterprise = p.source.kind == STORE_ENTERPRISE;
-        if (!fromEnterprise) {
-            Stock(p.source, kSalt, 10);
-            Stock(p.source, kIron, 8);
-        }
-        From(p.source);
-        To(p.target);
-        const Good first = fromEnterprise ? kOwnGood : kSalt;
-        Pick(first, 7);
-        if (!fromEnterprise) Pick(kIron, 8);
-        const int32_t moved = fromEnterprise ? 7 : 15;
-        ASSERT_TRUE(AllowedWithWeight()) << p.what;
-        ASSERT_TRUE(MoveGoods(trade_, kHouse)) << p.what;
-        EXPECT_EQ(StockOf(p.source, first), fromEnterprise ? 5 : 3) << p.what;
-        EXPECT_EQ(StockOf(p.target, first), 7) << p.what;
-        if (!fromEnterprise) {
-            EXPECT_EQ(StockOf(p.source, kIron), 0) << p.what;
-            EXPECT_EQ(StockOf(p.target, kIron), 8) << p.what;
-            EXPECT_EQ(LoadOf(p.source), 3 * kWeight) << p.what;
-            EXPECT_EQ(TopOf(p.source), 3) << p.what;
-        } else {
-            EXPECT_EQ(Enterprise().storedWeight, 5 * kWeight) << p.what;
-        }
-        EXPECT_EQ(LoadOf(p.target), moved * kWeight) << p.what;
-        EXPECT_EQ(TopOf(p.target), fromEnterprise ? 7 : 8) << p.what;
-        if (p.target.kind == STORE_WAREHOUSE) {
-            EXPECT_EQ(City().warehouses[kHouse].unitValue[first.category][first.good], 0.0)
-                << p.what << ": paid 0";
-        }
-        EXPECT_EQ(trade_.amounts[first.category][first.good], 0) << p.what;
-        EXPECT_EQ(trade_.weight, 0) << p.what;
-    }
-}
-
-TEST_F(TransferRulesTest, NoMoveIntoTheSameStoreOrBeyondTheFreeSpace) {
-    constexpr Good kGrain{0, 0};
-    Stock(kWarehouse, kGrain, 100);
-    Stock(Fleet(0), kGrain, 100);
-    const struct {
-        const char* what;
-        Store source, target;
-        int32_t amount;
-        bool allowed;
-    } cases[] = {
-        {"warehouse to warehouse", kWarehouse, kWarehouse, 1, false},
-        {"one fleet to itself", Fleet(0), Fleet(0), 1, false},
-        {"exactly the free space", kWarehouse, Fleet(1), 50, true},
-        {"one unit more", kWarehouse, Fleet(1), 51, false},
-        {"nothing picked", kWarehouse, Fleet(1), 0, true},
-    };
-    for (const auto& c : cases) {
-        From(c.source);
-        To(c.target);
-        Pick(kGrain, c.amount);
-        EXPECT_EQ(AllowedWithWeight(), c.allowed) << c.what;
-    }
-    Pick(kGrain, 51);
-    From(kWarehouse);
-    To(Fleet(1));
-    EXPECT_FALSE(MoveGoods(trade_, kHouse)) << "tested again at the click";
-    EXPECT_EQ(FleetAt(1).cargo[0][0], 0);
-    EXPECT_EQ(City().GetWarehouseStock(kHouse, 0, 0), 100);
-}
-
-TEST_F(TransferRulesTest, TheMoveTakesNoMoreThanTheSourceHolds) {
-    constexpr Good kGrain{0, 0}, kFish{0, 1};
-    Stock(Fleet(0), kGrain, 4);
-    From(Fleet(0));
-    To(Fleet(1));
-    Pick(kGrain, 9);
-    Pick(kFish, 3);  // none aboard
-    ASSERT_TRUE(MoveGoods(trade_, kHouse));
-    EXPECT_EQ(FleetAt(0).cargo[0][0], 0);
-    EXPECT_EQ(FleetAt(0).cargo[0][1], 0);
-    EXPECT_EQ(FleetAt(1).cargo[0][0], 4);
-    EXPECT_EQ(FleetAt(1).cargo[0][1], 0);
-    EXPECT_EQ(FleetAt(0).load, 0);
-
-    // From the enterprise only its own good, and no more than it stores.
-    From(kEnterprise);
-    To(kWarehouse);
-    Pick(kOwnGood, 30);
-    Pick(kFish, 5);
-    ASSERT_TRUE(MoveGoods(trade_, kHouse));
-    EXPECT_EQ(Enterprise().storedAmount, 0);
-    EXPECT_EQ(City().GetWarehouseStock(kHouse, kOwnGood.category, kOwnGood.good), 12);
-    EXPECT_EQ(City().GetWarehouseStock(kHouse, 0, 1), 0);
-}
-
-TEST_F(TransferRulesTest, AMissingStoreTakesPartInNoMove) {
-    constexpr Good kGrain{0, 0};
-    Stock(kWarehouse, kGrain, 10);
-    FleetAt(1).status = 1;  // sailed
-    FleetAt(1).weeksTotal = 3;
-    FleetAt(1).weeksLeft = 2;
-    From(kWarehouse);
-    To(Fleet(1));
-    Pick(kGrain, 5);
-    EXPECT_FALSE(AllowedWithWeight());
-    EXPECT_FALSE(MoveGoods(trade_, kHouse));
-    EXPECT_EQ(City().GetWarehouseStock(kHouse, 0, 0), 10);
-    EXPECT_EQ(FleetAt(1).cargo[0][0], 0);
-
-    To(Fleet(-1));
-    EXPECT_EQ(TransferTargetFree(trade_, kHouse), 0);
-    EXPECT_FALSE(AllowedWithWeight());
-    From(Fleet(3));  // no fleet in the slot
-    To(kWarehouse);
-    EXPECT_FALSE(MoveGoods(trade_, kHouse));
-    City().warehouses[kHouse].exists = 0;
-    trade_.warehouseOwned = 0;
-    From(kEnterprise);
-    EXPECT_FALSE(AllowedWithWeight()) << "no warehouse to go into";
-}
-
-TEST_F(TransferRulesTest, TheArrowsRunThroughTheTargetsAndTheSources) {
+TEST_F(TransferArrowsTest, TheArrowsRunThroughTheTargetsAndTheSources) {
     To(kWarehouse);
     const std::vector<Store> forward = {Fleet(0), Fleet(1), kWarehouse},
                              backward = {Fleet(1), Fleet(0), kWarehouse};

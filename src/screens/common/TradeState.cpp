@@ -2,56 +2,59 @@
 
 #include <algorithm>
 
-#include "engine/FactorMath.h"
-
 TradeScreenState Trade;
+
+namespace {
+
+HouseStore StoreOfKind(const TradeScreenState& trade, uint8_t house, uint32_t kind, int32_t slot) {
+    return {house, int32_t(trade.shownCity), kind, slot};
+}
+
+}  // namespace
 
 CityRecord& TradeCity(const TradeScreenState& trade) {
     return Cities[trade.shownCity < uint32_t(kCitySlots) ? trade.shownCity : 0];
 }
 
+HouseStore SelectedStore(const TradeScreenState& trade, uint8_t house) {
+    switch (trade.selection) {
+        case STORE_FLEET: return StoreOfKind(trade, house, STORE_FLEET, trade.fleet);
+        case STORE_ENTERPRISE: return StoreOfKind(trade, house, STORE_ENTERPRISE, trade.enterprise);
+        default: return StoreOfKind(trade, house, trade.selection, -1);
+    }
+}
+
+PickedGoods PickedGoodsOf(const TradeScreenState& trade) {
+    PickedGoods picked;
+    std::copy(&trade.amounts[0][0], &trade.amounts[0][0] + kGoodsCount, &picked.amounts[0][0]);
+    std::copy(&trade.values[0][0], &trade.values[0][0] + kGoodsCount, &picked.values[0][0]);
+    return picked;
+}
+
 FleetRecord* StoreFleet(const TradeScreenState& trade, uint8_t house) {
-    if (house >= HOUSE_COUNT || trade.fleet < 0) return nullptr;
-    FleetRecord* fleet = Houses[house].GetFleet(uint32_t(trade.fleet));
-    return fleet != nullptr && fleet->LiesIn(int32_t(trade.shownCity)) ? fleet : nullptr;
+    return StoreFleet(StoreOfKind(trade, house, STORE_FLEET, trade.fleet));
 }
 
 EnterpriseRecord* StoreEnterprise(const TradeScreenState& trade, uint8_t house) {
-    return TradeCity(trade).GetEnterpriseSlot(house, trade.enterprise);
+    return StoreEnterprise(StoreOfKind(trade, house, STORE_ENTERPRISE, trade.enterprise));
 }
 
 bool StoreExists(const TradeScreenState& trade, uint8_t house) {
-    switch (trade.selection) {
-        case STORE_WAREHOUSE: return TradeCity(trade).HasWarehouse(house) != 0;
-        case STORE_FLEET: return StoreFleet(trade, house) != nullptr;
-        case STORE_ENTERPRISE: return StoreEnterprise(trade, house) != nullptr;
-        default: return false;
-    }
+    return StoreExists(SelectedStore(trade, house));
 }
 
 int32_t StoreStock(const TradeScreenState& trade, uint8_t house, int32_t category, int32_t good) {
-    if (!IsGoodsIndex(category, good)) return 0;
-    switch (trade.selection) {
-        case STORE_WAREHOUSE: return TradeCity(trade).GetWarehouseStock(house, category, good);
-        case STORE_FLEET: {
-            const FleetRecord* fleet = StoreFleet(trade, house);
-            return fleet != nullptr ? fleet->cargo[category][good] : 0;
-        }
-        case STORE_ENTERPRISE: {
-            const EnterpriseRecord* e = StoreEnterprise(trade, house);
-            return e != nullptr && e->category == category && e->good == good ? e->storedAmount : 0;
-        }
-        default: return 0;
-    }
+    return StoreStock(SelectedStore(trade, house), category, good);
 }
 
 int32_t StoreFree(const TradeScreenState& trade, uint8_t house) {
-    const CityRecord& city = TradeCity(trade);
-    if (trade.selection == STORE_WAREHOUSE)
-        return city.HasWarehouse(house) ? std::max(city.GetWarehouseFree(house), 0) : 0;
-    if (trade.selection != STORE_FLEET) return 0;
-    const FleetRecord* fleet = StoreFleet(trade, house);
-    return fleet != nullptr ? std::max(ClampToI32(int64_t(fleet->capacity) - fleet->load), 0) : 0;
+    return StoreFree(SelectedStore(trade, house));
+}
+
+void ShowEnterpriseCategory(TradeScreenState& trade, uint8_t house) {
+    if (const EnterpriseRecord* e =
+            trade.selection == STORE_ENTERPRISE ? StoreEnterprise(trade, house) : nullptr)
+        trade.category = uint32_t(e->category);
 }
 
 void ClearTradeSelection(TradeScreenState& trade) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "world/actions/TradeSelection.h"
 #include "world/records/CityRecord.h"
 #include "world/records/GoodsTable.h"
 #include "world/records/PlayerRecord.h"
@@ -9,13 +10,6 @@
 // selection with its totals and the modes of the screens. Fleets and enterprises are held as slots (-1 for
 // none), so the state stays valid when the records move and a save game can store it as it is. Each trade
 // screen's Init sets what it uses; no screen relies on values another one left.
-
-// The kinds of store a house has in a city.
-enum : uint32_t {
-    STORE_WAREHOUSE = 254,
-    STORE_FLEET = 255,  // a fleet lying in port
-    STORE_ENTERPRISE = 256,
-};
 
 struct TradeScreenState {
     uint32_t shownCity = 0;                // whose market, warehouse, fleets and enterprises are shown
@@ -49,17 +43,19 @@ extern TradeScreenState Trade;
 
 // The shown city's record; city 0 stands in for a number outside the table.
 CityRecord& TradeCity(const TradeScreenState& trade);
+// The store the state selects, as the trade actions name it: its kind with the fleet or enterprise slot.
+HouseStore SelectedStore(const TradeScreenState& trade, uint8_t house);
+// The state's selection as the trade actions take it.
+PickedGoods PickedGoodsOf(const TradeScreenState& trade);
 // The fleet store: the house's fleet in the state's fleet slot while it lies in the shown city, else null.
 FleetRecord* StoreFleet(const TradeScreenState& trade, uint8_t house);
 // The enterprise store: the house's enterprise in the state's slot while in use, else null.
 EnterpriseRecord* StoreEnterprise(const TradeScreenState& trade, uint8_t house);
-// Whether the selected store exists: a warehouse there, a fleet lying there, an enterprise in use.
+// The selected store's existence, stock of a good and free space, as the trade actions reckon them.
 bool StoreExists(const TradeScreenState& trade, uint8_t house);
-// The selected store's stock of a good: the warehouse stock, the fleet's cargo, or the enterprise's stored
-// amount of its own good (0 for every other good); 0 for a missing store.
 int32_t StoreStock(const TradeScreenState& trade, uint8_t house, int32_t category, int32_t good);
-// The weight the selected store can still take: the warehouse's free space or the fleet's capacity minus
-// its load; 0 for an enterprise or a missing store.
 int32_t StoreFree(const TradeScreenState& trade, uint8_t house);
+// On an enterprise store the category shown becomes the enterprise's own.
+void ShowEnterpriseCategory(TradeScreenState& trade, uint8_t house);
 // Clears the selection: both tables and the totals drawn from them.
 void ClearTradeSelection(TradeScreenState& trade);

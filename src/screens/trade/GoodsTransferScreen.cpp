@@ -8,7 +8,6 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/trade/MarketBooking.h"
 #include "screens/trade/TransferRules.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
@@ -18,6 +17,7 @@
 #include "shell/ScreenState.h"
 #include "shell/SidePanel.h"
 #include "shell/Transitions.h"
+#include "world/actions/MarketTrade.h"
 #include "worldview/GameFonts.h"
 
 namespace {
@@ -64,9 +64,7 @@ void TransferSelectCategory(int32_t category) {
 // A new source, or one whose stock changed: an empty selection, and an enterprise's own category shown.
 void ShowSource() {
     ClearTradeSelection(Trade);
-    if (const EnterpriseRecord* e =
-            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, CurrentHouse()) : nullptr)
-        Trade.category = uint32_t(e->category);
+    ShowEnterpriseCategory(Trade, CurrentHouse());
     TransferSelectCategory(int32_t(Trade.category));
 }
 
@@ -77,8 +75,9 @@ void ReturnToHub(int32_t) {
     GoToState(STATE_MARKET);
 }
 
+// A booked move empties the selection and shows the source's stock left.
 void Move(int32_t) {
-    if (MoveGoods(Trade, CurrentHouse())) ShowSource();
+    if (MoveGoods(PickedTransfer(Trade, CurrentHouse())).Booked()) ShowSource();
 }
 
 void StepSource(int32_t direction) {
@@ -170,7 +169,7 @@ void DrawGoodsRows() {
 }
 
 void DrawTotals() {
-    const TradeTotals totals = SumTradeSelection(Trade, false, 0.0f, 0.0f);
+    const TradeTotals totals = SumTradeSelection(PickedGoodsOf(Trade), false, 0.0f, 0.0f);
     Trade.total = totals.total;
     Trade.weight = totals.weight;
     DrawPictureCell(PICTURE_SMALL_ICONS, kSmallIconMoney, 0, ContentXAt(kSmallIconX), kSumIconY);
@@ -250,7 +249,7 @@ bool GoodsTransferScreen_Draw() {
     for (QAV_BUTTON& button : CategoryButtons) button.Draw(BackBuffer);
     DrawGoodsRows();
     DrawTotals();
-    SetButtonEnabled(ActionButton, TransferAllowed(Trade, CurrentHouse()));
+    SetButtonEnabled(ActionButton, TransferAllowed(PickedTransfer(Trade, CurrentHouse())));
     ActionButton.Draw(BackBuffer);
     MainFont.DrawString(ContentXAt(kMoveLabelX), kMoveLabelY, kMoveLabel);
     OkButton.Draw(BackBuffer);

@@ -9,7 +9,6 @@
 #include "screens/common/StoreCycle.h"
 #include "screens/common/TradeState.h"
 #include "screens/common/TradeWidgets.h"
-#include "screens/trade/MarketBooking.h"
 #include "shell/ButtonHandling.h"
 #include "shell/ButtonTable.h"
 #include "shell/GameImages.h"
@@ -19,6 +18,7 @@
 #include "shell/SidePanel.h"
 #include "shell/Tooltips.h"
 #include "shell/Transitions.h"
+#include "world/actions/MarketTrade.h"
 #include "worldview/GameFonts.h"
 
 namespace {
@@ -102,6 +102,11 @@ int32_t FirstFleetInPort() {
     return fleet != nullptr ? fleet->slot : -1;
 }
 
+// The trade the screen's state picks: the selected store in the shown city, the mode and the amounts.
+MarketSelection PickedTrade() {
+    return {SelectedStore(Trade, CurrentHouse()), Trade.buyMode != 0, PickedGoodsOf(Trade)};
+}
+
 void PlaceModeSwitch() {
     InitButton(BuySellButton, ContentXAt(kModeSwitchX), kButtonsY,
                Trade.buyMode ? kBuyModePicture : kSellModePicture);
@@ -119,15 +124,17 @@ void Step(int32_t direction) {
     StepStore(Trade, CurrentHouse(), direction, selling);
     // Buying, the sliders stay on the market and the selection stays; selling, they take the new store.
     if (!selling) return;
-    if (const EnterpriseRecord* e =
-            Trade.selection == STORE_ENTERPRISE ? StoreEnterprise(Trade, CurrentHouse()) : nullptr)
-        Trade.category = uint32_t(e->category);
+    ShowEnterpriseCategory(Trade, CurrentHouse());
     ClearTradeSelection(Trade);
     MarketSelectCategory(int32_t(Trade.category));
 }
 
+// A booked trade empties the selection and shows the stock left.
 void Act(int32_t) {
-    if (MarketTrade(Trade, CurrentHouse())) MarketSelectCategory(int32_t(Trade.category));
+    if (!MarketTrade(PickedTrade()).Booked()) return;
+    ShowEnterpriseCategory(Trade, CurrentHouse());
+    ClearTradeSelection(Trade);
+    MarketSelectCategory(int32_t(Trade.category));
 }
 
 void SwitchMode(int32_t) {
@@ -198,7 +205,10 @@ void DrawGoodsRows() {
 }
 
 void DrawTotals() {
-    UpdateTradeTotals(Trade, CurrentHouse());
+    const TradeTotals totals = MarketTotals(PickedTrade());
+    Trade.total = totals.total;
+    Trade.extra = totals.extra;
+    Trade.weight = totals.weight;
     MainFont.DrawString(ContentXAt(kModeTextX), kModeTextY, kModeText[Mode()]);
     DrawPictureCell(PICTURE_SMALL_ICONS, kSmallIconMoney, 0, ContentXAt(kSmallIconX), kSumIconY);
     DrawPictureCell(PICTURE_SMALL_ICONS, kSmallIconWeight, 0, ContentXAt(kSmallIconX), kWeightIconY);
@@ -309,7 +319,7 @@ bool MarketTradeScreen_Draw() {
     DrawGoodsRows();
     DrawTotals();
     DrawStore();
-    SetButtonEnabled(ActionButton, MarketTradeAllowed(Trade, CurrentHouse()));
+    SetButtonEnabled(ActionButton, MarketTradeAllowed(PickedTrade()));
     ActionButton.Draw(BackBuffer);
     BuySellButton.Draw(BackBuffer);
     OkButton.Draw(BackBuffer);

@@ -2,13 +2,11 @@
 
 #include <vector>
 
-#include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/MarketTrade.h"
 #include "world/cities/Travel.h"
-#include "world/computer/ComputerCommon.h"
-#include "world/houses/FleetCargo.h"
 #include "world/records/CityRecord.h"
 
 namespace {
@@ -66,8 +64,8 @@ Good BestMargin(const CityRecord& port, const CityRecord& destination) {
     return best;
 }
 
-// Buys the good at the port's price for as many units as the rule allows and the spending limit pays for,
-// and marks it for sale above that price.
+// Buys the good at the port's base price for as many units as the rule allows and the spending limit
+// pays for, and marks it for sale above that price.
 void Buy(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, Good good, const Purchase& rule) {
     const int32_t weight = GoodsWeights[good.category][good.good];
     int64_t units = (int64_t(fleet.capacity) - fleet.load) * rule.holdPercent / 100 / weight;
@@ -77,15 +75,7 @@ void Buy(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, Good good, const
     const int32_t unitPrice = port.GetBasePrice(good.category, good.good);
     // One unit less at a time until the cost fits the limit: the most units that do.
     if (unitPrice > 0 && units * unitPrice > limit) units = limit / unitPrice;
-    const int64_t cost = units * unitPrice;
-
-    ChangeMoney(h, -cost);
-    fleet.load = ClampToI32(fleet.load + units * weight);
-    fleet.cargo[good.category][good.good] = ClampToI32(fleet.cargo[good.category][good.good] + units);
-    fleet.sellLimits[good.category][good.good] = unitPrice;
-    fleet.sellFlags[good.category][good.good] = 1;
-    port.RemoveMarketStock(good.category, good.good, ClampToI32(units));
-    port.turnover = ClampToI32(int64_t(port.turnover) + cost);
+    BuyAtBasePriceIntoFleet(h, fleet, port, good.category, good.good, units);
 }
 
 }  // namespace
