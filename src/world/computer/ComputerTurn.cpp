@@ -70,7 +70,7 @@ void SellCargo(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, int c, int
     port.AddMarketStock(c, g, amount);
     fleet.load -= amount * GoodsWeights[c][g];
     fleet.cargo[c][g] -= amount;
-    h.SetMoney(ClampToI32(int64_t(h.money) + int64_t(amount) * price));
+    ChangeMoney(h, int64_t(amount) * price);
 }
 
 }  // namespace
