@@ -7,6 +7,8 @@
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/BankBooking.h"
+#include "world/actions/WarehouseRules.h"
 #include "world/computer/ComputerCommon.h"
 #include "world/houses/BankRules.h"
 #include "world/houses/HouseServices.h"
@@ -59,15 +61,13 @@ bool AiTakeLoan(uint8_t house) {
     const int32_t total = GrowByRate(sum, rate, years);
     const int32_t instalment = LoanInstalment(total, years);
 
-    ChangeMoney(h, total);
-    ChangePoints(h, LoanPoints(total));
     LoanRecord loan;
     loan.city = port;
     loan.offeredTotal = loan.rest = total;
     loan.offeredInstalment = loan.instalment = instalment;
     loan.termLimit = loan.monthsLeft = years;
     loan.rate = rate;
-    return h.AddLoan(loan);
+    return BookLoanPayingOutTheTotal(house, loan).Booked();
 }
 
 bool AiFoundWarehouse(uint8_t house) {
@@ -78,9 +78,7 @@ bool AiFoundWarehouse(uint8_t house) {
     if (h.money < kWarehouseMinMoney) return false;
     const int32_t port = ComputerPortCity(h, PortFleet::Last);
     if (port < 0) return false;
-    Cities[port].FoundWarehouse(house);
-    ChangeMoney(h, -int64_t(WarehousePriceByLevel[0]));
-    ChangePoints(h, RuleConstants.WarehouseFoundPoints);
+    FoundWarehouseWithoutChecks(house, Cities[port]);
     return true;
 }
 
