@@ -11,7 +11,9 @@
 #include "world/actions/WarehouseRules.h"
 #include "world/computer/ComputerCommon.h"
 #include "world/houses/BankRules.h"
+#include "world/houses/Donations.h"
 #include "world/houses/HouseServices.h"
+#include "world/houses/TavernMissions.h"
 #include "world/records/CityRecord.h"
 
 namespace {
@@ -31,7 +33,6 @@ constexpr int32_t kChurchChance = 50;
 constexpr uint32_t kMissionMinRank = 2;
 constexpr int32_t kMissionFeeScorePercent = 80;
 constexpr int32_t kMissionReserve = 2500;
-constexpr uint32_t kMissionWeeks = 6;
 
 bool HasWarehouseAnywhere(uint8_t house) {
     for (const CityRecord& city : Cities)
@@ -95,14 +96,8 @@ bool AiDonate(uint8_t house) {
     if (least >= cap) return false;
 
     const int32_t amount = GameRandom.RandomRange(int32_t(least), int32_t(cap));
-    const bool church = GameRandom.Chance(kChurchChance);
-    const int32_t percent =
-        church ? RuleConstants.DonationPointsPercent : RuleConstants.ComputerCouncilDonationPointsPercent;
-    const int64_t points = int64_t(amount) * percent / 100;
-    ChangePoints(h, points < 1 ? 1 : points);
-    int32_t& total = church ? ChurchDonationTotal[house] : CouncilDonationTotal[house];
-    total = ClampToI32(int64_t(total) + amount);
-    ChangeMoney(h, -int64_t(amount));
+    GiveDonationAtComputerRates(house, GameRandom.Chance(kChurchChance) ? DonationTo::Church : DonationTo::Council,
+                                amount);
     return true;
 }
 
@@ -136,11 +131,6 @@ bool AiHireSaboteurs(uint8_t house) {
         TavernMissionKind[house] = kMissionNone;
         return true;
     }
-    TavernMissionKind[house] = againstCity ? kMissionCity : kMissionFleet;
-    TavernMissionTarget[house] = target;
-    tavern.SetCityMissionFlag(0);
-    tavern.SetFleetMissionFlag(0);
-    TavernMissionCountdown[house] = kMissionWeeks;
-    ChangeMoney(h, -int64_t(fee));
+    HireTavernMissionWithoutChecks(house, tavern, target, fee);
     return true;
 }
