@@ -6,6 +6,7 @@
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 #include "world/cities/EnterpriseRules.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/PlayerRecord.h"
 

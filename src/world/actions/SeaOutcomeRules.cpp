@@ -6,7 +6,7 @@
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 
 int32_t EvadeDamage = 0;
 

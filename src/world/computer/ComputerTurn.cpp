@@ -16,6 +16,7 @@
 #include "world/computer/ComputerUpkeep.h"
 #include "world/houses/FleetCargo.h"
 #include "world/houses/HouseMessages.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 
