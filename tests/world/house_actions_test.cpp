@@ -10,6 +10,7 @@
 #include "world/actions/EnterpriseCategoryRules.h"
 #include "world/actions/FleetRepairRules.h"
 #include "world/actions/SaleSettingsRules.h"
+#include "world/actions/SeaOutcomeRules.h"
 #include "world/actions/ShipyardRules.h"
 #include "world/actions/WarehouseRules.h"
 #include "world/actions/WorkerHiring.h"
@@ -205,6 +206,29 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
             EXPECT_EQ(HashWorld(), before) << c.what << ": refused, nothing changed";
         }
     }
+}
+
+TEST_F(HouseActionsTest, ASeaOutcomeCostsTheMoneyItMoved) {
+    const struct {
+        SeaOutcome outcome;
+        int32_t money;
+        int64_t cost;
+    } cases[] = {
+        {SeaOutcome::Victory, 5000, -300},
+        {SeaOutcome::Evasion, 5000, 300},
+        {SeaOutcome::Defeat, 100, 100},  // the loss floors at 0
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        House().SetMoney(c.money);
+        EncounterRecords[0] = EncounterRecord{};
+        EncounterRecords[0].prizeMoney = 300;
+        const ActionResult result = BookSeaOutcome(c.outcome, 0, -1);
+        EXPECT_TRUE(result.Booked());
+        EXPECT_EQ(result.cost, c.cost) << c.money;
+        EXPECT_EQ(House().money, c.money - c.cost);
+    }
+    EXPECT_EQ(BookSeaOutcome(SeaOutcome::Victory, 4, 0).refusal, Refusal::NoHouse);
 }
 
 namespace {
