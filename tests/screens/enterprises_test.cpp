@@ -237,7 +237,8 @@ TEST_F(EnterpriseRulesTest, ClosingPaysTheSaleValueAndARepairIsPaidOrRefusedWhol
         House().SetMoney(r.money);
         EXPECT_EQ(EnterpriseDamage(At(slot)), r.damage);
         EXPECT_EQ(EnterpriseRepairCost(kHouse, At(slot)), r.cost) << r.damage;
-        EXPECT_EQ(RepairHouseEnterprise(kHouse, City(), 0, slot).Booked(), r.repaired) << r.damage << " " << r.money;
+        EXPECT_EQ(RepairHouseEnterprise(kHouse, City(), 0, slot).Booked(), r.repaired)
+            << r.damage << " " << r.money;
         EXPECT_EQ(At(slot).condition, r.repaired ? 100 : 100 - r.damage);
         EXPECT_EQ(House().money, r.repaired ? r.money - r.cost : r.money);
         City().CloseEnterprise(kHouse, At(slot));

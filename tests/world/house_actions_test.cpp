@@ -26,7 +26,8 @@ protected:
 
     void SetUp() override {
         HouseTest::SetUp();
-        const uint32_t condition[3] = {100, 150, 200}, capacity[3] = {1000, 2000, 3000}, price[3] = {500, 900, 1400};
+        const uint32_t condition[3] = {100, 150, 200}, capacity[3] = {1000, 2000, 3000},
+                       price[3] = {500, 900, 1400};
         for (int l = 0; l < 3; ++l) {
             WarehouseConditionByLevel[l] = condition[l];
             WarehouseCapacityByLevel[l] = capacity[l];
@@ -89,19 +90,24 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
         {"a ship", nothing, [] { return BuyShipFor(0, Fleet(), 2); }, Refusal::None, 3000},
         {"a ship, poor", poor(2999), [] { return BuyShipFor(0, Fleet(), 2); }, Refusal::TooLittleMoney, 0},
         {"a ship of no type", nothing, [] { return BuyShipFor(0, Fleet(), -1); }, Refusal::NothingPicked, 0},
-        {"a ship for a house not in play", nothing, [] { return BuyShipFor(1, Fleet(), 0); }, Refusal::NoHouse, 0},
+        {"a ship for a house not in play", nothing, [] { return BuyShipFor(1, Fleet(), 0); },
+         Refusal::NoHouse, 0},
         {"a ship for no fleet", nothing, [] { return BuyShipFor(0, nullptr, 0); }, Refusal::NoStore, 0},
         {"a ship sold", [] { BuyShipFor(0, Fleet(), 0); }, [] { return SellShipFrom(0, Fleet(), 0); },
          Refusal::None, 0, [] { return -int64_t(ShipResale(*Fleet(), 0)); }},
         {"the last ship sold", nothing, [] { return SellShipFrom(0, Fleet(), 0); }, Refusal::LastShip, 0},
-        {"an empty ship slot sold", nothing, [] { return SellShipFrom(0, Fleet(), 3); }, Refusal::NothingPicked, 0},
-        {"a repair", [] { Fleet()->hull = 40; }, [] { return RepairFleetFor(0, Fleet()); }, Refusal::None, 120},
-        {"a repair, part paid", [] {
+        {"an empty ship slot sold", nothing, [] { return SellShipFrom(0, Fleet(), 3); },
+         Refusal::NothingPicked, 0},
+        {"a repair", [] { Fleet()->hull = 40; }, [] { return RepairFleetFor(0, Fleet()); }, Refusal::None,
+         120},
+        {"a repair, part paid",
+         [] {
              Fleet()->hull = 40;
              House().SetMoney(51);
          },
          [] { return RepairFleetFor(0, Fleet()); }, Refusal::None, 50},
-        {"a repair, no money", [] {
+        {"a repair, no money",
+         [] {
              Fleet()->hull = 40;
              House().SetMoney(1);
          },
@@ -109,12 +115,13 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
         {"a repair, undamaged", nothing, [] { return RepairFleetFor(0, Fleet()); }, Refusal::NothingToDo, 0},
         {"a loan", nothing, [loan] { return BookBankLoan(0, loan, 2000); }, Refusal::None, -2000},
         {"a loan of 0", nothing, [loan] { return BookBankLoan(0, loan, 0); }, Refusal::NothingPicked, 0},
-        {"a second loan there", [loan] { House().AddLoan(loan); }, [loan] { return BookBankLoan(0, loan, 2000); },
-         Refusal::AlreadyThere, 0},
+        {"a second loan there", [loan] { House().AddLoan(loan); },
+         [loan] { return BookBankLoan(0, loan, 2000); }, Refusal::AlreadyThere, 0},
         {"a repayment", [loan] { House().AddLoan(loan); }, [] { return BookRepayment(0, kCity, 700); },
          Refusal::None, 700},
         {"a repayment, no loan", nothing, [] { return BookRepayment(0, kCity, 700); }, Refusal::NoStore, 0},
-        {"a repayment, no money", [loan] {
+        {"a repayment, no money",
+         [loan] {
              House().AddLoan(loan);
              House().SetMoney(0);
          },
@@ -123,22 +130,27 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
          Refusal::None, 1000},
         {"an investment, rank 1", nothing, [investment] { return BookInvestment(0, investment); },
          Refusal::RankTooLow, 0},
-        {"an investment above the money", [] {
+        {"an investment above the money",
+         [] {
              House().SetRank(3);
              House().SetMoney(999);
          },
          [investment] { return BookInvestment(0, investment); }, Refusal::TooLittleMoney, 0},
         {"a warehouse", nothing, [] { return FoundHouseWarehouse(0, City()); }, Refusal::None, 500},
-        {"a second warehouse", warehouse, [] { return FoundHouseWarehouse(0, City()); }, Refusal::AlreadyThere, 0},
-        {"a warehouse, poor", poor(499), [] { return FoundHouseWarehouse(0, City()); }, Refusal::TooLittleMoney, 0},
+        {"a second warehouse", warehouse, [] { return FoundHouseWarehouse(0, City()); },
+         Refusal::AlreadyThere, 0},
+        {"a warehouse, poor", poor(499), [] { return FoundHouseWarehouse(0, City()); },
+         Refusal::TooLittleMoney, 0},
         {"a warehouse raised at rank 1", warehouse, [] { return UpgradeHouseWarehouse(0, City()); },
          Refusal::RankTooLow, 0},
-        {"a warehouse raised", [=] {
+        {"a warehouse raised",
+         [=] {
              warehouse();
              House().SetRank(2);
          },
          [] { return UpgradeHouseWarehouse(0, City()); }, Refusal::None, 900},
-        {"a warehouse raised, exactly its price", [=] {
+        {"a warehouse raised, exactly its price",
+         [=] {
              warehouse();
              House().SetRank(2);
              House().SetMoney(900);
@@ -146,7 +158,8 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
          [] { return UpgradeHouseWarehouse(0, City()); }, Refusal::TooLittleMoney, 0},
         {"no warehouse raised", [] { House().SetRank(2); }, [] { return UpgradeHouseWarehouse(0, City()); },
          Refusal::NoStore, 0},
-        {"a warehouse repaired", [=] {
+        {"a warehouse repaired",
+         [=] {
              warehouse();
              City().DamageWarehouse(0, 40);
              const uint32_t attributes[6] = {0, 5};  // the repair costs 10 % of 3 a point
@@ -164,7 +177,8 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
          Refusal::RankTooLow, 0},
         {"an enterprise raised", enterprise, [] { return UpgradeEnterprise(0, City(), 0, OwnedSlot()); },
          Refusal::None, 4000},
-        {"an enterprise at the top raised", [=] {
+        {"an enterprise at the top raised",
+         [=] {
              enterprise();
              City().SetEnterpriseLevel(0, 2, OwnedSlot());
          },
@@ -175,20 +189,24 @@ TEST_F(HouseActionsTest, EachActionIsRefusedWithItsReasonOrBookedAtItsCost) {
         {"an undamaged enterprise repaired", enterprise,
          [] { return RepairHouseEnterprise(0, City(), 0, OwnedSlot()); }, Refusal::NothingToDo, 0},
         {"workers", enterprise, [] { return HireWorkers(0, kCity, OwnedSlot(), 5); }, Refusal::None, 50},
-        {"no workers", enterprise, [] { return HireWorkers(0, kCity, OwnedSlot(), 0); }, Refusal::NothingPicked, 0},
+        {"no workers", enterprise, [] { return HireWorkers(0, kCity, OwnedSlot(), 0); },
+         Refusal::NothingPicked, 0},
         {"more workers than places", enterprise, [] { return HireWorkers(0, kCity, OwnedSlot(), 8); },
          Refusal::AtLimit, 0},
-        {"workers, poor", [=] {
+        {"workers, poor",
+         [=] {
              enterprise();
              House().SetMoney(49);
          },
          [] { return HireWorkers(0, kCity, OwnedSlot(), 5); }, Refusal::TooLittleMoney, 0},
-        {"workers, inactive", [=] {
+        {"workers, inactive",
+         [=] {
              enterprise();
              inactive();
-         }, [] { return HireWorkers(0, kCity, OwnedSlot(), 5); },
-         Refusal::NoHouse, 0},
-        {"sale limits", enterprise, [] { return StoreSaleLimits(0, City(), OwnedSlot(), 40, 20); }, Refusal::None, 0},
+         },
+         [] { return HireWorkers(0, kCity, OwnedSlot(), 5); }, Refusal::NoHouse, 0},
+        {"sale limits", enterprise, [] { return StoreSaleLimits(0, City(), OwnedSlot(), 40, 20); },
+         Refusal::None, 0},
         {"sale limits, no enterprise", nothing, [] { return StoreSaleLimits(0, City(), 0, 40, 20); },
          Refusal::NoStore, 0},
     };
@@ -253,7 +271,8 @@ TEST_F(HouseActionsTest, TheComputersVariantsBookSilentlyWhereTheHumansWouldBeRe
          [] { return Fleet()->shipCount == 2; }},
         {"a warehouse above the money", [] { return FoundWarehouseWithoutChecks(0, City()); }, 0,
          [] { return City().HasWarehouse(0) != 0; }},
-        {"an enterprise of a kind above the rank", [] { return BuildEnterpriseWithoutChecks(0, City(), 4, 0); }, 0,
+        {"an enterprise of a kind above the rank",
+         [] { return BuildEnterpriseWithoutChecks(0, City(), 4, 0); }, 0,
          [] { return City().CountEnterprisesOfKind(0, 4) == 1; }},
         {"workers above the money",
          [] {

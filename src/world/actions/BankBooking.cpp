@@ -54,7 +54,8 @@ ActionResult BookInvestment(uint8_t house, const InvestmentRecord& investment) {
     if (investment.sum > h.money) return ActionResult::Refused(Refusal::TooLittleMoney);
     if (h.GetRank() < kInvestMinRank) return ActionResult::Refused(Refusal::RankTooLow);
     if (h.HasInvestment(investment.city)) return ActionResult::Refused(Refusal::AlreadyThere);
-    if (h.CountInvestments() >= PlayerRecord::kInvestmentSlots) return ActionResult::Refused(Refusal::NoFreeSlot);
+    if (h.CountInvestments() >= PlayerRecord::kInvestmentSlots)
+        return ActionResult::Refused(Refusal::NoFreeSlot);
     if (!h.AddInvestment(investment)) return ActionResult::Refused(Refusal::NoFreeSlot);
     AddMoney(house, -investment.sum);
     return ActionResult::Paid(investment.sum);

@@ -33,7 +33,8 @@ PlayerRecord* ActiveHouse(uint8_t house) {
 uint32_t Unsigned(int32_t value) { return value > 0 ? uint32_t(value) : 0; }
 
 int32_t RepairPrice(uint8_t house, int32_t points) {
-    return ApplyAttributeBonus(house, ClampToI32(int64_t(points) * RuleConstants.EnterpriseRepairPricePerPoint));
+    return ApplyAttributeBonus(house,
+                               ClampToI32(int64_t(points) * RuleConstants.EnterpriseRepairPricePerPoint));
 }
 
 int32_t Shortfall(const EnterpriseRecord& enterprise) {
@@ -206,7 +207,8 @@ int32_t EnterpriseShortfallCost(uint8_t house, const EnterpriseRecord& enterpris
     return RepairPrice(house, Shortfall(enterprise));
 }
 
-ActionResult RepairEnterpriseWithoutChecks(uint8_t house, CityRecord& city, const EnterpriseRecord& enterprise) {
+ActionResult RepairEnterpriseWithoutChecks(uint8_t house, CityRecord& city,
+                                           const EnterpriseRecord& enterprise) {
     if (house >= HOUSE_COUNT) return ActionResult::Refused(Refusal::NoHouse);
     const int32_t cost = EnterpriseShortfallCost(house, enterprise);
     city.RepairEnterpriseSlot(house, enterprise.slot, Shortfall(enterprise));

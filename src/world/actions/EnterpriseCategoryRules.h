@@ -68,4 +68,5 @@ ActionResult RepairHouseEnterprise(uint8_t house, CityRecord& city, int32_t kind
 // 0) less its condition, not floored at 0, and what that costs; the repair pays it silently without testing
 // the damage or the money, which its decision compares with a reserve of its own.
 int32_t EnterpriseShortfallCost(uint8_t house, const EnterpriseRecord& enterprise);
-ActionResult RepairEnterpriseWithoutChecks(uint8_t house, CityRecord& city, const EnterpriseRecord& enterprise);
+ActionResult RepairEnterpriseWithoutChecks(uint8_t house, CityRecord& city,
+                                           const EnterpriseRecord& enterprise);

@@ -31,10 +31,13 @@ Refusal RepairRefusal(uint8_t house, const FleetRecord* fleet) {
 
 }  // namespace
 
-bool MayRepairFleet(uint8_t house, const FleetRecord* fleet) { return RepairRefusal(house, fleet) == Refusal::None; }
+bool MayRepairFleet(uint8_t house, const FleetRecord* fleet) {
+    return RepairRefusal(house, fleet) == Refusal::None;
+}
 
 ActionResult RepairFleetFor(uint8_t house, const FleetRecord* fleet, Gain gain) {
-    if (const Refusal why = RepairRefusal(house, fleet); why != Refusal::None) return ActionResult::Refused(why);
+    if (const Refusal why = RepairRefusal(house, fleet); why != Refusal::None)
+        return ActionResult::Refused(why);
     PlayerRecord& h = Houses[house];
     const int64_t perPoint = std::max(RuleConstants.HullRepairPricePerPoint, 1);
     const int32_t points = int32_t(std::min<int64_t>(MissingHull(fleet), h.money / perPoint));

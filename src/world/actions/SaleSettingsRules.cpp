@@ -12,8 +12,10 @@ int32_t MinPriceLimit(const CityRecord& city, const EnterpriseRecord& enterprise
     return ClampToI32(int64_t(city.GetPrice(enterprise.category, enterprise.good)) * kPriceRangeFactor);
 }
 
-ActionResult StoreSaleLimits(uint8_t house, CityRecord& city, int32_t slot, int32_t minPrice, int32_t threshold) {
-    if (!city.SetEnterpriseSellLimits(house, minPrice, threshold, slot)) return ActionResult::Refused(Refusal::NoStore);
+ActionResult StoreSaleLimits(uint8_t house, CityRecord& city, int32_t slot, int32_t minPrice,
+                             int32_t threshold) {
+    if (!city.SetEnterpriseSellLimits(house, minPrice, threshold, slot))
+        return ActionResult::Refused(Refusal::NoStore);
     return ActionResult::Paid(0);
 }
 

@@ -62,7 +62,8 @@ ActionResult BuyShipFor(uint8_t house, const FleetRecord* fleet, int32_t type) {
     if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (own == nullptr) return ActionResult::Refused(Refusal::NoStore);
     if (type < 0 || type >= kShipTypes) return ActionResult::Refused(Refusal::NothingPicked);
-    if (Houses[house].money < ShipTemplates[type].price) return ActionResult::Refused(Refusal::TooLittleMoney);
+    if (Houses[house].money < ShipTemplates[type].price)
+        return ActionResult::Refused(Refusal::TooLittleMoney);
     return BookShip(house, uint32_t(own->slot), type, Gain::Announced);
 }
 
@@ -80,7 +81,8 @@ ActionResult SellShipFrom(uint8_t house, const FleetRecord* fleet, int32_t shipS
     const FleetRecord* own = OwnFleet(house, fleet);
     if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (own == nullptr) return ActionResult::Refused(Refusal::NoStore);
-    if (!ValidShipSlot(shipSlot) || !own->ships[shipSlot].used) return ActionResult::Refused(Refusal::NothingPicked);
+    if (!ValidShipSlot(shipSlot) || !own->ships[shipSlot].used)
+        return ActionResult::Refused(Refusal::NothingPicked);
     if (own->shipCount < 2) return ActionResult::Refused(Refusal::LastShip);
     const int32_t resale = ShipResale(*own, shipSlot);
     FleetRecord sold = *own;

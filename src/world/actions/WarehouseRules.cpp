@@ -65,7 +65,8 @@ bool MayFoundWarehouse(uint8_t house, const CityRecord& city) {
 }
 
 ActionResult FoundHouseWarehouse(uint8_t house, CityRecord& city) {
-    if (const Refusal why = FoundingRefusal(house, city); why != Refusal::None) return ActionResult::Refused(why);
+    if (const Refusal why = FoundingRefusal(house, city); why != Refusal::None)
+        return ActionResult::Refused(why);
     return BookFounding(house, city, Gain::Announced);
 }
 
@@ -83,7 +84,8 @@ int32_t WarehouseUpgradePoints(int32_t price) {
 }
 
 ActionResult UpgradeHouseWarehouse(uint8_t house, CityRecord& city) {
-    if (const Refusal why = UpgradeRefusal(house, city); why != Refusal::None) return ActionResult::Refused(why);
+    if (const Refusal why = UpgradeRefusal(house, city); why != Refusal::None)
+        return ActionResult::Refused(why);
     const int32_t level = city.GetWarehouseLevel(house) + 1;
     if (!city.UpgradeWarehouse(house, level)) return ActionResult::Refused(Refusal::AtLimit);
     const int32_t price = WarehouseLevelPrice(level);

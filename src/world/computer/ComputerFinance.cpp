@@ -96,8 +96,8 @@ bool AiDonate(uint8_t house) {
     if (least >= cap) return false;
 
     const int32_t amount = GameRandom.RandomRange(int32_t(least), int32_t(cap));
-    GiveDonationAtComputerRates(house, GameRandom.Chance(kChurchChance) ? DonationTo::Church : DonationTo::Council,
-                                amount);
+    GiveDonationAtComputerRates(
+        house, GameRandom.Chance(kChurchChance) ? DonationTo::Church : DonationTo::Council, amount);
     return true;
 }
 

@@ -24,7 +24,8 @@ void RepairFleets(uint8_t house, PlayerRecord& h) {
     for (uint32_t slot = 0; slot < PlayerRecord::kFleetSlots; ++slot) {
         const FleetRecord* fleet = h.GetFleet(slot);
         if (fleet == nullptr || !fleet->LiesIn(fleet->city) || fleet->hull >= fleet->maxHull) continue;
-        if (int64_t(h.money) - kHullReserve > FleetRepairPrice(fleet)) RepairFleetFor(house, fleet, Gain::Silent);
+        if (int64_t(h.money) - kHullReserve > FleetRepairPrice(fleet))
+            RepairFleetFor(house, fleet, Gain::Silent);
     }
 }
 

@@ -31,14 +31,16 @@ void BookDonation(uint8_t house, DonationTo recipient, int32_t amount, int64_t p
 
 bool GiveDonation(uint8_t house, DonationTo recipient, int32_t amount) {
     if (!IsActive(house) || amount < 1 || amount > Houses[house].money) return false;
-    BookDonation(house, recipient, amount, PercentOf(amount, RuleConstants.DonationPointsPercent), Gain::Announced);
+    BookDonation(house, recipient, amount, PercentOf(amount, RuleConstants.DonationPointsPercent),
+                 Gain::Announced);
     return true;
 }
 
 void GiveDonationAtComputerRates(uint8_t house, DonationTo recipient, int32_t amount) {
     if (house >= HOUSE_COUNT) return;
-    const int32_t percent = recipient == DonationTo::Church ? RuleConstants.DonationPointsPercent
-                                                            : RuleConstants.ComputerCouncilDonationPointsPercent;
+    const int32_t percent = recipient == DonationTo::Church
+                                ? RuleConstants.DonationPointsPercent
+                                : RuleConstants.ComputerCouncilDonationPointsPercent;
     const int64_t points = int64_t(amount) * percent / 100;
     BookDonation(house, recipient, amount, points < 1 ? 1 : points, Gain::Silent);
 }
