@@ -40,6 +40,7 @@ ActionResult BookShip(uint8_t house, uint32_t fleetSlot, int32_t type, Gain gain
 
 }  // namespace
 
+// The money is the founding's last test.
 bool RankAllowsNewFleet(uint8_t house) {
     const Refusal why = FoundingRefusal(house);
     return why == Refusal::None || why == Refusal::TooLittleMoney;
