@@ -224,6 +224,9 @@ TEST_F(TavernMissionTest, HiringRefusesWithoutAnOfferOrAFitTarget) {
         EXPECT_EQ(TavernMissionTarget[0], 3u) << c.what;
         EXPECT_EQ(Houses[0].money, 5000) << c.what;
     }
+    for (int32_t city : {-1, int32_t(kCitySlots)})
+        EXPECT_EQ(HireTavernMission(0, city, 1, 100).refusal, Refusal::NoOffer) << "a city outside the table";
+    EXPECT_EQ(Houses[0].money, 5000);
 }
 
 TEST_F(TavernMissionTest, AHiredFleetMissionStrikesTheComputerRivalInItsTurn) {
