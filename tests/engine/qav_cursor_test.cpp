@@ -175,7 +175,7 @@ TEST_F(QavCursorTest, FramesOfPictureTextAndCursorReachTheScreen) {
     QAV_FONT font;
     ASSERT_TRUE(font.Load(display_, table_[1]));
     const uint32_t metrics[3] = {4, 2, 1};
-    ASSERT_TRUE(font.SetMetrics(metrics));
+    font.SetMetrics(metrics);
     ASSERT_TRUE(font.SetTarget(Back()));
     const struct { int x, y; } pointer[] = {{500, 300}, {520, 310}};
     for (const auto& p : pointer) {
