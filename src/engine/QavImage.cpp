@@ -13,6 +13,26 @@ bool SupportedDepth(uint32_t bitsPerPixel) {
 // Edge arithmetic wraps like the 32-bit coordinates it works on instead of overflowing.
 int32_t Offset(int32_t edge, int64_t by) { return int32_t(int64_t(edge) + by); }
 
+// The edges of cell `index` of `cell` pixels along one axis.
+void PlaceCell(int32_t index, int32_t cell, int32_t& low, int32_t& high) {
+    low = index * cell;
+    high = low + cell;
+}
+
+// Steps one axis's cell index, stopping at the last cell within `extent`; false, with the index and the
+// edges at the first cell, when the step goes below it.
+bool StepCell(int32_t& index, int32_t step, int32_t cell, int32_t extent, int32_t& low, int32_t& high) {
+    int64_t next = int64_t(index) + step;
+    if (next < 0) {
+        index = 0;
+        PlaceCell(0, cell, low, high);
+        return false;
+    }
+    if (next * cell >= extent) next = extent / cell - 1;
+    index = int32_t(next);
+    return true;
+}
+
 // An 8-bit channel value in a channel of the given width.
 uint32_t ScaleChannel(uint8_t value, uint32_t bits) {
     if (bits == 0) return 0;
@@ -239,42 +259,22 @@ QavErrorCode cQavImage::SetFrame(int32_t column, int32_t row) {
     frameColumn = column;
     frameRow = row;
     // An axis whose cell would reach past the picture keeps its edges.
-    if (int64_t(column) * frameWidth <= int64_t(width) - frameWidth) {
-        sourceRect.left = column * frameWidth;
-        sourceRect.right = sourceRect.left + frameWidth;
-    }
-    if (int64_t(row) * frameHeight <= int64_t(height) - frameHeight) {
-        sourceRect.top = row * frameHeight;
-        sourceRect.bottom = sourceRect.top + frameHeight;
-    }
+    if (int64_t(column) * frameWidth <= int64_t(width) - frameWidth)
+        PlaceCell(column, frameWidth, sourceRect.left, sourceRect.right);
+    if (int64_t(row) * frameHeight <= int64_t(height) - frameHeight)
+        PlaceCell(row, frameHeight, sourceRect.top, sourceRect.bottom);
     return QAV_OK;
 }
 
 QavErrorCode cQavImage::StepFrame(int32_t columnStep, int32_t rowStep) {
     // Without a frame cell there is no neighbouring cell to step to.
     if (frameWidth <= 0 || frameHeight <= 0) return QAV_OK;
-    int64_t column = int64_t(frameColumn) + columnStep;
-    if (column < 0) {
-        frameColumn = 0;
-        sourceRect.left = 0;
-        sourceRect.right = frameWidth;
+    if (!StepCell(frameColumn, columnStep, frameWidth, width, sourceRect.left, sourceRect.right))
         return QAV_ERR_ARGUMENT;
-    }
-    if (column * frameWidth >= width) column = width / frameWidth - 1;
-    frameColumn = int32_t(column);
-    int64_t row = int64_t(frameRow) + rowStep;
-    if (row < 0) {
-        frameRow = 0;
-        sourceRect.top = 0;
-        sourceRect.bottom = frameHeight;
+    if (!StepCell(frameRow, rowStep, frameHeight, height, sourceRect.top, sourceRect.bottom))
         return QAV_ERR_ARGUMENT;
-    }
-    if (row * frameHeight >= height) row = height / frameHeight - 1;
-    frameRow = int32_t(row);
-    sourceRect.left = frameColumn * frameWidth;
-    sourceRect.right = sourceRect.left + frameWidth;
-    sourceRect.top = frameRow * frameHeight;
-    sourceRect.bottom = sourceRect.top + frameHeight;
+    PlaceCell(frameColumn, frameWidth, sourceRect.left, sourceRect.right);
+    PlaceCell(frameRow, frameHeight, sourceRect.top, sourceRect.bottom);
     return QAV_OK;
 }
 

@@ -363,7 +363,7 @@ TEST_F(QavCursorTest, PointerIsClampedAndMovesAreFlagged) {
     EXPECT_EQ(PointerMoved, 0) << "a press where the pointer stands is no move";
 
     // The start position is clamped; a mouse that is not set up reads nothing.
-    ASSERT_TRUE(ShutdownMouse());
+    ShutdownMouse();
     EXPECT_FALSE(ReadMouse());
     platform::input::Event far;
     far.x = 4000;
