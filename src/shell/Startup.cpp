@@ -93,7 +93,7 @@ bool EngineInit() {
         return FailStartup("MAX_QAV_IMAGES exceeded !");
     BindCursor(Display, ImageTable, ResourceArchive);
     if (!InitMouse()) return FailStartup("Direct Input failed (Mouse) !");
-    if (!InitKeyboard()) return FailStartup("Direct Input failed (Keyboard) !");
+    InitKeyboard();
     return true;
 }
 

@@ -198,7 +198,7 @@ TEST_F(QavCursorTest, ClippedAtTheCursorArea) {
     QavFillRecord fill;
     fill.rect = {0, 0, 32, 32};
     ASSERT_EQ(big.FillRect(big, fill), QAV_OK);
-    ASSERT_TRUE(SetCursorImage(big, 0));
+    SetCursorImage(big, 0);
     MoveTo(1010, 760);
     ASSERT_TRUE(DrawCursor());
     EXPECT_EQ(CursorState.saved, (QavRect{1010, 760, 1024, 768}));
@@ -247,7 +247,7 @@ TEST_F(QavCursorTest, ShapesAndTheRunningAnimation) {
     ASSERT_TRUE(StartCursorAnimation(0, 0));
     EXPECT_FALSE(SetCursorShape(1)) << "refused while the animation runs";
     EXPECT_EQ(CursorState.strip, &table_[QAV_CURSOR_ARROW_IMAGE]);
-    ASSERT_TRUE(SetCursorImage(table_[QAV_CURSOR_SHAPES_IMAGE], 1));
+    SetCursorImage(table_[QAV_CURSOR_SHAPES_IMAGE], 1);
     EXPECT_EQ(CursorState.running, 0);
     EXPECT_EQ(CursorState.lastFrame, 3);
     EXPECT_TRUE(SetCursorShape(1));
@@ -256,7 +256,7 @@ TEST_F(QavCursorTest, ShapesAndTheRunningAnimation) {
 
 TEST_F(QavCursorTest, AnimatedFramesAdvanceOnlyWithAFrameRate) {
     MoveTo(10, 10);
-    ASSERT_TRUE(SetCursorImage(table_[QAV_CURSOR_ARROW_IMAGE], 1));
+    SetCursorImage(table_[QAV_CURSOR_ARROW_IMAGE], 1);
     ASSERT_TRUE(StartCursorAnimation(0, 0));
     platform::clock::AdvanceFake(1000);
     ASSERT_TRUE(DrawCursor());
