@@ -310,8 +310,14 @@ struct SetRow {
 };
 
 const SetRow kSets[] = {
-    {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetMoney(a[1]); }},
-    {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetPoints(a[1]); }},
+    {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) {
+         House(a).SetMoney(a[1]);
+         return true;
+     }},
+    {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) {
+         House(a).SetPoints(a[1]);
+         return true;
+     }},
     {"house.rank",
      2,
      {Arg::House, Arg::Number},
@@ -319,8 +325,15 @@ const SetRow kSets[] = {
     {"house.control",
      2,
      {Arg::House, Arg::Number},
-     [](Args a) { return a[1] >= 0 && House(a).SetControl(uint32_t(a[1])); }},
-    {"house.city", 2, {Arg::House, Arg::City}, [](Args a) { return House(a).SetCurrentCity(a[1]); }},
+     [](Args a) {
+         if (a[1] < 0) return false;
+         House(a).SetControl(uint32_t(a[1]));
+         return true;
+     }},
+    {"house.city", 2, {Arg::House, Arg::City}, [](Args a) {
+         House(a).SetCurrentCity(a[1]);
+         return true;
+     }},
     {"panel.left",
      1,
      {Arg::Flag},
@@ -367,7 +380,10 @@ const SetRow kSets[] = {
     {"vote.today",
      1,
      {Arg::City},
-     [](Args a) { return Cities[a[0]].SetVoteDate(DateBlock.CurrentYear, DateBlock.CurrentWeek); }},
+     [](Args a) {
+         Cities[a[0]].SetVoteDate(DateBlock.CurrentYear, DateBlock.CurrentWeek);
+         return true;
+     }},
     {"enterprise.found", 3, {Arg::House, Arg::City, Arg::Number}, FoundFirstType},
     {"fleet.damage",
      3,

@@ -109,12 +109,11 @@ PlayerRecord::PlayerRecord()
     for (FleetRecord& fleet : fleets) fleet = EmptyFleet();
 }
 
-bool PlayerRecord::Reset() {
+void PlayerRecord::Reset() {
     uint32_t thresholds[kMaxRank];
     std::copy(std::begin(rankThresholds), std::end(rankThresholds), thresholds);
     *this = PlayerRecord();
     std::copy(std::begin(thresholds), std::end(thresholds), rankThresholds);
-    return true;
 }
 
 bool PlayerRecord::Pack(std::span<uint8_t> out) const {
@@ -204,27 +203,23 @@ bool PlayerRecord::IsValid() const {
     return true;
 }
 
-bool PlayerRecord::SetIndex(uint32_t houseIndex) {
+void PlayerRecord::SetIndex(uint32_t houseIndex) {
     if (houseIndex % 256 < HOUSE_COUNT) index = uint8_t(houseIndex % 256);
-    return true;
 }
 
-bool PlayerRecord::SetPicture(uint8_t frame) {
+void PlayerRecord::SetPicture(uint8_t frame) {
     picture = frame;
-    return true;
 }
 
-bool PlayerRecord::SetHomeCity(int32_t city) {
+void PlayerRecord::SetHomeCity(int32_t city) {
     homeCity = city;
-    return true;
 }
 
-bool PlayerRecord::SetCurrentCity(int32_t city) {
+void PlayerRecord::SetCurrentCity(int32_t city) {
     currentCity = city;
-    return true;
 }
 
-bool PlayerRecord::SetControl(uint32_t newControl) {
+void PlayerRecord::SetControl(uint32_t newControl) {
     if (newControl >= kControlNone) {
         control = kControlNone;
         active = 0;
@@ -232,17 +227,14 @@ bool PlayerRecord::SetControl(uint32_t newControl) {
         control = newControl;
         active = 1;
     }
-    return true;
 }
 
-bool PlayerRecord::SetMoney(int32_t amount) {
+void PlayerRecord::SetMoney(int32_t amount) {
     money = std::clamp(amount, 0, kMaxMoney);
-    return true;
 }
 
-bool PlayerRecord::SetPoints(int32_t amount) {
+void PlayerRecord::SetPoints(int32_t amount) {
     points = std::clamp(amount, 0, kMaxPoints);
-    return true;
 }
 
 bool PlayerRecord::SetRank(uint32_t newRank) {
@@ -251,20 +243,17 @@ bool PlayerRecord::SetRank(uint32_t newRank) {
     return true;
 }
 
-bool PlayerRecord::SetName(const char* text) {
+void PlayerRecord::SetName(const char* text) {
     std::fill(std::begin(name), std::end(name), QAV_GLYPH_BLANK);
     for (int i = 0; i < kNameGlyphs && text[i] != '\0'; ++i) name[i] = NameGlyph(text[i]);
-    return true;
 }
 
-bool PlayerRecord::SetNameGlyphs(const uint8_t* glyphs) {
+void PlayerRecord::SetNameGlyphs(const uint8_t* glyphs) {
     std::copy(glyphs, glyphs + kNameGlyphs, name);
-    return true;
 }
 
-bool PlayerRecord::SetAttributes(const uint32_t* values) {
+void PlayerRecord::SetAttributes(const uint32_t* values) {
     std::copy(values, values + kAttributes, attributes);
-    return true;
 }
 
 uint32_t PlayerRecord::GetRankThreshold(uint32_t ofRank) const {
@@ -292,28 +281,25 @@ int32_t PlayerRecord::GetRankTier() const { return rank <= kMaxRank ? kRankTier[
 
 int32_t PlayerRecord::GetRankGroup() const { return rank <= kMaxRank ? kRankGroup[rank] : 0; }
 
-bool PlayerRecord::AddDebt(int32_t amount) {
+void PlayerRecord::AddDebt(int32_t amount) {
     debt += amount;
-    return true;
 }
 
-bool PlayerRecord::MarkInDebt() {
+void PlayerRecord::MarkInDebt() {
     if (!inDebt) {
         inDebt = 1;
         ++debtPeriods;
     }
-    return true;
 }
 
 // A week counts once: a shortfall this week (MarkInDebt) has counted it already.
-bool PlayerRecord::UpdateDebtWeeks() {
+void PlayerRecord::UpdateDebtWeeks() {
     if (!inDebt && debt == 0) debtPeriods = 0;
     if (!inDebt && debt > 0) ++debtPeriods;
     inDebt = 0;
-    return true;
 }
 
-bool PlayerRecord::PayDebt() {
+void PlayerRecord::PayDebt() {
     if (money < debt) {
         debt -= money;
         money = 0;
@@ -323,10 +309,9 @@ bool PlayerRecord::PayDebt() {
         debtPeriods = 0;
         inDebt = 0;
     }
-    return true;
 }
 
-bool PlayerRecord::PayOrOwe(int32_t amount) {
+void PlayerRecord::PayOrOwe(int32_t amount) {
     if (money < amount) {
         AddDebt(amount - money);
         money = 0;
@@ -334,5 +319,4 @@ bool PlayerRecord::PayOrOwe(int32_t amount) {
     } else {
         money -= amount;
     }
-    return true;
 }
