@@ -97,7 +97,7 @@ bool EngineInit() {
     return true;
 }
 
-bool EngineShutdown() {
+void EngineShutdown() {
     SaveSettings();
     CloseMusic();
     FreeSounds();
@@ -113,7 +113,6 @@ bool EngineShutdown() {
     WorkImage.Release();
     Display.Close();
     FreeStringTable();
-    return true;
 }
 
 bool StartProgram(const ProgramPlatform& platform) {
