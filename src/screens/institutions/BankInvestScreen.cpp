@@ -99,14 +99,4 @@ bool BankInvestScreen_Update() {
                           CardTips::None);
 }
 
-bool BankInvestScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
-    DrawPageFrame();
-    if (offer.open) {
-        DrawOffer();
-    } else {
-        DrawRefusal();
-    }
-    EndFrame();
-    return true;
-}
+bool BankInvestScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

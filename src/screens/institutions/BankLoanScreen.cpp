@@ -100,14 +100,4 @@ bool BankLoanScreen_Update() {
     return UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-bool BankLoanScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
-    DrawPageFrame();
-    if (offer.open) {
-        DrawOffer();
-    } else {
-        DrawRefusal();
-    }
-    EndFrame();
-    return true;
-}
+bool BankLoanScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

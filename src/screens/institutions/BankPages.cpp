@@ -84,6 +84,18 @@ void DrawPageFrame() {
     ImageTable[kBankerPicture].Blit(BackBuffer, -1, -1);
 }
 
+bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)()) {
+    if (!DrawTimer.Due()) return true;
+    DrawPageFrame();
+    if (open) {
+        drawOpen();
+    } else {
+        drawRefusal();
+    }
+    EndFrame();
+    return true;
+}
+
 void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at) {
     cQavImage& image = ImageTable[picture];
     image.SetFrame(column, row);

@@ -43,6 +43,9 @@ int32_t ByLanguage(int32_t german, int32_t english);
 
 // The side panel, the page background and the banker.
 void DrawPageFrame();
+// A page's Draw: when the frame is due, the page frame, then the open page or the refusal, then the frame's
+// end.
+bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)());
 // Cell (column, row) of a picture at a place.
 void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at);
 void DrawPageText(int32_t text, PagePoint at);
