@@ -74,7 +74,8 @@ QavErrorCode cQavImage::CreatePrimary(QAV_2D& display, uint32_t createFlags) {
         }
     }
     flags |= QAV_IMG_VIDEOMEM | QAV_IMG_PRIMARY;
-    return TakeSurface(primary);
+    TakeSurface(primary);
+    return QAV_OK;
 }
 
 // The drawing target: the primary's attached back buffer when flipping, else a surface of its own in the
@@ -102,7 +103,8 @@ QavErrorCode cQavImage::CreateBackBuffer(QAV_2D& display, int32_t w, int32_t h, 
     height = frameHeight = back->Height();
     frameColumn = frameRow = 0;
     flags = (flags | QAV_IMG_BACKBUFFER) & ~(QAV_IMG_SRCKEY | QAV_IMG_DESTKEY);
-    return TakeSurface(back);
+    TakeSurface(back);
+    return QAV_OK;
 }
 
 // A plain picture of the asked size and format, in video or system memory.
@@ -123,11 +125,12 @@ QavErrorCode cQavImage::CreatePicture(int32_t w, int32_t h, uint32_t createFlags
     width = frameWidth = w;
     height = frameHeight = h;
     sourceRect = destRect = QavRect{0, 0, w, h};
-    return TakeSurface(created);
+    TakeSurface(created);
+    return QAV_OK;
 }
 
 // Keeps a new surface and takes over its pixel format.
-QavErrorCode cQavImage::TakeSurface(QavSurface* created) {
+void cQavImage::TakeSurface(QavSurface* created) {
     surface = created;
     pixelFormat = created->Format();
     channelShifts[0] = QavMaskShift(pixelFormat.redMask);
@@ -135,16 +138,14 @@ QavErrorCode cQavImage::TakeSurface(QavSurface* created) {
     channelShifts[2] = QavMaskShift(pixelFormat.blueMask);
     channelShifts[3] = QavMaskShift(pixelFormat.alphaMask);
     blitFlags = QAV_BLT_WAIT;
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::Release() {
+void cQavImage::Release() {
     if (surface != nullptr) surface->Release();
     surface = nullptr;
     width = height = frameWidth = frameHeight = frameColumn = frameRow = 0;
     sourceKey = destKey = flags = blitFlags = 0;
     sourceRect = destRect = QavRect{};
-    return QAV_OK;
 }
 
 // A blit or fill that meets a lost surface gives the lost surfaces their memory back (target first) and
@@ -213,31 +214,26 @@ QavErrorCode cQavImage::GetColorKey(uint32_t& key, uint32_t kind) const {
     return QAV_ERR_ARGUMENT;
 }
 
-QavErrorCode cQavImage::SetPosition(int32_t x, int32_t y) {
+void cQavImage::SetPosition(int32_t x, int32_t y) {
     destRect = QavRect{x, y, Offset(x, frameWidth), Offset(y, frameHeight)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::SetDestRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+void cQavImage::SetDestRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     destRect = QavRect{x, y, Offset(x, w), Offset(y, h)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::SetSourceRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+void cQavImage::SetSourceRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     sourceRect = QavRect{x, y, Offset(x, w), Offset(y, h)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::MoveBy(int32_t dx, int32_t dy) {
+void cQavImage::MoveBy(int32_t dx, int32_t dy) {
     destRect = QavRect{Offset(destRect.left, dx), Offset(destRect.top, dy), Offset(destRect.right, dx),
                        Offset(destRect.bottom, dy)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::ScrollSource(int32_t dx, int32_t dy) {
+void cQavImage::ScrollSource(int32_t dx, int32_t dy) {
     sourceRect = QavRect{Offset(sourceRect.left, dx), Offset(sourceRect.top, dy), Offset(sourceRect.right, dx),
                          Offset(sourceRect.bottom, dy)};
-    return QAV_OK;
 }
 
 QavErrorCode cQavImage::SetFrameWidth(int32_t w) {
@@ -278,10 +274,9 @@ QavErrorCode cQavImage::StepFrame(int32_t columnStep, int32_t rowStep) {
     return QAV_OK;
 }
 
-QavErrorCode cQavImage::GetPosition(int32_t& x, int32_t& y) const {
+void cQavImage::GetPosition(int32_t& x, int32_t& y) const {
     x = destRect.left;
     y = destRect.top;
-    return QAV_OK;
 }
 
 QavErrorCode cQavImage::GetPixelFormat(QavPixelFormat& out) const {

@@ -177,7 +177,7 @@ QavErrorCode QAV_SAMPLE::GetPosition(uint32_t& playCursor) {
     return QAV_OK;
 }
 
-QavErrorCode QAV_SAMPLE::Release() {
+void QAV_SAMPLE::Release() {
     KillTimer();
     if (voice_ != 0) {
         platform::audio::Stop(voice_);
@@ -186,5 +186,4 @@ QavErrorCode QAV_SAMPLE::Release() {
     voice_ = 0;
     frames_ = 0;
     playing_ = false;
-    return QAV_OK;
 }
