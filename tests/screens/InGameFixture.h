@@ -53,8 +53,6 @@ protected:
         moved.city = moved.origin = city;
         moved.destination = -1;
         moved.status = 0;
-        if (!Houses[house].SetFleet(moved, 0)) return false;
-        Houses[house].SetCurrentCity(city);
-        return true;
+        return Houses[house].SetFleet(moved, 0) && Houses[house].SetCurrentCity(city);
     }
 };

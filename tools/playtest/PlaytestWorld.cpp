@@ -310,14 +310,8 @@ struct SetRow {
 };
 
 const SetRow kSets[] = {
-    {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) {
-         House(a).SetMoney(a[1]);
-         return true;
-     }},
-    {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) {
-         House(a).SetPoints(a[1]);
-         return true;
-     }},
+    {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetMoney(a[1]); }},
+    {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetPoints(a[1]); }},
     {"house.rank",
      2,
      {Arg::House, Arg::Number},
@@ -325,15 +319,8 @@ const SetRow kSets[] = {
     {"house.control",
      2,
      {Arg::House, Arg::Number},
-     [](Args a) {
-         if (a[1] < 0) return false;
-         House(a).SetControl(uint32_t(a[1]));
-         return true;
-     }},
-    {"house.city", 2, {Arg::House, Arg::City}, [](Args a) {
-         House(a).SetCurrentCity(a[1]);
-         return true;
-     }},
+     [](Args a) { return a[1] >= 0 && House(a).SetControl(uint32_t(a[1])); }},
+    {"house.city", 2, {Arg::House, Arg::City}, [](Args a) { return House(a).SetCurrentCity(a[1]); }},
     {"panel.left",
      1,
      {Arg::Flag},

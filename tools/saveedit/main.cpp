@@ -46,8 +46,7 @@ bool PointsToNextRank(const int32_t* a) {
     if (!IsHouse(a[0])) return false;
     PlayerRecord& house = Houses[a[0]];
     if (house.GetRank() >= PlayerRecord::kMaxRank) return false;
-    house.SetPoints(int32_t(house.GetRankThreshold(house.GetRank())));
-    return true;
+    return house.SetPoints(int32_t(house.GetRankThreshold(house.GetRank())));
 }
 
 bool FleetMission(const int32_t* a) {

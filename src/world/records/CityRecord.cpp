@@ -70,8 +70,9 @@ void CityRecord::SetIndex(uint32_t cityIndex) {
     index = cityIndex;
 }
 
-void CityRecord::MarkVisited(uint8_t house) {
+bool CityRecord::MarkVisited(uint8_t house) {
     if (house < kHouses) visited[house] = 1;
+    return true;
 }
 
 uint8_t CityRecord::IsVisited(uint8_t house) const { return house < kHouses ? visited[house] : 0; }
@@ -94,8 +95,9 @@ void CityRecord::SetRate2(float rate) {
     if (rate > 0.0f) investmentRate = rate;
 }
 
-void CityRecord::SetRate3(float rate) {
+bool CityRecord::SetRate3(float rate) {
     if (rate > 0.0f) taxRate = rate;
+    return true;
 }
 
 void CityRecord::SetWeather(int32_t value) {
@@ -155,7 +157,8 @@ void CityRecord::SetVoteDate(uint32_t year, uint32_t week) {
     voteDate.CurrentWeek = week;
 }
 
-void CityRecord::GetVoteDate(DateRecord& out) const {
+bool CityRecord::GetVoteDate(DateRecord& out) const {
     out.CurrentWeek = voteDate.CurrentWeek;
     out.CurrentYear = voteDate.CurrentYear;
+    return true;
 }

@@ -41,7 +41,7 @@ public:
     void SetName(const char* text);
     const uint8_t* GetName() const { return name; }
     void SetIndex(uint32_t cityIndex);
-    void MarkVisited(uint8_t house);
+    bool MarkVisited(uint8_t house);
     uint8_t IsVisited(uint8_t house) const;
     uint8_t IsKnown(uint8_t house) const;
     void SetKnown(uint8_t house);
@@ -50,7 +50,7 @@ public:
     float GetRate2() const { return investmentRate; }
     void SetRate1(float rate);
     void SetRate2(float rate);
-    void SetRate3(float rate);
+    bool SetRate3(float rate);
     void SetWeather(int32_t value);
     int32_t GetWeather() const { return weather; }
     void SetEvent(int32_t value);
@@ -66,7 +66,7 @@ public:
     int32_t GetPopulation() const { return population; }
     void SetPopulationOnly(int32_t people);
     void SetVoteDate(uint32_t year, uint32_t week);
-    void GetVoteDate(DateRecord& out) const;
+    bool GetVoteDate(DateRecord& out) const;
 
     // --- Save-game form ---------------------------------------------------------------------------------
     static constexpr size_t GetPackedSize() { return kPackedSize; }

@@ -203,23 +203,27 @@ bool PlayerRecord::IsValid() const {
     return true;
 }
 
-void PlayerRecord::SetIndex(uint32_t houseIndex) {
+bool PlayerRecord::SetIndex(uint32_t houseIndex) {
     if (houseIndex % 256 < HOUSE_COUNT) index = uint8_t(houseIndex % 256);
+    return true;
 }
 
-void PlayerRecord::SetPicture(uint8_t frame) {
+bool PlayerRecord::SetPicture(uint8_t frame) {
     picture = frame;
+    return true;
 }
 
-void PlayerRecord::SetHomeCity(int32_t city) {
+bool PlayerRecord::SetHomeCity(int32_t city) {
     homeCity = city;
+    return true;
 }
 
-void PlayerRecord::SetCurrentCity(int32_t city) {
+bool PlayerRecord::SetCurrentCity(int32_t city) {
     currentCity = city;
+    return true;
 }
 
-void PlayerRecord::SetControl(uint32_t newControl) {
+bool PlayerRecord::SetControl(uint32_t newControl) {
     if (newControl >= kControlNone) {
         control = kControlNone;
         active = 0;
@@ -227,14 +231,17 @@ void PlayerRecord::SetControl(uint32_t newControl) {
         control = newControl;
         active = 1;
     }
+    return true;
 }
 
-void PlayerRecord::SetMoney(int32_t amount) {
+bool PlayerRecord::SetMoney(int32_t amount) {
     money = std::clamp(amount, 0, kMaxMoney);
+    return true;
 }
 
-void PlayerRecord::SetPoints(int32_t amount) {
+bool PlayerRecord::SetPoints(int32_t amount) {
     points = std::clamp(amount, 0, kMaxPoints);
+    return true;
 }
 
 bool PlayerRecord::SetRank(uint32_t newRank) {
@@ -243,17 +250,19 @@ bool PlayerRecord::SetRank(uint32_t newRank) {
     return true;
 }
 
-void PlayerRecord::SetName(const char* text) {
+bool PlayerRecord::SetName(const char* text) {
     std::fill(std::begin(name), std::end(name), QAV_GLYPH_BLANK);
     for (int i = 0; i < kNameGlyphs && text[i] != '\0'; ++i) name[i] = NameGlyph(text[i]);
+    return true;
 }
 
 void PlayerRecord::SetNameGlyphs(const uint8_t* glyphs) {
     std::copy(glyphs, glyphs + kNameGlyphs, name);
 }
 
-void PlayerRecord::SetAttributes(const uint32_t* values) {
+bool PlayerRecord::SetAttributes(const uint32_t* values) {
     std::copy(values, values + kAttributes, attributes);
+    return true;
 }
 
 uint32_t PlayerRecord::GetRankThreshold(uint32_t ofRank) const {
@@ -311,7 +320,7 @@ void PlayerRecord::PayDebt() {
     }
 }
 
-void PlayerRecord::PayOrOwe(int32_t amount) {
+bool PlayerRecord::PayOrOwe(int32_t amount) {
     if (money < amount) {
         AddDebt(amount - money);
         money = 0;
@@ -319,4 +328,5 @@ void PlayerRecord::PayOrOwe(int32_t amount) {
     } else {
         money -= amount;
     }
+    return true;
 }

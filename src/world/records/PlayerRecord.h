@@ -73,22 +73,22 @@ public:
     bool IsValid() const;
 
     // Simple fields.
-    void SetIndex(uint32_t houseIndex);
-    void SetPicture(uint8_t frame);
-    void SetHomeCity(int32_t city);
-    void SetCurrentCity(int32_t city);
-    void SetControl(uint32_t newControl);
+    bool SetIndex(uint32_t houseIndex);
+    bool SetPicture(uint8_t frame);
+    bool SetHomeCity(int32_t city);
+    bool SetCurrentCity(int32_t city);
+    bool SetControl(uint32_t newControl);
     uint32_t GetControl() const { return control; }
     uint32_t GetRank() const { return rank; }
     int32_t GetDebt() const { return debt; }
-    void SetMoney(int32_t amount);
-    void SetPoints(int32_t amount);
+    bool SetMoney(int32_t amount);
+    bool SetPoints(int32_t amount);
     bool SetRank(uint32_t newRank);
     // Name from an 8-bit text: digits, letters and '&'; other characters stay blank. At most 12 are read.
-    void SetName(const char* text);
+    bool SetName(const char* text);
     void SetNameGlyphs(const uint8_t* glyphs);
     const uint8_t* GetName() const { return name; }
-    void SetAttributes(const uint32_t* values);
+    bool SetAttributes(const uint32_t* values);
     uint32_t* GetAttributes() { return attributes; }
     const uint32_t* GetAttributes() const { return attributes; }
 
@@ -111,7 +111,7 @@ public:
     void PayDebt();
     // Pays an amount due from the money; what the money does not cover is added to the debt and marks the
     // house in debt. Money equal to the amount pays it in full.
-    void PayOrOwe(int32_t amount);
+    bool PayOrOwe(int32_t amount);
 
     // Fleets (a slot is 0..3).
     bool AddFleet(const FleetRecord& fleet);
