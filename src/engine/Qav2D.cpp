@@ -165,12 +165,11 @@ void QAV_2D::CountFrame() {
     }
 }
 
-QavErrorCode QAV_2D::Close() {
+void QAV_2D::Close() {
     modeWidth_ = modeHeight_ = 0;
     primary_.Release();
     backBuffer_.Release();
     flags_ = 0;
-    return QAV_OK;
 }
 
 QavErrorCode QAV_2D::SetGamma(float red, float green, float blue) {

@@ -38,7 +38,7 @@ public:
                          uint32_t modeFlags);
     // The flip flags (0x800 wait, 0x1000 stretch) change nothing: every frame is scaled to the window.
     QavErrorCode Flip(uint32_t flipFlags);
-    QavErrorCode Close();
+    void Close();
     QavErrorCode SetGamma(float red, float green, float blue);
     QavErrorCode GetGamma(float& red, float& green, float& blue) const;
     QavErrorCode GetMemoryState(uint32_t& total, uint32_t& free, uint32_t kind) const;

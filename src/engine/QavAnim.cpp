@@ -41,67 +41,61 @@ bool QAV_ANIM::SetImage(cQavImage* image) {
     return true;
 }
 
-bool QAV_ANIM::SetFps(uint32_t fps) {
-    if (fps == 0) return true;
+void QAV_ANIM::SetFps(uint32_t fps) {
+    if (fps == 0) return;
     timed_ = 1;
     fps_ = fps;
     msPerFrame_ = 1000 / fps;
     lastTick_ = platform::clock::NowMs();
-    return true;
 }
 
-bool QAV_ANIM::Play(int32_t loopLimit, uint8_t stopOnLast) {
+void QAV_ANIM::Play(int32_t loopLimit, uint8_t stopOnLast) {
     loopLimit_ = loopLimit;
     stopOnLast_ = stopOnLast;
     playing_ = 1;
     paused_ = 0;
     loopCount_ = 0;
-    return true;
 }
 
-bool QAV_ANIM::Stop() {
+void QAV_ANIM::Stop() {
     playing_ = paused_ = stopOnLast_ = 0;
     currentFrame_ = 0;
     loopCount_ = 0;
-    return true;
 }
 
-bool QAV_ANIM::Clear() {
+void QAV_ANIM::Clear() {
     Stop();
     paused_ = stopOnLast_ = timed_ = switchPending_ = 0;
     currentFrame_ = 0;
-    return true;
 }
 
-bool QAV_ANIM::Reset() {
+void QAV_ANIM::Reset() {
     playing_ = paused_ = reverse_ = stopOnLast_ = timed_ = switchPending_ = 0;
     lastFrame_ = currentFrame_ = mark_ = 0;
     image_ = previousImage_ = nullptr;
-    return true;
 }
 
-bool QAV_ANIM::SetPos(int32_t x, int32_t y) {
+void QAV_ANIM::SetPos(int32_t x, int32_t y) {
     x_ = x;
     y_ = y;
     if (image_ != nullptr) image_->SetPosition(x, y);
-    return true;
 }
 
-bool QAV_ANIM::UpdateAndDraw(cQavImage& target) {
+void QAV_ANIM::UpdateAndDraw(cQavImage& target) {
     if (stopOnLast_ && currentFrame_ == lastFrame_ && loopCount_ == loopLimit_) {
         Draw(target, currentFrame_);
-        return true;
+        return;
     }
     if (paused_) {
         Draw(target, currentFrame_);
-        return true;
+        return;
     }
-    if (!playing_) return true;  // a stopped or finished animation is invisible
+    if (!playing_) return;  // a stopped or finished animation is invisible
 
     Draw(target, currentFrame_);
     const uint32_t now = platform::clock::NowMs();
     if (timed_) {
-        if (now - lastTick_ < msPerFrame_) return true;
+        if (now - lastTick_ < msPerFrame_) return;
         // The catch-up rule of the frame timers: one step, and a fresh grid when far behind.
         lastTick_ += msPerFrame_;
         if (lastTick_ + msPerFrame_ < now) lastTick_ = now;
@@ -132,48 +126,40 @@ bool QAV_ANIM::UpdateAndDraw(cQavImage& target) {
             playing_ = 0;
         }
     }
-    return true;
 }
 
-bool QAV_ANIM::DrawFrame(cQavImage& target, int32_t frame) {
+void QAV_ANIM::DrawFrame(cQavImage& target, int32_t frame) {
     const int32_t cell = frame == -1 ? 0 : frame == -2 ? lastFrame_ : frame;
     Draw(target, cell);
     SelectCurrent();
-    return true;
 }
 
-bool QAV_ANIM::SetFrameLimits(int32_t first, int32_t last) {
+void QAV_ANIM::SetFrameLimits(int32_t first, int32_t last) {
     mark_ = first - 1;
     lastFrame_ = last;
-    return true;
 }
 
-bool QAV_ANIM::GetPos(int32_t& x, int32_t& y) const {
+void QAV_ANIM::GetPos(int32_t& x, int32_t& y) const {
     x = x_;
     y = y_;
-    return true;
 }
 
-bool QAV_ANIM::Pause() {
+void QAV_ANIM::Pause() {
     playing_ = 0;
     paused_ = 1;
-    return true;
 }
 
-bool QAV_ANIM::Resume() {
+void QAV_ANIM::Resume() {
     playing_ = 1;
     paused_ = 0;
-    return true;
 }
 
-bool QAV_ANIM::ToggleReverse() {
+void QAV_ANIM::ToggleReverse() {
     reverse_ = !reverse_;
-    return true;
 }
 
-bool QAV_ANIM::SetFrame(int32_t n) {
+void QAV_ANIM::SetFrame(int32_t n) {
     currentFrame_ = n >= 0 && n < lastFrame_ ? n : 0;
-    return true;
 }
 
 bool QAV_ANIM::SwitchImage(cQavImage* image, uint32_t fps, uint32_t mode) {

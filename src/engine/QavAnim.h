@@ -23,30 +23,30 @@ public:
     // false for an image without a surface. Binds the strip at frame 0, stopped and untimed.
     bool SetImage(cQavImage* image);
     // Frames advance by time at fps a second; 0 changes nothing.
-    bool SetFps(uint32_t fps);
+    void SetFps(uint32_t fps);
     // loopLimit arrivals at the last frame end the animation (0 = endless); stopOnLast holds the last frame
     // then. The current frame stays where it was.
-    bool Play(int32_t loopLimit, uint8_t stopOnLast);
-    bool Stop();
-    bool Clear();
-    bool Reset();
+    void Play(int32_t loopLimit, uint8_t stopOnLast);
+    void Stop();
+    void Clear();
+    void Reset();
     bool IsPlaying() const { return playing_ != 0; }
-    bool SetPos(int32_t x, int32_t y);
+    void SetPos(int32_t x, int32_t y);
     // Draws the current cell into target and advances by time; called once per drawn frame.
-    bool UpdateAndDraw(cQavImage& target);
+    void UpdateAndDraw(cQavImage& target);
 
     // Draws one cell at the position: -1 the first, -2 the last, else that cell.
-    bool DrawFrame(cQavImage& target, int32_t frame);
+    void DrawFrame(cQavImage& target, int32_t frame);
     int32_t GetFrame() const { return currentFrame_; }
-    bool SetFrameLimits(int32_t first, int32_t last);
+    void SetFrameLimits(int32_t first, int32_t last);
     bool IsAtMark() const { return currentFrame_ == mark_; }
     bool IsAtLast() const { return currentFrame_ == lastFrame_; }
-    bool GetPos(int32_t& x, int32_t& y) const;
-    bool Pause();
-    bool Resume();
-    bool ToggleReverse();
+    void GetPos(int32_t& x, int32_t& y) const;
+    void Pause();
+    void Resume();
+    void ToggleReverse();
     // n when 0 <= n < the last frame, else 0.
-    bool SetFrame(int32_t n);
+    void SetFrame(int32_t n);
     bool SwitchImage(cQavImage* image, uint32_t fps, uint32_t mode);
     // Plays image at fps; once it has reached its last frame and delayMs have passed since the switch, the
     // previous strip returns at the previous rate (mode bits 8, 16) or the animation stops (mode 32).

@@ -25,10 +25,9 @@ bool QAV_BUTTON::Init(cQavImage* strip) {
     return true;
 }
 
-bool QAV_BUTTON::Release() {
+void QAV_BUTTON::Release() {
     initialised_ = enabled_ = circleMode_ = rectangleMode_ = 0;
     state_ = previousState_ = 0;
-    return true;
 }
 
 bool QAV_BUTTON::SetPos(int32_t x, int32_t y) {
@@ -47,17 +46,15 @@ bool QAV_BUTTON::SetState(uint32_t state) {
     return true;
 }
 
-bool QAV_BUTTON::Disable() {
+void QAV_BUTTON::Disable() {
     enabled_ = 0;
     previousState_ = state_;
     state_ = kDisabled;
-    return true;
 }
 
-bool QAV_BUTTON::Enable() {
+void QAV_BUTTON::Enable() {
     enabled_ = 1;
     if (previousState_ == kDisabled) state_ = previousState_ = kNormal;
-    return true;
 }
 
 bool QAV_BUTTON::HitTest(int32_t px, int32_t py) {
@@ -91,13 +88,12 @@ bool QAV_BUTTON::Draw(cQavImage& target, int32_t x, int32_t y) {
     return image_->Blit(target, x, y) == QAV_OK;
 }
 
-bool QAV_BUTTON::SetCircle(int32_t centreX, int32_t centreY, int32_t radius) {
+void QAV_BUTTON::SetCircle(int32_t centreX, int32_t centreY, int32_t radius) {
     circleMode_ = 1;
     rectangleMode_ = 0;
     circleX_ = centreX;
     circleY_ = centreY;
     radius_ = radius;
-    return true;
 }
 
 bool QAV_BUTTON::StartResetTimer() {

@@ -20,19 +20,19 @@ public:
     // false for an image without a surface; true at once, changing nothing, when already bound (Release
     // first to rebind). Takes the position from the strip image.
     bool Init(cQavImage* strip);
-    bool Release();
+    void Release();
     bool SetPos(int32_t x, int32_t y);
     // false when not enabled or not bound; state 3 also disables.
     bool SetState(uint32_t state);
-    bool Disable();
-    bool Enable();
+    void Disable();
+    void Enable();
     // Rectangle mode: the cell's rectangle, all four bounds included (one pixel wider and taller than the
     // cell); circle mode: the distance from the centre, truncated, at most the radius. A miss sets state 0.
     bool HitTest(int32_t px, int32_t py);
     // Draws the cell of the state; x, y of -1 keep the button's own position. A disabled button is drawn only
     // with a fourth cell.
     bool Draw(cQavImage& target, int32_t x = -1, int32_t y = -1);
-    bool SetCircle(int32_t centreX, int32_t centreY, int32_t radius);
+    void SetCircle(int32_t centreX, int32_t centreY, int32_t radius);
     // A one-shot main-thread timer sets state 0 after kResetDelayMs.
     bool StartResetTimer();
 

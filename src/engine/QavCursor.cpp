@@ -63,7 +63,7 @@ bool InitCursor() {
     return true;
 }
 
-bool SetCursorImage(cQavImage& image, uint8_t animated) {
+void SetCursorImage(cQavImage& image, uint8_t animated) {
     image.SetFrame(0, 0);
     CursorState.strip = &image;
     CursorState.lastFrame = animated == 1 ? FrameCount(image) - 1 : 0;
@@ -71,7 +71,6 @@ bool SetCursorImage(cQavImage& image, uint8_t animated) {
     CursorState.visible = 1;
     CursorState.running = 0;
     CursorState.timed = 0;
-    return true;
 }
 
 bool SetCursorShape(int32_t shape) {
@@ -161,12 +160,10 @@ bool RestoreUnderCursor() {
     return CursorSaveImage.Blit(boundDisplay->BackBufferImage(), -1, -1) == QAV_OK;
 }
 
-bool ShowCursorSprite() {
+void ShowCursorSprite() {
     CursorState.visible = 1;
-    return true;
 }
 
-bool HideCursorSprite() {
+void HideCursorSprite() {
     CursorState.visible = 0;
-    return true;
 }

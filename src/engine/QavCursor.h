@@ -46,7 +46,7 @@ void BindCursor(QAV_2D& display, cQavImage* imageTable, QAV_RESOURCE& archive);
 // cannot be made or nothing is bound.
 bool InitCursor();
 // The image becomes the cursor strip at frame 0; animated 1 lets an animation run over all its frames.
-bool SetCursorImage(cQavImage& image, uint8_t animated);
+void SetCursorImage(cQavImage& image, uint8_t animated);
 // Shape 4: the arrow strip; any other shape: that frame of the shapes strip (image 26, loaded when missing).
 // False while a cursor animation runs.
 bool SetCursorShape(int32_t shape);
@@ -58,5 +58,5 @@ bool SetCursorFps(uint32_t fps);
 bool DrawCursor();
 // Puts the saved pixels back where they were taken from.
 bool RestoreUnderCursor();
-bool ShowCursorSprite();
-bool HideCursorSprite();
+void ShowCursorSprite();
+void HideCursorSprite();

@@ -27,12 +27,11 @@ bool QAV_FILE::OpenMemory(const void* data, size_t size) {
     return true;
 }
 
-bool QAV_FILE::Close() {
+void QAV_FILE::Close() {
     file_.Close();
     memory_ = nullptr;
     memorySize_ = 0;
     path_[0] = '\0';
-    return true;
 }
 
 bool QAV_FILE::ReadAt(int64_t position, uint32_t count, void* buffer) const {

@@ -20,7 +20,7 @@ public:
 
     virtual bool Open(const char* name, int mode);
     virtual bool OpenMemory(const void* data, size_t size);
-    bool Close();
+    void Close();
     // A read that ends past the end copies what there is and fails.
     bool ReadAt(int64_t position, uint32_t count, void* buffer) const;
     bool WriteAt(int32_t position, uint32_t count, const void* buffer);

@@ -137,14 +137,13 @@ bool QAV_FONT::Load(QAV_2D& display, cQavImage& strip) {
     return true;
 }
 
-bool QAV_FONT::SetMetrics(const uint32_t* metrics) {
+void QAV_FONT::SetMetrics(const uint32_t* metrics) {
     if (metrics != nullptr) {
         lineHeight_ = metrics[0];
         blankWidth_ = metrics[1];
         tabCount_ = metrics[2];
     }
     ready_ = 1;
-    return true;
 }
 
 bool QAV_FONT::SetTarget(const cQavImage& target) {
@@ -153,18 +152,16 @@ bool QAV_FONT::SetTarget(const cQavImage& target) {
     return true;
 }
 
-bool QAV_FONT::SetStringTable(const StringRecord* table, uint32_t count, const uint8_t* data,
+void QAV_FONT::SetStringTable(const StringRecord* table, uint32_t count, const uint8_t* data,
                               size_t dataSize) {
     stringTable_ = table;
     stringCount_ = table != nullptr && data != nullptr ? count : 0;
     stringData_ = data;
     stringDataSize_ = data != nullptr ? dataSize : 0;
-    return true;
 }
 
-bool QAV_FONT::ClearReady() {
+void QAV_FONT::ClearReady() {
     ready_ = 0;
-    return true;
 }
 
 bool QAV_FONT::Text(int32_t stringId, const uint8_t*& codes, uint32_t& length) const {
@@ -250,20 +247,18 @@ void QAV_FONT::DrawDigitsAt(int32_t x, int32_t y, const Digits& digits) {
         Glyph(digits.code[i], static_cast<int32_t>(glyphWidth_[digits.code[i]]));
 }
 
-bool QAV_FONT::DrawNumber(int32_t x, int32_t y, int32_t value) {
+void QAV_FONT::DrawNumber(int32_t x, int32_t y, int32_t value) {
     if (strip_ != nullptr) DrawDigitsAt(x, y, SplitNumber(value));
-    return true;
 }
 
-bool QAV_FONT::DrawNumberCentred(int32_t x, int32_t y, int32_t value) {
-    if (strip_ == nullptr) return true;
+void QAV_FONT::DrawNumberCentred(int32_t x, int32_t y, int32_t value) {
+    if (strip_ == nullptr) return;
     const Digits digits = SplitNumber(value);
     DrawDigitsAt(x - DigitsWidth(digits) / 2, y, digits);
-    return true;
 }
 
-bool QAV_FONT::DrawNumberRight(int32_t x, int32_t y, int32_t value) {
-    if (strip_ == nullptr) return true;
+void QAV_FONT::DrawNumberRight(int32_t x, int32_t y, int32_t value) {
+    if (strip_ == nullptr) return;
     const Digits digits = SplitNumber(value);
     int32_t left = x;
     for (int i = digits.count - 1; i >= 0; --i) {
@@ -271,7 +266,6 @@ bool QAV_FONT::DrawNumberRight(int32_t x, int32_t y, int32_t value) {
         StartPen(left, y);
         Glyph(digits.code[i], 0);
     }
-    return true;
 }
 
 namespace {
@@ -298,21 +292,19 @@ void QAV_FONT::DrawDecimalAt(int32_t x, int32_t y, float value) {
     Glyph(decimal, static_cast<int32_t>(glyphWidth_[decimal]));
 }
 
-bool QAV_FONT::DrawDecimal(int32_t x, int32_t y, float value) {
+void QAV_FONT::DrawDecimal(int32_t x, int32_t y, float value) {
     if (strip_ != nullptr) DrawDecimalAt(x, y, value);
-    return true;
 }
 
-bool QAV_FONT::DrawPercent(int32_t x, int32_t y, float value) {
-    if (strip_ == nullptr) return true;
+void QAV_FONT::DrawPercent(int32_t x, int32_t y, float value) {
+    if (strip_ == nullptr) return;
     DrawDecimalAt(x, y, value);
     strip_->MoveBy(4, 0);
     Glyph(QAV_GLYPH_PERCENT, static_cast<int32_t>(glyphWidth_[QAV_GLYPH_PERCENT]));
-    return true;
 }
 
-bool QAV_FONT::DrawDecimalRight(int32_t x, int32_t y, float value) {
-    if (strip_ == nullptr) return true;
+void QAV_FONT::DrawDecimalRight(int32_t x, int32_t y, float value) {
+    if (strip_ == nullptr) return;
     const int32_t tenths = Tenths(value);
     const Digits whole = SplitNumber(tenths / 10);
     // Right to left: the decimal, the comma, the whole digits, a minus.
@@ -328,19 +320,16 @@ bool QAV_FONT::DrawDecimalRight(int32_t x, int32_t y, float value) {
         StartPen(left, y);
         Glyph(codes[i], 0);
     }
-    return true;
 }
 
-bool QAV_FONT::DrawGlyph(int32_t x, int32_t y, uint8_t code) {
-    if (strip_ == nullptr || code >= QAV_GLYPH_NEWLINE) return true;
+void QAV_FONT::DrawGlyph(int32_t x, int32_t y, uint8_t code) {
+    if (strip_ == nullptr || code >= QAV_GLYPH_NEWLINE) return;
     StartPen(x, y);
     Glyph(code, 0);
-    return true;
 }
 
-bool QAV_FONT::DrawGlyphs(int32_t x, int32_t y, const uint8_t* codes, int32_t length) {
+void QAV_FONT::DrawGlyphs(int32_t x, int32_t y, const uint8_t* codes, int32_t length) {
     if (strip_ != nullptr && codes != nullptr) DrawCodes(x, y, codes, length, nullptr);
-    return true;
 }
 
 int32_t QAV_FONT::CentredWidth(const uint8_t* codes, int32_t length) const {
@@ -351,117 +340,90 @@ int32_t QAV_FONT::CentredWidth(const uint8_t* codes, int32_t length) const {
     return width;
 }
 
-bool QAV_FONT::DrawGlyphsCentred(int32_t x, int32_t y, const uint8_t* codes, int32_t length) {
-    if (strip_ == nullptr || codes == nullptr) return true;
+void QAV_FONT::DrawGlyphsCentred(int32_t x, int32_t y, const uint8_t* codes, int32_t length) {
+    if (strip_ == nullptr || codes == nullptr) return;
     DrawCodes(x - CentredWidth(codes, length) / 2, y, codes, length, nullptr);
-    return true;
 }
 
-bool QAV_FONT::DrawGlyphString(int32_t x, int32_t y, const uint8_t* codes) {
-    if (strip_ == nullptr || codes == nullptr) return true;
+void QAV_FONT::DrawGlyphString(int32_t x, int32_t y, const uint8_t* codes) {
+    if (strip_ == nullptr || codes == nullptr) return;
     int32_t length = 0;
     while (codes[length] != QAV_GLYPH_END) ++length;
     DrawCodes(x, y, codes, length, nullptr);
-    return true;
 }
 
-bool QAV_FONT::DrawString(int32_t x, int32_t y, int32_t stringId) {
+void QAV_FONT::DrawString(int32_t x, int32_t y, int32_t stringId) {
     if (strip_ != nullptr) DrawStringAt(x, y, stringId, nullptr);
-    return true;
 }
 
-bool QAV_FONT::DrawStringCopy(int32_t x, int32_t y, int32_t stringId) { return DrawString(x, y, stringId); }
+void QAV_FONT::DrawStringCopy(int32_t x, int32_t y, int32_t stringId) { return DrawString(x, y, stringId); }
 
-bool QAV_FONT::DrawStringCentred(int32_t x, int32_t y, int32_t stringId) {
+void QAV_FONT::DrawStringCentred(int32_t x, int32_t y, int32_t stringId) {
     const uint8_t* codes = nullptr;
     uint32_t length = 0;
-    if (strip_ == nullptr || !Text(stringId, codes, length)) return true;
+    if (strip_ == nullptr || !Text(stringId, codes, length)) return;
     if (StringDrawnHook != nullptr) StringDrawnHook(stringId);
     const int32_t count = static_cast<int32_t>(length);
     DrawCodes(x - CentredWidth(codes, count) / 2, y, codes, count, nullptr);
-    return true;
 }
 
-bool QAV_FONT::DrawStringFormatted(int32_t x, int32_t y, int32_t stringId, int32_t insertedId,
+void QAV_FONT::DrawInserted(int32_t x, int32_t y, int32_t stringId, Inserts inserts) {
+    if (strip_ != nullptr) DrawStringAt(x, y, stringId, &inserts);
+}
+
+void QAV_FONT::DrawStringFormatted(int32_t x, int32_t y, int32_t stringId, int32_t insertedId,
                                    int32_t number) {
-    if (strip_ == nullptr) return true;
-    Inserts inserts;
-    inserts.strings = Inserts::Strings::FirstOnly;
-    inserts.string1 = insertedId;
-    inserts.numbers = Inserts::Numbers::Every;
-    inserts.number1 = number;
-    DrawStringAt(x, y, stringId, &inserts);
-    return true;
+    DrawInserted(x, y, stringId,
+                 {.strings = Inserts::Strings::FirstOnly, .numbers = Inserts::Numbers::Every,
+                  .string1 = insertedId, .number1 = number});
 }
 
-bool QAV_FONT::DrawStringNumber(int32_t x, int32_t y, int32_t number, int32_t stringId) {
-    if (strip_ == nullptr) return true;
-    Inserts inserts;
-    inserts.numbers = Inserts::Numbers::Every;
-    inserts.number1 = number;
-    DrawStringAt(x, y, stringId, &inserts);
-    return true;
+void QAV_FONT::DrawStringNumber(int32_t x, int32_t y, int32_t number, int32_t stringId) {
+    DrawInserted(x, y, stringId, {.numbers = Inserts::Numbers::Every, .number1 = number});
 }
 
-bool QAV_FONT::DrawStringTwoNumbers(int32_t x, int32_t y, int32_t number1, int32_t number2,
+void QAV_FONT::DrawStringTwoNumbers(int32_t x, int32_t y, int32_t number1, int32_t number2,
                                     int32_t stringId) {
-    if (strip_ == nullptr) return true;
-    Inserts inserts;
-    inserts.numbers = Inserts::Numbers::TwoInTurn;
-    inserts.number1 = number1;
-    inserts.number2 = number2;
-    DrawStringAt(x, y, stringId, &inserts);
-    return true;
+    DrawInserted(x, y, stringId,
+                 {.numbers = Inserts::Numbers::TwoInTurn, .number1 = number1, .number2 = number2});
 }
 
-bool QAV_FONT::DrawStringTwoStrings(int32_t x, int32_t y, int32_t string1, int32_t string2,
+void QAV_FONT::DrawStringTwoStrings(int32_t x, int32_t y, int32_t string1, int32_t string2,
                                     int32_t stringId) {
-    if (strip_ == nullptr) return true;
-    Inserts inserts;
-    inserts.strings = Inserts::Strings::TwoInTurn;
-    inserts.string1 = string1;
-    inserts.string2 = string2;
-    DrawStringAt(x, y, stringId, &inserts);
-    return true;
+    DrawInserted(x, y, stringId,
+                 {.strings = Inserts::Strings::TwoInTurn, .string1 = string1, .string2 = string2});
 }
 
-bool QAV_FONT::DrawStringStringNumbers(int32_t x, int32_t y, int32_t insertedId, int32_t number,
+void QAV_FONT::DrawStringStringNumbers(int32_t x, int32_t y, int32_t insertedId, int32_t number,
                                        int32_t stringId) {
-    if (strip_ == nullptr) return true;
-    Inserts inserts;
-    inserts.strings = Inserts::Strings::Every;
-    inserts.string1 = insertedId;
-    inserts.numbers = Inserts::Numbers::Every;
-    inserts.number1 = number;
-    DrawStringAt(x, y, stringId, &inserts);
-    return true;
+    DrawInserted(x, y, stringId,
+                 {.strings = Inserts::Strings::Every, .numbers = Inserts::Numbers::Every,
+                  .string1 = insertedId, .number1 = number});
 }
 
-bool QAV_FONT::DrawStringList(int32_t x, int32_t y, int32_t stringId, const int32_t* list, size_t count) {
-    if (strip_ == nullptr) return true;
-    Inserts inserts;
-    inserts.strings = Inserts::Strings::List;
-    inserts.list = list;
-    inserts.listCount = list != nullptr ? count : 0;
-    DrawStringAt(x, y, stringId, &inserts);
-    return true;
+void QAV_FONT::DrawStringList(int32_t x, int32_t y, int32_t stringId, const int32_t* list, size_t count) {
+    DrawInserted(x, y, stringId,
+                 {.strings = Inserts::Strings::List, .list = list, .listCount = list != nullptr ? count : 0});
 }
 
-bool QAV_FONT::DrawText(int32_t x, int32_t y, const char* text) {
-    if (strip_ == nullptr || text == nullptr) return true;
-    StartPen(x, y);
-    for (const char* c = text; *c != '\0'; ++c) {
-        const uint8_t glyph = kTextMaps.plain[static_cast<unsigned char>(*c)];
+void QAV_FONT::DrawMapped(const uint8_t* map, const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        const uint8_t glyph = map[static_cast<unsigned char>(text[i])];
         if (glyph == kSpace)
             strip_->MoveBy(static_cast<int32_t>(blankWidth_), 0);
         else if (glyph != kNoGlyph)
             Glyph(glyph, Advance(glyph));
     }
-    return true;
 }
 
-bool QAV_FONT::DrawTextCentred(int32_t x, int32_t y, const char* text) {
-    if (strip_ == nullptr || text == nullptr) return true;
+void QAV_FONT::DrawText(int32_t x, int32_t y, const char* text) {
+    if (strip_ == nullptr || text == nullptr) return;
+    StartPen(x, y);
+    DrawMapped(kTextMaps.plain, text, std::strlen(text));
+}
+
+void QAV_FONT::DrawTextCentred(int32_t x, int32_t y, const char* text) {
+    if (strip_ == nullptr || text == nullptr) return;
     const size_t length = std::strlen(text);
     size_t measured = length;
     while (measured > 0 && text[measured - 1] == ' ') --measured;
@@ -471,14 +433,7 @@ bool QAV_FONT::DrawTextCentred(int32_t x, int32_t y, const char* text) {
         width += glyph == kSpace || glyph == kNoGlyph ? 1 : Advance(glyph);
     }
     StartPen(x - width / 2, y);
-    for (size_t i = 0; i < length; ++i) {
-        const uint8_t glyph = kTextMaps.centred[static_cast<unsigned char>(text[i])];
-        if (glyph == kSpace)
-            strip_->MoveBy(static_cast<int32_t>(blankWidth_), 0);
-        else if (glyph != kNoGlyph)
-            Glyph(glyph, Advance(glyph));
-    }
-    return true;
+    DrawMapped(kTextMaps.centred, text, length);
 }
 
 bool QAV_FONT::CopyString(uint8_t* buffer, size_t capacity, int32_t stringId) const {

@@ -27,55 +27,55 @@ public:
     // A strip of more than 256 cells is used for its first 256. Clears the string table.
     bool Load(QAV_2D& display, cQavImage& strip);
     // Line height, blank width and tab count; null keeps the metrics. Sets the ready mark.
-    bool SetMetrics(const uint32_t* metrics);
+    void SetMetrics(const uint32_t* metrics);
     // Draws into the image from now on; false (target kept) when it has no surface.
     bool SetTarget(const cQavImage& target);
     // Binds count records and dataSize bytes of glyph codes. A text number outside the table, or a text
     // running past the data, draws nothing.
-    bool SetStringTable(const StringRecord* table, uint32_t count, const uint8_t* data, size_t dataSize);
-    bool ClearReady();
+    void SetStringTable(const StringRecord* table, uint32_t count, const uint8_t* data, size_t dataSize);
+    void ClearReady();
 
     // Numbers: up to seven digits (higher ones are dropped), a minus (glyph 83) ahead of a negative value;
     // digits stand side by side without a gap.
-    bool DrawNumber(int32_t x, int32_t y, int32_t value);
-    bool DrawNumberCentred(int32_t x, int32_t y, int32_t value);
+    void DrawNumber(int32_t x, int32_t y, int32_t value);
+    void DrawNumberCentred(int32_t x, int32_t y, int32_t value);
     // The units digit at x, the others leftwards one pixel apart.
-    bool DrawNumberRight(int32_t x, int32_t y, int32_t value);
+    void DrawNumberRight(int32_t x, int32_t y, int32_t value);
     // Integer part (at most three digits: values are capped at 999.9), comma and one decimal, rounded to the
     // nearest tenth.
-    bool DrawDecimal(int32_t x, int32_t y, float value);
+    void DrawDecimal(int32_t x, int32_t y, float value);
     // DrawDecimal, 4 pixels, the per-cent glyph.
-    bool DrawPercent(int32_t x, int32_t y, float value);
+    void DrawPercent(int32_t x, int32_t y, float value);
     // The decimal digit at x, the comma and the integer part leftwards.
-    bool DrawDecimalRight(int32_t x, int32_t y, float value);
+    void DrawDecimalRight(int32_t x, int32_t y, float value);
 
     // One glyph at (x, y); pen codes draw nothing.
-    bool DrawGlyph(int32_t x, int32_t y, uint8_t code);
-    bool DrawGlyphs(int32_t x, int32_t y, const uint8_t* codes, int32_t length);
-    bool DrawGlyphsCentred(int32_t x, int32_t y, const uint8_t* codes, int32_t length);
+    void DrawGlyph(int32_t x, int32_t y, uint8_t code);
+    void DrawGlyphs(int32_t x, int32_t y, const uint8_t* codes, int32_t length);
+    void DrawGlyphsCentred(int32_t x, int32_t y, const uint8_t* codes, int32_t length);
     // The codes up to the first 255.
-    bool DrawGlyphString(int32_t x, int32_t y, const uint8_t* codes);
+    void DrawGlyphString(int32_t x, int32_t y, const uint8_t* codes);
 
-    bool DrawString(int32_t x, int32_t y, int32_t stringId);
-    bool DrawStringCopy(int32_t x, int32_t y, int32_t stringId);
-    bool DrawStringCentred(int32_t x, int32_t y, int32_t stringId);
+    void DrawString(int32_t x, int32_t y, int32_t stringId);
+    void DrawStringCopy(int32_t x, int32_t y, int32_t stringId);
+    void DrawStringCentred(int32_t x, int32_t y, int32_t stringId);
     // The first 203 inserts the string (unless -1), every 204 the number.
-    bool DrawStringFormatted(int32_t x, int32_t y, int32_t stringId, int32_t insertedId, int32_t number);
+    void DrawStringFormatted(int32_t x, int32_t y, int32_t stringId, int32_t insertedId, int32_t number);
     // Every 204 inserts the number.
-    bool DrawStringNumber(int32_t x, int32_t y, int32_t number, int32_t stringId);
+    void DrawStringNumber(int32_t x, int32_t y, int32_t number, int32_t stringId);
     // The first 204 inserts number 1, the second number 2.
-    bool DrawStringTwoNumbers(int32_t x, int32_t y, int32_t number1, int32_t number2, int32_t stringId);
+    void DrawStringTwoNumbers(int32_t x, int32_t y, int32_t number1, int32_t number2, int32_t stringId);
     // Each 203 takes string 1 if not yet inserted and not -1, else string 2 likewise, else nothing.
-    bool DrawStringTwoStrings(int32_t x, int32_t y, int32_t string1, int32_t string2, int32_t stringId);
+    void DrawStringTwoStrings(int32_t x, int32_t y, int32_t string1, int32_t string2, int32_t stringId);
     // Every 203 inserts the string (unless -1), every 204 the number.
-    bool DrawStringStringNumbers(int32_t x, int32_t y, int32_t insertedId, int32_t number, int32_t stringId);
+    void DrawStringStringNumbers(int32_t x, int32_t y, int32_t insertedId, int32_t number, int32_t stringId);
     // Each 203 inserts the next of count list entries while entries are 0 or more; a negative entry, or the
     // end of the list, ends the inserts.
-    bool DrawStringList(int32_t x, int32_t y, int32_t stringId, const int32_t* list, size_t count);
+    void DrawStringList(int32_t x, int32_t y, int32_t stringId, const int32_t* list, size_t count);
 
     // 8-bit text (Latin-1), NUL-terminated, mapped to glyphs.
-    bool DrawText(int32_t x, int32_t y, const char* text);
-    bool DrawTextCentred(int32_t x, int32_t y, const char* text);
+    void DrawText(int32_t x, int32_t y, const char* text);
+    void DrawTextCentred(int32_t x, int32_t y, const char* text);
 
     // 255-terminated glyph buffers of capacity bytes: nothing is written past the capacity, and false is
     // returned (the buffer left as it was) when the result would not fit.
@@ -107,6 +107,10 @@ private:
     // Draws codes from (x, y); returns with the pen where the text ends.
     void DrawCodes(int32_t x, int32_t y, const uint8_t* codes, int32_t length, Inserts* inserts);
     void DrawStringAt(int32_t x, int32_t y, int32_t stringId, Inserts* inserts);
+    // The string with the inserts, when the font has a strip.
+    void DrawInserted(int32_t x, int32_t y, int32_t stringId, Inserts inserts);
+    // Latin-1 text through a glyph map from the pen.
+    void DrawMapped(const uint8_t* map, const char* text, size_t length);
     void DrawDigitsAt(int32_t x, int32_t y, const Digits& digits);
     int32_t CentredWidth(const uint8_t* codes, int32_t length) const;
     static Digits SplitNumber(int32_t value);

@@ -13,6 +13,26 @@ bool SupportedDepth(uint32_t bitsPerPixel) {
 // Edge arithmetic wraps like the 32-bit coordinates it works on instead of overflowing.
 int32_t Offset(int32_t edge, int64_t by) { return int32_t(int64_t(edge) + by); }
 
+// The edges of cell `index` of `cell` pixels along one axis.
+void PlaceCell(int32_t index, int32_t cell, int32_t& low, int32_t& high) {
+    low = index * cell;
+    high = low + cell;
+}
+
+// Steps one axis's cell index, stopping at the last cell within `extent`; false, with the index and the
+// edges at the first cell, when the step goes below it.
+bool StepCell(int32_t& index, int32_t step, int32_t cell, int32_t extent, int32_t& low, int32_t& high) {
+    int64_t next = int64_t(index) + step;
+    if (next < 0) {
+        index = 0;
+        PlaceCell(0, cell, low, high);
+        return false;
+    }
+    if (next * cell >= extent) next = extent / cell - 1;
+    index = int32_t(next);
+    return true;
+}
+
 // An 8-bit channel value in a channel of the given width.
 uint32_t ScaleChannel(uint8_t value, uint32_t bits) {
     if (bits == 0) return 0;
@@ -54,7 +74,8 @@ QavErrorCode cQavImage::CreatePrimary(QAV_2D& display, uint32_t createFlags) {
         }
     }
     flags |= QAV_IMG_VIDEOMEM | QAV_IMG_PRIMARY;
-    return TakeSurface(primary);
+    TakeSurface(primary);
+    return QAV_OK;
 }
 
 // The drawing target: the primary's attached back buffer when flipping, else a surface of its own in the
@@ -82,7 +103,8 @@ QavErrorCode cQavImage::CreateBackBuffer(QAV_2D& display, int32_t w, int32_t h, 
     height = frameHeight = back->Height();
     frameColumn = frameRow = 0;
     flags = (flags | QAV_IMG_BACKBUFFER) & ~(QAV_IMG_SRCKEY | QAV_IMG_DESTKEY);
-    return TakeSurface(back);
+    TakeSurface(back);
+    return QAV_OK;
 }
 
 // A plain picture of the asked size and format, in video or system memory.
@@ -103,11 +125,12 @@ QavErrorCode cQavImage::CreatePicture(int32_t w, int32_t h, uint32_t createFlags
     width = frameWidth = w;
     height = frameHeight = h;
     sourceRect = destRect = QavRect{0, 0, w, h};
-    return TakeSurface(created);
+    TakeSurface(created);
+    return QAV_OK;
 }
 
 // Keeps a new surface and takes over its pixel format.
-QavErrorCode cQavImage::TakeSurface(QavSurface* created) {
+void cQavImage::TakeSurface(QavSurface* created) {
     surface = created;
     pixelFormat = created->Format();
     channelShifts[0] = QavMaskShift(pixelFormat.redMask);
@@ -115,16 +138,14 @@ QavErrorCode cQavImage::TakeSurface(QavSurface* created) {
     channelShifts[2] = QavMaskShift(pixelFormat.blueMask);
     channelShifts[3] = QavMaskShift(pixelFormat.alphaMask);
     blitFlags = QAV_BLT_WAIT;
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::Release() {
+void cQavImage::Release() {
     if (surface != nullptr) surface->Release();
     surface = nullptr;
     width = height = frameWidth = frameHeight = frameColumn = frameRow = 0;
     sourceKey = destKey = flags = blitFlags = 0;
     sourceRect = destRect = QavRect{};
-    return QAV_OK;
 }
 
 // A blit or fill that meets a lost surface gives the lost surfaces their memory back (target first) and
@@ -193,31 +214,26 @@ QavErrorCode cQavImage::GetColorKey(uint32_t& key, uint32_t kind) const {
     return QAV_ERR_ARGUMENT;
 }
 
-QavErrorCode cQavImage::SetPosition(int32_t x, int32_t y) {
+void cQavImage::SetPosition(int32_t x, int32_t y) {
     destRect = QavRect{x, y, Offset(x, frameWidth), Offset(y, frameHeight)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::SetDestRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+void cQavImage::SetDestRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     destRect = QavRect{x, y, Offset(x, w), Offset(y, h)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::SetSourceRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+void cQavImage::SetSourceRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     sourceRect = QavRect{x, y, Offset(x, w), Offset(y, h)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::MoveBy(int32_t dx, int32_t dy) {
+void cQavImage::MoveBy(int32_t dx, int32_t dy) {
     destRect = QavRect{Offset(destRect.left, dx), Offset(destRect.top, dy), Offset(destRect.right, dx),
                        Offset(destRect.bottom, dy)};
-    return QAV_OK;
 }
 
-QavErrorCode cQavImage::ScrollSource(int32_t dx, int32_t dy) {
+void cQavImage::ScrollSource(int32_t dx, int32_t dy) {
     sourceRect = QavRect{Offset(sourceRect.left, dx), Offset(sourceRect.top, dy), Offset(sourceRect.right, dx),
                          Offset(sourceRect.bottom, dy)};
-    return QAV_OK;
 }
 
 QavErrorCode cQavImage::SetFrameWidth(int32_t w) {
@@ -239,49 +255,28 @@ QavErrorCode cQavImage::SetFrame(int32_t column, int32_t row) {
     frameColumn = column;
     frameRow = row;
     // An axis whose cell would reach past the picture keeps its edges.
-    if (int64_t(column) * frameWidth <= int64_t(width) - frameWidth) {
-        sourceRect.left = column * frameWidth;
-        sourceRect.right = sourceRect.left + frameWidth;
-    }
-    if (int64_t(row) * frameHeight <= int64_t(height) - frameHeight) {
-        sourceRect.top = row * frameHeight;
-        sourceRect.bottom = sourceRect.top + frameHeight;
-    }
+    if (int64_t(column) * frameWidth <= int64_t(width) - frameWidth)
+        PlaceCell(column, frameWidth, sourceRect.left, sourceRect.right);
+    if (int64_t(row) * frameHeight <= int64_t(height) - frameHeight)
+        PlaceCell(row, frameHeight, sourceRect.top, sourceRect.bottom);
     return QAV_OK;
 }
 
 QavErrorCode cQavImage::StepFrame(int32_t columnStep, int32_t rowStep) {
     // Without a frame cell there is no neighbouring cell to step to.
     if (frameWidth <= 0 || frameHeight <= 0) return QAV_OK;
-    int64_t column = int64_t(frameColumn) + columnStep;
-    if (column < 0) {
-        frameColumn = 0;
-        sourceRect.left = 0;
-        sourceRect.right = frameWidth;
+    if (!StepCell(frameColumn, columnStep, frameWidth, width, sourceRect.left, sourceRect.right))
         return QAV_ERR_ARGUMENT;
-    }
-    if (column * frameWidth >= width) column = width / frameWidth - 1;
-    frameColumn = int32_t(column);
-    int64_t row = int64_t(frameRow) + rowStep;
-    if (row < 0) {
-        frameRow = 0;
-        sourceRect.top = 0;
-        sourceRect.bottom = frameHeight;
+    if (!StepCell(frameRow, rowStep, frameHeight, height, sourceRect.top, sourceRect.bottom))
         return QAV_ERR_ARGUMENT;
-    }
-    if (row * frameHeight >= height) row = height / frameHeight - 1;
-    frameRow = int32_t(row);
-    sourceRect.left = frameColumn * frameWidth;
-    sourceRect.right = sourceRect.left + frameWidth;
-    sourceRect.top = frameRow * frameHeight;
-    sourceRect.bottom = sourceRect.top + frameHeight;
+    PlaceCell(frameColumn, frameWidth, sourceRect.left, sourceRect.right);
+    PlaceCell(frameRow, frameHeight, sourceRect.top, sourceRect.bottom);
     return QAV_OK;
 }
 
-QavErrorCode cQavImage::GetPosition(int32_t& x, int32_t& y) const {
+void cQavImage::GetPosition(int32_t& x, int32_t& y) const {
     x = destRect.left;
     y = destRect.top;
-    return QAV_OK;
 }
 
 QavErrorCode cQavImage::GetPixelFormat(QavPixelFormat& out) const {

@@ -46,7 +46,7 @@ public:
 
     QavErrorCode Create(QAV_2D& display, int32_t width, int32_t height, uint32_t flags,
                         const QavPixelFormat* format = nullptr);
-    QavErrorCode Release();
+    void Release();
 
     // Draws the source rectangle onto the target, at the destination rectangle with x and/or y moved there
     // (-1 keeps that axis of the destination rectangle); clipped to the target, stretched when the sizes differ.
@@ -56,18 +56,18 @@ public:
     QavErrorCode SetColorKey(uint32_t key, uint32_t kind);
     QavErrorCode GetColorKey(uint32_t& key, uint32_t kind) const;
 
-    QavErrorCode SetPosition(int32_t x, int32_t y);
-    QavErrorCode SetDestRect(int32_t x, int32_t y, int32_t width, int32_t height);
-    QavErrorCode SetSourceRect(int32_t x, int32_t y, int32_t width, int32_t height);
-    QavErrorCode MoveBy(int32_t dx, int32_t dy);
-    QavErrorCode ScrollSource(int32_t dx, int32_t dy);
+    void SetPosition(int32_t x, int32_t y);
+    void SetDestRect(int32_t x, int32_t y, int32_t width, int32_t height);
+    void SetSourceRect(int32_t x, int32_t y, int32_t width, int32_t height);
+    void MoveBy(int32_t dx, int32_t dy);
+    void ScrollSource(int32_t dx, int32_t dy);
     QavErrorCode SetFrameWidth(int32_t width);
     QavErrorCode SetFrameHeight(int32_t height);
     QavErrorCode SetFrame(int32_t column, int32_t row);
     QavErrorCode StepFrame(int32_t columnStep, int32_t rowStep);
     int32_t GetX() const { return destRect.left; }
     int32_t GetY() const { return destRect.top; }
-    QavErrorCode GetPosition(int32_t& x, int32_t& y) const;
+    void GetPosition(int32_t& x, int32_t& y) const;
 
     QavErrorCode GetPixelFormat(QavPixelFormat& out) const;
     QavErrorCode GetPixel(int32_t x, int32_t y, uint32_t& value) const;
@@ -112,6 +112,6 @@ private:
     QavErrorCode CreatePrimary(QAV_2D& display, uint32_t createFlags);
     QavErrorCode CreateBackBuffer(QAV_2D& display, int32_t width, int32_t height, uint32_t createFlags);
     QavErrorCode CreatePicture(int32_t width, int32_t height, uint32_t createFlags, const QavPixelFormat& wanted);
-    QavErrorCode TakeSurface(QavSurface* created);
+    void TakeSurface(QavSurface* created);
     QavErrorCode FailLost(QavSurface* first, QavSurface* second);
 };

@@ -74,11 +74,10 @@ bool QAV_IMAGELIST::SwitchSet(QAV_2D& display, QAV_IMAGELIST& next, uint32_t mod
     return next.LoadAll(display, progress);
 }
 
-bool QAV_IMAGELIST::Clear() {
+void QAV_IMAGELIST::Clear() {
     for (uint32_t i = 0; i < count_; ++i) images_[i]->Release();
     count_ = 0;
     indices_.reset();
     images_.reset();
     archives_.reset();
-    return true;
 }

@@ -46,7 +46,7 @@ public:
     // is the next list's LoadAll.
     bool SwitchSet(QAV_2D& display, QAV_IMAGELIST& next, uint32_t mode, std::atomic<uint32_t>* progress);
     // Releases every image and empties the list; the next Add allocates the arrays anew.
-    bool Clear();
+    void Clear();
 
     uint32_t Count() const { return count_; }
 

@@ -69,17 +69,15 @@ void KeepArrowTaps() {
 
 }  // namespace
 
-bool InitKeyboard() {
+void InitKeyboard() {
     KeyFlags = QavKeyFlags{};
     std::memset(KeyState, 0, sizeof KeyState);
     for (ArrowTap& tap : arrowTaps) tap.wasDown = tap.pending = false;
     keyboardReady = true;
-    return true;
 }
 
-bool ShutdownKeyboard() {
+void ShutdownKeyboard() {
     keyboardReady = false;
-    return true;
 }
 
 bool ReadKeyboard(uint32_t currentState) {

@@ -30,9 +30,9 @@ extern uint8_t MapScrollDown;
 
 constexpr uint32_t QAV_WORLD_MAP_STATE = 52;
 
-// Makes the keyboard readable and clears the flags; true.
-bool InitKeyboard();
-bool ShutdownKeyboard();
+// Makes the keyboard readable and clears the flags.
+void InitKeyboard();
+void ShutdownKeyboard();
 // One poll into KeyState and KeyFlags; currentState is the game's running state number. False (nothing
 // changed) while the keyboard is not initialised.
 bool ReadKeyboard(uint32_t currentState);

@@ -20,31 +20,27 @@ QavErrorCode QAV_MIDI::Open(const char* fileName, QAV_SOUND* device) {
     return QAV_OK;
 }
 
-QavErrorCode QAV_MIDI::Play(uint8_t) {
-    if (segment_ == 0) return QAV_OK;
+void QAV_MIDI::Play(uint8_t) {
+    if (segment_ == 0) return;
     platform::midi::Device& midi = platform::midi::Current();
     midi.Download(segment_, performance_);
     midi.SetRepeats(segment_, kRepeats);
     segmentState_ = midi.PlaySegment(performance_, segment_);
-    return QAV_OK;
 }
 
-QavErrorCode QAV_MIDI::Stop() {
+void QAV_MIDI::Stop() {
     if (segment_ != 0) platform::midi::Current().StopSegment(performance_, segment_);
-    return QAV_OK;
 }
 
-QavErrorCode QAV_MIDI::SetVolume(float volume) {
+void QAV_MIDI::SetVolume(float volume) {
     if (segment_ != 0) platform::midi::Current().SetMasterVolume(performance_, qav_volume::ToHundredthsDb(volume));
-    return QAV_OK;
 }
 
-QavErrorCode QAV_MIDI::Close() {
+void QAV_MIDI::Close() {
     platform::midi::Device& midi = platform::midi::Current();
     for (platform::midi::Handle* held : {&segment_, &loader_, &performance_}) {
         if (*held != 0) midi.Release(*held);
         *held = 0;
     }
     segmentState_ = 0;
-    return QAV_OK;
 }

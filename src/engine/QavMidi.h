@@ -16,11 +16,11 @@ public:
     // not load leaves the player without a segment: its other operations then do nothing.
     QavErrorCode Open(const char* fileName, QAV_SOUND* device);
     // The argument is not used. Plays the segment with five repeats.
-    QavErrorCode Play(uint8_t unused);
-    QavErrorCode Stop();
+    void Play(uint8_t unused);
+    void Stop();
     // volume from 0 to 1 on the engine's volume curve, as the master volume.
-    QavErrorCode SetVolume(float volume);
-    QavErrorCode Close();
+    void SetVolume(float volume);
+    void Close();
 
     bool HasSegment() const { return segment_ != 0; }
 

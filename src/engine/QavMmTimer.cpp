@@ -17,10 +17,9 @@ bool QAV_MMTIMER::Start(uint32_t delayMs, uint32_t resolutionMs, uint32_t argume
     return timerId_ != 0;
 }
 
-bool QAV_MMTIMER::Stop() {
+void QAV_MMTIMER::Stop() {
     if (timerId_ != 0) platform::timers::Kill(timerId_);
     timerId_ = 0;
-    return true;
 }
 
 void QAV_MMTIMER::TimerProc(void* self) {

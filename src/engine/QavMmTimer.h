@@ -14,7 +14,7 @@ public:
 
     // flags: 1 periodic, 0 one shot. Does not stop a timer this object already runs.
     bool Start(uint32_t delayMs, uint32_t resolutionMs, uint32_t argument, Callback callback, uint32_t flags);
-    bool Stop();
+    void Stop();
     bool IsRunning() const { return timerId_ != 0; }
 
 private:

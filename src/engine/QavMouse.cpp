@@ -12,6 +12,13 @@ bool mouseReady = false;
 
 int32_t Clamp(int32_t v, int32_t hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 
+// One button's flags from whether it is held; a read that finds it up marks it released.
+void ReadButton(bool held, uint8_t& down, uint8_t& up, uint8_t& released) {
+    down = held ? 1 : 0;
+    up = held ? 0 : 1;
+    if (!held) released = 1;
+}
+
 }  // namespace
 
 bool InitMouse() {
@@ -25,10 +32,7 @@ bool InitMouse() {
     return true;
 }
 
-bool ShutdownMouse() {
-    mouseReady = false;
-    return true;
-}
+void ShutdownMouse() { mouseReady = false; }
 
 bool ReadMouse() {
     if (!mouseReady) return false;
@@ -42,21 +46,7 @@ bool ReadMouse() {
         MouseState.MouseX = x;
         MouseState.MouseY = y;
     }
-    if (state.leftDown) {
-        MouseState.LeftUp = 0;
-        MouseState.LeftDown = 1;
-    } else {
-        MouseState.LeftUp = 1;
-        MouseState.LeftDown = 0;
-        MouseState.LeftReleased = 1;
-    }
-    if (state.rightDown) {
-        MouseState.RightDown = 1;
-        MouseState.RightUp = 0;
-    } else {
-        MouseState.RightDown = 0;
-        MouseState.RightUp = 1;
-        MouseState.RightReleased = 1;
-    }
+    ReadButton(state.leftDown, MouseState.LeftDown, MouseState.LeftUp, MouseState.LeftReleased);
+    ReadButton(state.rightDown, MouseState.RightDown, MouseState.RightUp, MouseState.RightReleased);
     return true;
 }

@@ -28,7 +28,7 @@ constexpr int32_t QAV_MOUSE_MAX_Y = 767;
 // Makes the mouse readable, starts the pointer at the platform's pointer position (clamped to the screen)
 // and sets up the cursor (InitCursor); false when the cursor cannot be set up.
 bool InitMouse();
-bool ShutdownMouse();
+void ShutdownMouse();
 // One read of the pointer and the buttons from the platform's current input state. False (nothing
 // changed) while the mouse is not initialised.
 bool ReadMouse();

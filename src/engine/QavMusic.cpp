@@ -66,7 +66,7 @@ QavErrorCode QAV_MUSIC::SetVolume(float volume) {
     return QAV_OK;
 }
 
-QavErrorCode QAV_MUSIC::Close() {
+void QAV_MUSIC::Close() {
     if (playing_) {
         StopVoice();
         playing_ = 0;
@@ -76,7 +76,6 @@ QavErrorCode QAV_MUSIC::Close() {
     decoder_.Close();
     pending_ = {};
     pendingFrame_ = 0;
-    return QAV_OK;
 }
 
 void QAV_MUSIC::StartVoice() {

@@ -35,7 +35,7 @@ public:
     // volume from 0 (silent) to 1 (full), on the engine's volume curve.
     QavErrorCode SetVolume(float volume);
     // Stops and releases the decoder and the voice; the open flag stays as it was.
-    QavErrorCode Close();
+    void Close();
 
     bool IsOpen() const { return open_ != 0; }
     bool IsPlaying() const { return playing_ != 0; }

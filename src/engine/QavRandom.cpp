@@ -4,9 +4,8 @@
 
 QAV_RANDOM GameRandom;
 
-bool QAV_RANDOM::Randomize() {
+void QAV_RANDOM::Randomize() {
     platform::rand15::Seed(static_cast<uint32_t>(std::time(nullptr)));
-    return true;
 }
 
 void QAV_RANDOM::Seed(uint32_t seed) { platform::rand15::Seed(seed); }

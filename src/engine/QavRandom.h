@@ -33,7 +33,7 @@ private:
 class QAV_RANDOM {
 public:
     // Seeds from the calendar clock in seconds.
-    bool Randomize();
+    void Randomize();
     // Seeds with a fixed value: tests, the world runner and the play-test driver.
     void Seed(uint32_t seed);
 

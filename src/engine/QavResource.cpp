@@ -135,10 +135,9 @@ void QAV_RESOURCE::CloseLocked() {
     directoryStart_ = 0;
 }
 
-QavErrorCode QAV_RESOURCE::Close() {
+void QAV_RESOURCE::Close() {
     std::lock_guard<std::mutex> lock(mutex_);
     CloseLocked();
-    return QAV_OK;
 }
 
 QavErrorCode QAV_RESOURCE::GetCount(uint32_t& count) const {

@@ -68,7 +68,7 @@ public:
     // Loads the entry into the image in the display's format, with its colour key, frame size and default
     // position, and records the entry as the image's reload source. On failure the image is left empty.
     QavErrorCode LoadImage(QAV_2D& display, cQavImage& image, int32_t index);
-    QavErrorCode Close();
+    void Close();
 
 private:
     // Checks the header and the directory of the file just opened.

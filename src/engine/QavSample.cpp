@@ -1,5 +1,6 @@
 #include "engine/QavSample.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -19,6 +20,22 @@ bool IsPlayableFormat(const QAV_WAVEFILE& reader) {
     return reader.FormatTag() == 1 && (bits == 8 || bits == 16) && (channels == 1 || channels == 2) &&
            reader.BlockAlign() == static_cast<uint32_t>(channels) * (bits / 8u) &&
            reader.SamplesPerSecond() >= kMinFrequency && reader.SamplesPerSecond() <= kMaxFrequency;
+}
+
+// A voice setting the platform took is kept; one it did not take (or without a voice) is the buffer error.
+template <typename T>
+QavErrorCode Applied(bool taken, T& setting, T value) {
+    if (!taken) return QAV_ERR_SOUND_BUFFER;
+    setting = value;
+    return QAV_OK;
+}
+
+// A kept voice setting, while there is a voice.
+template <typename T>
+QavErrorCode ReadBack(bool hasVoice, const T& setting, T& out) {
+    if (!hasVoice) return QAV_ERR_SOUND_BUFFER;
+    out = setting;
+    return QAV_OK;
 }
 
 // Reads the whole data as 16-bit samples; false when the file delivers less than its data size.
@@ -131,34 +148,18 @@ QavErrorCode QAV_SAMPLE::SetVolume(float v) {
 }
 
 QavErrorCode QAV_SAMPLE::SetFrequency(uint32_t hertz) {
-    if (voice_ == 0) return QAV_ERR_SOUND_BUFFER;
-    if (hertz < kMinFrequency) hertz = kMinFrequency;
-    if (hertz > kMaxFrequency) hertz = kMaxFrequency;
-    if (!platform::audio::SetRate(voice_, static_cast<int>(hertz))) return QAV_ERR_SOUND_BUFFER;
-    frequency_ = hertz;
-    return QAV_OK;
+    hertz = std::clamp(hertz, kMinFrequency, kMaxFrequency);
+    return Applied(voice_ != 0 && platform::audio::SetRate(voice_, static_cast<int>(hertz)), frequency_, hertz);
 }
 
-QavErrorCode QAV_SAMPLE::GetFrequency(uint32_t& hertz) {
-    if (voice_ == 0) return QAV_ERR_SOUND_BUFFER;
-    hertz = frequency_;
-    return QAV_OK;
-}
+QavErrorCode QAV_SAMPLE::GetFrequency(uint32_t& hertz) { return ReadBack(voice_ != 0, frequency_, hertz); }
 
 QavErrorCode QAV_SAMPLE::SetPan(int32_t pan) {
-    if (voice_ == 0) return QAV_ERR_SOUND_BUFFER;
-    if (pan < qav_volume::kPanLeft) pan = qav_volume::kPanLeft;
-    if (pan > qav_volume::kPanRight) pan = qav_volume::kPanRight;
-    if (!platform::audio::SetPan(voice_, qav_volume::PanToBalance(pan))) return QAV_ERR_SOUND_BUFFER;
-    pan_ = pan;
-    return QAV_OK;
+    pan = std::clamp(pan, qav_volume::kPanLeft, qav_volume::kPanRight);
+    return Applied(voice_ != 0 && platform::audio::SetPan(voice_, qav_volume::PanToBalance(pan)), pan_, pan);
 }
 
-QavErrorCode QAV_SAMPLE::GetPan(int32_t& pan) {
-    if (voice_ == 0) return QAV_ERR_SOUND_BUFFER;
-    pan = pan_;
-    return QAV_OK;
-}
+QavErrorCode QAV_SAMPLE::GetPan(int32_t& pan) { return ReadBack(voice_ != 0, pan_, pan); }
 
 QavErrorCode QAV_SAMPLE::SetPosition(int32_t byteOffset) {
     if (voice_ == 0) return QAV_ERR_SOUND_BUFFER;
@@ -176,7 +177,7 @@ QavErrorCode QAV_SAMPLE::GetPosition(uint32_t& playCursor) {
     return QAV_OK;
 }
 
-QavErrorCode QAV_SAMPLE::Release() {
+void QAV_SAMPLE::Release() {
     KillTimer();
     if (voice_ != 0) {
         platform::audio::Stop(voice_);
@@ -185,5 +186,4 @@ QavErrorCode QAV_SAMPLE::Release() {
     voice_ = 0;
     frames_ = 0;
     playing_ = false;
-    return QAV_OK;
 }

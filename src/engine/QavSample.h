@@ -36,8 +36,8 @@ public:
     QavErrorCode GetPan(int32_t& pan);
     QavErrorCode SetPosition(int32_t byteOffset);  // negative gives 0; past the data is refused
     QavErrorCode GetPosition(uint32_t& playCursor);
-    // Stops and releases the buffer; the loaded mark stays. 0.
-    QavErrorCode Release();
+    // Stops and releases the buffer; the loaded mark stays.
+    void Release();
 
     bool HasBuffer() const { return voice_ != 0; }
     bool IsLoaded() const { return loaded_; }

@@ -20,20 +20,18 @@ bool QAV_SLIDER::Init(QAV_2D* display, cQavImage* buttonImage1, cQavImage* butto
     return true;
 }
 
-bool QAV_SLIDER::SetRange(int32_t min, int32_t max) {
+void QAV_SLIDER::SetRange(int32_t min, int32_t max) {
     min_ = min;
     max_ = max;
     value_ = min;
-    return true;
 }
 
 // The product keeps 32 bits, as a screen reading it expects.
 void QAV_SLIDER::UpdateScaled() { scaledValue_ = static_cast<int32_t>(int64_t(value_) * scale_); }
 
-bool QAV_SLIDER::SetScale(int32_t factor) {
+void QAV_SLIDER::SetScale(int32_t factor) {
     scale_ = factor;
     UpdateScaled();
-    return true;
 }
 
 void QAV_SLIDER::MoveKnob(int32_t x) {
@@ -41,16 +39,15 @@ void QAV_SLIDER::MoveKnob(int32_t x) {
     knob_.SetPosition(knobX_, knobY_);
 }
 
-bool QAV_SLIDER::SetTrack(int32_t xMin, int32_t xMax, int32_t y) {
+void QAV_SLIDER::SetTrack(int32_t xMin, int32_t xMax, int32_t y) {
     trackXMin_ = xMin;
     trackXMax_ = xMax;
     knobY_ = y;
     trackLength_ = xMax - xMin;
     MoveKnob(xMin);
-    return true;
 }
 
-bool QAV_SLIDER::SetValue(int32_t value) {
+void QAV_SLIDER::SetValue(int32_t value) {
     int32_t x = trackXMin_;
     if (max_ != min_) {
         const int64_t percent = (int64_t(value) - min_) * 100 / (int64_t(max_) - min_);
@@ -59,18 +56,15 @@ bool QAV_SLIDER::SetValue(int32_t value) {
     value_ = value;
     UpdateScaled();
     MoveKnob(x);
-    return true;
 }
 
-bool QAV_SLIDER::SetSwitchMode(uint8_t on) {
+void QAV_SLIDER::SetSwitchMode(uint8_t on) {
     switchMode_ = on;
-    return true;
 }
 
-bool QAV_SLIDER::SetSwitch(uint8_t on) {
+void QAV_SLIDER::SetSwitch(uint8_t on) {
     switchOn_ = on;
     MoveKnob(on == 1 ? trackXMin_ : trackXMax_);
-    return true;
 }
 
 bool QAV_SLIDER::PressTaken(uint8_t leftDown) {

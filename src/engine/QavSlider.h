@@ -29,15 +29,15 @@ public:
     // is let go.
     bool Init(QAV_2D* display, cQavImage* buttonImage1, cQavImage* buttonImage2, cQavImage* knobImage);
     // value = min; the knob and the scaled value are left as they are.
-    bool SetRange(int32_t min, int32_t max);
-    bool SetScale(int32_t factor);
+    void SetRange(int32_t min, int32_t max);
+    void SetScale(int32_t factor);
     // The knob's left edge runs from xMin to xMax; its top edge is y. The knob goes to xMin.
-    bool SetTrack(int32_t xMin, int32_t xMax, int32_t y);
+    void SetTrack(int32_t xMin, int32_t xMax, int32_t y);
     // Places the knob in whole-percent steps of the track (one of 101 positions).
-    bool SetValue(int32_t value);
-    bool SetSwitchMode(uint8_t on);
+    void SetValue(int32_t value);
+    void SetSwitchMode(uint8_t on);
     // 1 puts the knob at the left end, 0 at the right end.
-    bool SetSwitch(uint8_t on);
+    void SetSwitch(uint8_t on);
     // While the button is down and the pointer lies in the knob's band (its height moved 5 pixels down,
     // the track widened by 14 pixels and the knob's width), the knob follows the pointer, unless another
     // slider holds the press. True when it did; the press is then this slider's.

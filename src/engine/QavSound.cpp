@@ -9,8 +9,7 @@ QavErrorCode QAV_SOUND::Open(platform::audio::Backend backend) {
     return QAV_OK;
 }
 
-QavErrorCode QAV_SOUND::Close() {
+void QAV_SOUND::Close() {
     if (open_) platform::audio::Close();
     open_ = false;
-    return QAV_OK;
 }

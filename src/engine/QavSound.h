@@ -13,8 +13,8 @@ public:
 
     // Opens the output on the real device or on the null device (headless runs); 0 or QAV_ERR_DEVICE.
     QavErrorCode Open(platform::audio::Backend backend);
-    // Closes the output when this device opened it; 0.
-    QavErrorCode Close();
+    // Closes the output when this device opened it.
+    void Close();
     bool IsOpen() const { return open_ && platform::audio::IsOpen(); }
 
 private:

@@ -146,12 +146,11 @@ void QAV_STREAM::Stop() {
     playing_ = 0;
 }
 
-bool QAV_STREAM::Close() {
+void QAV_STREAM::Close() {
     Stop();
     platform::audio::DestroyVoice(voice_);
     voice_ = 0;
     delete reader_;
     reader_ = nullptr;
     primed_ = 0;
-    return true;
 }

@@ -23,7 +23,7 @@ public:
     // Starts, or starts again, from the beginning of the file.
     void Play();
     void Stop();
-    bool Close();
+    void Close();
 
     bool IsPlaying() const { return playing_ != 0; }
     bool IsPrimed() const { return primed_ != 0; }

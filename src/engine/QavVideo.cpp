@@ -56,14 +56,12 @@ void WaitUntil(uint32_t start, int64_t timeMs, VideoSound& sound) {
 
 }  // namespace
 
-QavErrorCode QAV_VIDEO::PlayFullScreen(const char* fileName, void*, void*, int, int) {
+void QAV_VIDEO::PlayFullScreen(const char* fileName, void*, void*, int, int) {
     PlayFile(fileName, Area::FullScreen);
-    return QAV_OK;
 }
 
-QavErrorCode QAV_VIDEO::Play(const char* fileName, void*, void*) {
+void QAV_VIDEO::Play(const char* fileName, void*, void*) {
     PlayFile(fileName, Area::View);
-    return QAV_OK;
 }
 
 void QAV_VIDEO::PlayFile(const char* fileName, Area area) {

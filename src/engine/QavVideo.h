@@ -15,10 +15,9 @@ public:
     QAV_VIDEO() = default;
     virtual ~QAV_VIDEO() = default;
 
-    // The window and instance handles of the callers are not needed: the program has one window. Both
-    // plays return 0 in every case.
-    QavErrorCode PlayFullScreen(const char* fileName, void* ownerWindow, void* instance, int width, int height);
-    QavErrorCode Play(const char* fileName, void* ownerWindow, void* instance);
+    // The window and instance handles of the callers are not needed: the program has one window.
+    void PlayFullScreen(const char* fileName, void* ownerWindow, void* instance, int width, int height);
+    void Play(const char* fileName, void* ownerWindow, void* instance);
 
 private:
     enum class Area { FullScreen, View };

@@ -60,13 +60,12 @@ bool InitSounds() {
     return true;
 }
 
-bool FreeSounds() {
+void FreeSounds() {
     for (uint32_t id = 0; id <= SOUND_ID_COUNT; ++id) SoundSlots[id].sample.Release();
     // The music players play through the same output: they end with it.
     for (QAV_MUSIC& track : MusicTracks) track.Close();
     MusicAvailable = 0;
     SoundDevice.Close();
-    return true;
 }
 
 bool PlaySound(uint32_t soundId, uint8_t loop) {

@@ -58,7 +58,7 @@ bool OpenAudioOutput();
 // the device cannot be opened.
 bool InitSounds();
 // Releases every effect and closes the sound device.
-bool FreeSounds();
+void FreeSounds();
 // True when the effect plays; a file that cannot be loaded is skipped (and tried again at the next play).
 bool PlaySound(uint32_t soundId, uint8_t loop);
 // Stops a loaded effect; false when it was never loaded or the stop failed.

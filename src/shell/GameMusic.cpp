@@ -65,44 +65,40 @@ bool InitMusic() {
     return true;
 }
 
-bool CloseMusic() {
+void CloseMusic() {
     MusicFade.timer.Stop();
-    if (!MusicPlays()) return true;
+    if (!MusicPlays()) return;
     for (uint32_t track : {0u, 1u, 3u, 2u, 4u}) MusicTracks[track].Stop();
-    return true;
 }
 
-bool PlayMusic(uint32_t track) {
-    if (!MusicPlays() || track >= MUSIC_TRACK_COUNT) return true;
+void PlayMusic(uint32_t track) {
+    if (!MusicPlays() || track >= MUSIC_TRACK_COUNT) return;
     if (!MusicTracks[track].IsPlaying()) {
         // Kept just audible at volume 0, as the options screen's music slider sets it.
         const float volume = float(MusicLevel()) / 16.0f;
         MusicTracks[track].SetVolume(volume < 0.02f ? 0.02f : volume);
     }
     MusicTracks[track].Play(0);
-    return true;
 }
 
-bool MusicKeepAlive() {
-    if (!MusicPlays() || CurrentTrack >= MUSIC_TRACK_COUNT) return true;
+void MusicKeepAlive() {
+    if (!MusicPlays() || CurrentTrack >= MUSIC_TRACK_COUNT) return;
     const int64_t length = kRotationSeconds[CurrentTrack];
-    if (length == 0 || PositionSeconds(CurrentTrack) < length) return true;
+    if (length == 0 || PositionSeconds(CurrentTrack) < length) return;
     const uint32_t next = kRotationTracks[GameRandom.RandomRange(1, 3) - 1];
     // The tracks run on past their rotation length: the old one must not go on under the new one.
     if (next != CurrentTrack) MusicTracks[CurrentTrack].Stop();
     CurrentTrack = next;
     MusicTracks[CurrentTrack].Restart();
-    return true;
 }
 
-bool RestartTrack03() {
-    if (!MusicPlays()) return true;
+void RestartTrack03() {
+    if (!MusicPlays()) return;
     if (PositionSeconds(MUSIC_WEEK_SUMMARY) >= kWeekSummaryRewindSeconds) MusicTracks[MUSIC_WEEK_SUMMARY].Restart();
-    return true;
 }
 
-bool MusicCrossfade(uint32_t from, uint32_t to) {
-    if (!MusicPlays() || from >= MUSIC_TRACK_COUNT || to >= MUSIC_TRACK_COUNT) return true;
+void MusicCrossfade(uint32_t from, uint32_t to) {
+    if (!MusicPlays() || from >= MUSIC_TRACK_COUNT || to >= MUSIC_TRACK_COUNT) return;
     if (MusicFade.timer.IsRunning()) SettleCrossfade();
     MusicFade.outTrack = from;
     MusicFade.inTrack = to;
@@ -111,7 +107,6 @@ bool MusicCrossfade(uint32_t from, uint32_t to) {
     MusicFade.timer.Start(MUSIC_FADE_TICK_MS, kFadeResolutionMs, 0, &MusicCrossfadeTick, kPeriodic);
     SetLevel(to, 0);
     MusicTracks[to].Play(0);
-    return true;
 }
 
 void MusicCrossfadeTick(uint32_t) {

@@ -37,16 +37,16 @@ extern MusicFadeRecord MusicFade;
 // Opens the five tracks in order; true only when all five opened.
 bool InitMusic();
 // Ends a running crossfade and stops the tracks.
-bool CloseMusic();
+void CloseMusic();
 // Starts a track (from where it stands) at the music volume.
-bool PlayMusic(uint32_t track);
+void PlayMusic(uint32_t track);
 // Moves the in-game rotation on to a track drawn at random among 0, 1 and 3, from its beginning, once the
 // current one has played its length; the old track is stopped.
-bool MusicKeepAlive();
+void MusicKeepAlive();
 // Rewinds the week-summary track when it has played 56 seconds or more; otherwise it goes on from there.
-bool RestartTrack03();
+void RestartTrack03();
 // Fades `from` out and `to` in, one sixteenth every 80 ms, then stops `from`. A crossfade still running is
 // settled first: its outgoing track stopped, its incoming track at the music volume.
-bool MusicCrossfade(uint32_t from, uint32_t to);
+void MusicCrossfade(uint32_t from, uint32_t to);
 // One step of the crossfade; the crossfade timer calls it.
 void MusicCrossfadeTick(uint32_t argument);

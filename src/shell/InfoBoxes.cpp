@@ -197,7 +197,7 @@ void DrawStoreBox(int32_t x, int32_t y, const StoreBox& box) {
     if (box.fill >= 0) DrawStoreBar(x, y, kLeftBar, box.fill, FillColour(box.fill));
 }
 
-bool FleetBox(int32_t x, int32_t y, const FleetRecord* fleet, QAV_BUTTON& prev, QAV_BUTTON& next) {
+void FleetBox(int32_t x, int32_t y, const FleetRecord* fleet, QAV_BUTTON& prev, QAV_BUTTON& next) {
     StoreBox box;
     box.picture = kFleetPicture;
     if (fleet == nullptr || !fleet->exists) {
@@ -212,10 +212,9 @@ bool FleetBox(int32_t x, int32_t y, const FleetRecord* fleet, QAV_BUTTON& prev, 
         box.fill = Percent(fleet->load, fleet->capacity);
     }
     DrawStoreBox(x, y, box);
-    return true;
 }
 
-bool WarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse, QAV_BUTTON& prev,
+void WarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse, QAV_BUTTON& prev,
                   QAV_BUTTON& next) {
     StoreBox box;
     box.picture = kWarehousePicture;
@@ -232,7 +231,6 @@ bool WarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse, QAV_BU
         box.fill = Percent(warehouse->load, warehouse->capacity);
     }
     DrawStoreBox(x, y, box);
-    return true;
 }
 
 }  // namespace
@@ -240,23 +238,23 @@ bool WarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse, QAV_BU
 BarColour ConditionColour(int32_t percent) { return ColourOf(kConditionScale, percent); }
 BarColour FillColour(int32_t percent) { return ColourOf(kFillScale, percent); }
 
-bool DrawFleetBox(int32_t x, int32_t y, const FleetRecord* fleet) {
-    return FleetBox(x, y, fleet, PrevButton, NextButton);
+void DrawFleetBox(int32_t x, int32_t y, const FleetRecord* fleet) {
+    FleetBox(x, y, fleet, PrevButton, NextButton);
 }
 
-bool DrawFleetBox2(int32_t x, int32_t y, const FleetRecord* fleet) {
-    return FleetBox(x, y, fleet, TargetPrevButton, TargetNextButton);
+void DrawFleetBox2(int32_t x, int32_t y, const FleetRecord* fleet) {
+    FleetBox(x, y, fleet, TargetPrevButton, TargetNextButton);
 }
 
-bool DrawWarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse) {
-    return WarehouseBox(x, y, warehouse, PrevButton, NextButton);
+void DrawWarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse) {
+    WarehouseBox(x, y, warehouse, PrevButton, NextButton);
 }
 
-bool DrawWarehouseBox2(int32_t x, int32_t y, const WarehouseRecord* warehouse) {
-    return WarehouseBox(x, y, warehouse, TargetPrevButton, TargetNextButton);
+void DrawWarehouseBox2(int32_t x, int32_t y, const WarehouseRecord* warehouse) {
+    WarehouseBox(x, y, warehouse, TargetPrevButton, TargetNextButton);
 }
 
-bool DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseRecord* enterprise) {
+void DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseRecord* enterprise) {
     StoreBox box;
     box.pictureX = kEnterprisePictureX;
     if (enterprise == nullptr || !enterprise->used) {
@@ -278,7 +276,6 @@ bool DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseR
         box.fill = Percent(enterprise->storedAmount, At(enterprise->storeCapacity, level));
     }
     DrawStoreBox(x, y, box);
-    return true;
 }
 
 bool DrawFleetDetailBox(int32_t x, int32_t y, const EncounterRecord& encounter) {
@@ -308,15 +305,13 @@ void DrawStrengthBar(int32_t x, int32_t y, int32_t value, int64_t maximum) {
 
 }  // namespace
 
-bool DrawFleetHullBar(int32_t x, int32_t y, int32_t value) {
+void DrawFleetHullBar(int32_t x, int32_t y, int32_t value) {
     const FleetRecord* fleet = Houses[CurrentPlayer % HOUSE_COUNT].GetFleet(uint32_t(EncounterFleet));
     DrawStrengthBar(x, y, value, fleet ? fleet->maxHull : 0);
-    return true;
 }
 
-bool DrawHouseBar(int32_t x, int32_t y, int32_t value) {
+void DrawHouseBar(int32_t x, int32_t y, int32_t value) {
     DrawStrengthBar(x, y, value, EncounterRecords[CurrentPlayer % HOUSE_COUNT].opponentStartStrength);
-    return true;
 }
 
 bool DrawEnterpriseLine(int32_t x, int32_t y, int32_t mode, const EnterpriseRecord& enterprise) {
@@ -358,7 +353,7 @@ void DrawGraphBar(int64_t left, int32_t bottomY, int64_t value, int32_t maximum,
 
 }  // namespace
 
-bool DrawHistoryGraph(int32_t x, int32_t bottomY) {
+void DrawHistoryGraph(int32_t x, int32_t bottomY) {
     const uint8_t house = CurrentPlayer % HOUSE_COUNT;
     const PlayerRecord& record = Houses[house];
     // Only the weeks played have a history; the rest of the span stays empty.
@@ -373,15 +368,13 @@ bool DrawHistoryGraph(int32_t x, int32_t bottomY) {
         DrawGraphBar(left, bottomY, points, GraphPointsMax, kPointsColour);
         DrawGraphBar(left + kMoneyBarX, bottomY, money, GraphMoneyMax, kMoneyColour);
     }
-    return true;
 }
 
-bool DrawClippedImage(int32_t x, int32_t y, int32_t width) {
+void DrawClippedImage(int32_t x, int32_t y, int32_t width) {
     cQavImage& bar = ImageTable[kProgressBarPicture];
     const int32_t columns = std::clamp(width, 0, bar.width);
     if (columns > 0)
         DrawPart(bar, QavRect{0, 0, columns, bar.height}, QavRect{x, y, x + columns, y + bar.height});
-    return true;
 }
 
 bool DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton) {

@@ -40,23 +40,23 @@ BarColour FillColour(int32_t percent);
 
 // fleet, warehouse or enterprise null (or a record that holds none): the empty box. The boxes place and
 // draw their arrow buttons; the second forms use the target pair.
-bool DrawFleetBox(int32_t x, int32_t y, const FleetRecord* fleet);
-bool DrawFleetBox2(int32_t x, int32_t y, const FleetRecord* fleet);
-bool DrawWarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse);
-bool DrawWarehouseBox2(int32_t x, int32_t y, const WarehouseRecord* warehouse);
-bool DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseRecord* enterprise);
+void DrawFleetBox(int32_t x, int32_t y, const FleetRecord* fleet);
+void DrawFleetBox2(int32_t x, int32_t y, const FleetRecord* fleet);
+void DrawWarehouseBox(int32_t x, int32_t y, const WarehouseRecord* warehouse);
+void DrawWarehouseBox2(int32_t x, int32_t y, const WarehouseRecord* warehouse);
+void DrawEnterpriseBox(int32_t x, int32_t y, int32_t category, const EnterpriseRecord* enterprise);
 // The opponent's box of the sea fight; false, drawing nothing, unless the encounter was rolled.
 bool DrawFleetDetailBox(int32_t x, int32_t y, const EncounterRecord& encounter);
 // The sea fight's strength bars: the current house's fleet in slot EncounterFleet against its maximum hull,
 // the opponent against its start strength; no bar without a maximum.
-bool DrawFleetHullBar(int32_t x, int32_t y, int32_t value);
-bool DrawHouseBar(int32_t x, int32_t y, int32_t value);
+void DrawFleetHullBar(int32_t x, int32_t y, int32_t value);
+void DrawHouseBar(int32_t x, int32_t y, int32_t value);
 // mode 1: a type not yet built.
 bool DrawEnterpriseLine(int32_t x, int32_t y, int32_t mode, const EnterpriseRecord& enterprise);
 // The current house's points and money per week from GraphFirstDate to GraphEndDate, bars upwards from
 // bottomY, 17 pixels per week; weeks not played (yet) stay empty.
-bool DrawHistoryGraph(int32_t x, int32_t bottomY);
+void DrawHistoryGraph(int32_t x, int32_t bottomY);
 // The first width columns of the progress bar picture at (x, y).
-bool DrawClippedImage(int32_t x, int32_t y, int32_t width);
+void DrawClippedImage(int32_t x, int32_t y, int32_t width);
 // A frame of the given height; withButton: NewsOkButton placed in its top right corner and drawn.
 bool DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton);

@@ -74,11 +74,10 @@ uint32_t HandleHotkeys() {
     return CurrentState;
 }
 
-bool EndFrame() {
+void EndFrame() {
     QuitDialog_Draw();
     DrawCursor();
     if (TooltipVisible) DrawTooltip();
     Display.Flip(0);
     FinishFrameTrace();
-    return true;
 }

@@ -35,4 +35,4 @@ extern uint8_t EscapeNeedsRelease;
 uint32_t HandleHotkeys();
 
 // The end of every Draw: the quit dialog, the cursor sprite, the tooltip, then the page flip.
-bool EndFrame();
+void EndFrame();

@@ -161,7 +161,7 @@ int32_t ContentXAt(int32_t x) { return ContentX + x; }
 
 PlayerRecord& PanelHouse() { return Houses[CurrentPlayer % HOUSE_COUNT]; }
 
-bool ApplyPanelLayout() {
+void ApplyPanelLayout() {
     const PanelSide& side = SettingsBlock.PanelOnLeft ? kLeftSide : kRightSide;
     PanelX = side.panelX;
     ContentX = side.contentX;
@@ -172,7 +172,6 @@ bool ApplyPanelLayout() {
         laidOutSide = &side;
         MovePanelToItsSide();
     }
-    return true;
 }
 
 bool InitSidePanel() {
@@ -210,7 +209,7 @@ void BindRingPlace(int32_t index, uint32_t image) {
 
 uint32_t RingPlaceImage(int32_t index) { return index >= 0 && index < RING_PLACES ? RingImages[index] : 0; }
 
-bool SetupSidePanel(uint32_t state) {
+void SetupSidePanel(uint32_t state) {
     ReturnState = state;
     for (const PanelButton& b : kPanelButtons) BindPanelButton(b);
 
@@ -226,7 +225,6 @@ bool SetupSidePanel(uint32_t state) {
     for (const AnimationPlace* place : kAnimations)
         if (!place->anim->IsPlaying()) BindAnimation(*place);
     PlacePanelPictures();
-    return true;
 }
 
 void StartMoneyAnimation() { StartOnce(kMoneyAnimation); }

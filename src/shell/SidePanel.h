@@ -48,22 +48,22 @@ extern const PanelPoint RING_PLACE_POSITIONS[RING_PLACES];
 
 // PanelX, ContentX and the panel picture's rectangles from the panel side of the settings. When the side
 // has changed, what the last set-up bound (buttons, ring, animations, pictures) moves there with it, so a
-// screen that keeps the panel of the screen before it (the statistics, the chronicle) shows it whole; true.
-bool ApplyPanelLayout();
+// screen that keeps the panel of the screen before it (the statistics, the chronicle) shows it whole.
+void ApplyPanelLayout();
 // Once at world set-up: the layout, and the city picture and emblem placed; false when the panel picture,
 // the city pictures or the emblems are not loaded.
 bool InitSidePanel();
 // Places the picture centred in the main view (halves rounded down); nothing for a number outside the table.
 void CenterImageInView(uint32_t image);
 // The panel's set-up for a screen: ReturnState := state, its buttons, the ring's pictures of the state's
-// group, the animations not playing bound afresh, the arms, city, weather and event pictures; true. A
+// group, the animations not playing bound afresh, the arms, city, weather and event pictures. A
 // state outside every screen group leaves the ring as it is.
-bool SetupSidePanel(uint32_t state);
+void SetupSidePanel(uint32_t state);
 // The picture bound to RingButtons[index] (0 while unbound or for an index outside 0 to 7).
 uint32_t RingPlaceImage(int32_t index);
 // Draws the whole panel and the view picture of the current state into the back buffer; each fleet's icon
-// stands over its own slot's pick area, so a gap between fleets stays empty. True.
-bool DrawSidePanel();
+// stands over its own slot's pick area, so a gap between fleets stays empty.
+void DrawSidePanel();
 void DrawPointsCounter();
 void DrawMoneyCounter();
 // The end-of-turn button (on every screen), then, when enabled, the statistics and chronicle buttons;

@@ -79,7 +79,7 @@ void DrawFleetIcons() {
 
 }  // namespace
 
-bool DrawSidePanel() {
+void DrawSidePanel() {
     for (uint32_t frame : kFramesUnder) Blit(frame);
     Blit(PANEL_PICTURE);
     for (const ViewPicture& view : kViewPictures)
@@ -109,7 +109,6 @@ bool DrawSidePanel() {
     PointsAnim.UpdateAndDraw(BackBuffer);
     NewsAnim.UpdateAndDraw(BackBuffer);
     DrawFleetIcons();
-    return true;
 }
 
 void DrawPointsCounter() { DrawCounter(PanelHouse().points, PlayerRecord::kMaxPoints, kPointsFirstX); }

@@ -93,11 +93,11 @@ bool EngineInit() {
         return FailStartup("MAX_QAV_IMAGES exceeded !");
     BindCursor(Display, ImageTable, ResourceArchive);
     if (!InitMouse()) return FailStartup("Direct Input failed (Mouse) !");
-    if (!InitKeyboard()) return FailStartup("Direct Input failed (Keyboard) !");
+    InitKeyboard();
     return true;
 }
 
-bool EngineShutdown() {
+void EngineShutdown() {
     SaveSettings();
     CloseMusic();
     FreeSounds();
@@ -113,7 +113,6 @@ bool EngineShutdown() {
     WorkImage.Release();
     Display.Close();
     FreeStringTable();
-    return true;
 }
 
 bool StartProgram(const ProgramPlatform& platform) {

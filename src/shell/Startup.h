@@ -25,8 +25,8 @@ bool TestDirectX();
 // Starts the engine: random numbers, sound effects, music, display and mode, picture archive, mouse and
 // keyboard; a failure shows its box and gives false (a music failure only switches the music off).
 bool EngineInit();
-// Stops the engine in order and writes the settings file; true.
-bool EngineShutdown();
+// Stops the engine in order and writes the settings file.
+void EngineShutdown();
 
 // The program up to its main loop: the window "KARVEL", the checks, the start-up videos when there is no
 // valid settings file, the engine, the game initialisation. False when start-up failed (what had started is

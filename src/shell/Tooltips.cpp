@@ -155,7 +155,7 @@ bool ShowColumnTooltips(int32_t category) {
     return false;
 }
 
-bool ShowCardTooltips(bool lower) {
+void ShowCardTooltips(bool lower) {
     constexpr int32_t kCardWidth = 80, kFirstCardX = 151;
     const int32_t top = lower ? 541 : 458, bottom = lower ? 621 : 538;
     PlayerRecord& house = Houses[CurrentPlayer % HOUSE_COUNT];
@@ -167,5 +167,4 @@ bool ShowCardTooltips(bool lower) {
             ShowTooltip(TOOLTIP_FIRST_CITY + uint32_t(loan->city), MouseState.MouseX - 60, MouseState.MouseY);
         left += kCardWidth;
     }
-    return true;
 }

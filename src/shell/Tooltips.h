@@ -30,5 +30,5 @@ void DrawTooltip();
 // The market trade screen's six goods rows of a category (its selected one): the first under the pointer
 // asks for its good's tooltip at (pointer x - 60, pointer y); true when the pointer lies on a row.
 bool ShowColumnTooltips(int32_t category);
-// The bank's loan cards, upper or lower row: a card under the pointer asks for its city's tooltip; true.
-bool ShowCardTooltips(bool lower);
+// The bank's loan cards, upper or lower row: a card under the pointer asks for its city's tooltip.
+void ShowCardTooltips(bool lower);

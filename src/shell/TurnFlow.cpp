@@ -41,7 +41,7 @@ uint32_t EndTurn() {
     return STATE_WEEK_SUMMARY;
 }
 
-bool NextHouseTurn() {
+void NextHouseTurn() {
     CurrentPlayer = WaitingHumanHouse;
     PlayerRecord& h = Houses[CurrentPlayer];
     PromotionPending = h.RaiseRank() ? 1 : 0;
@@ -49,7 +49,6 @@ bool NextHouseTurn() {
     DrawCityMarkers(CurrentPlayer);
     CurrentState = PromotionPending && StateHasScreen(STATE_PROMOTION) ? STATE_PROMOTION : STATE_TOWN;
     ScreenNeedsInit = 1;
-    return true;
 }
 
 bool FindIdleHumanFleet() {

@@ -29,8 +29,8 @@ uint32_t EndTurn();
 // Gives the turn to WaitingHumanHouse on the main thread: it becomes CurrentPlayer, rises in rank when its
 // points allow (PromotionPending := 1, else 0), its known cities are revealed by rank and the sea map's
 // markers drawn for it; then ScreenNeedsInit and CurrentState := the promotion screen (54) when it rose and
-// that screen exists, else the town (51). True.
-bool NextHouseTurn();
+// that screen exists, else the town (51).
+void NextHouseTurn();
 
 // True when an active human house has a fleet in port; WaitingHumanHouse := the first such house.
 bool FindIdleHumanFleet();

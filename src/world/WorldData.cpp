@@ -83,6 +83,17 @@ bool VariationFits(int64_t base, int32_t percent, int64_t& lowest) {
 
 bool IsIndexBelow(uint32_t v, uint32_t limit) { return v < limit; }
 
+// A city's per-good columns and the range of each of their values.
+struct GoodsColumn {
+    size_t at;
+    Range range;
+};
+constexpr GoodsColumn kCityGoodsColumns[] = {{city::kStockSpread, kStockSpreadRange},
+                                             {city::kBaseStock, kBaseStockRange},
+                                             {city::kBasePrice, kBasePriceRange},
+                                             {city::kProduction, kProductionRange},
+                                             {city::kConsumption, kConsumptionRange}};
+
 bool CityIsValid(const uint8_t* r) {
     int64_t lowest = 0;
     const uint32_t population = QavReadU32(r + city::kPopulation);
@@ -92,12 +103,8 @@ bool CityIsValid(const uint8_t* r) {
         !FiniteWithin(ReadF64(r + city::kSpread), 0.0, kMaxSpreadPercent) ||
         !FiniteWithin(ReadF64(r + city::kTaxBase), 0.0, kMaxTaxBase))
         return false;
-    if (!AllWithin(r + city::kStockSpread, kGoodsCount, kStockSpreadRange) ||
-        !AllWithin(r + city::kBaseStock, kGoodsCount, kBaseStockRange) ||
-        !AllWithin(r + city::kBasePrice, kGoodsCount, kBasePriceRange) ||
-        !AllWithin(r + city::kProduction, kGoodsCount, kProductionRange) ||
-        !AllWithin(r + city::kConsumption, kGoodsCount, kConsumptionRange))
-        return false;
+    for (const GoodsColumn& column : kCityGoodsColumns)
+        if (!AllWithin(r + column.at, kGoodsCount, column.range)) return false;
     for (int c = 0; c < kGoodsCategories; ++c)
         for (int g = 0; g < kGoodsPerCategory; ++g) {
             const int32_t spread = TableEntry(r + city::kStockSpread, c, g);

@@ -32,7 +32,7 @@ protected:
     }
     char Shown(QAV_ANIM& anim) {
         target_.PutPixel(0, 0, 0);
-        EXPECT_TRUE(anim.UpdateAndDraw(target_));
+        anim.UpdateAndDraw(target_);
         uint32_t pixel = 0;
         target_.GetPixel(0, 0, pixel);
         return PictureChar(pixel);

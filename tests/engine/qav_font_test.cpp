@@ -54,7 +54,7 @@ protected:
         strip_ = &MakeStrip(kGlyphs, kCell, true);
         ASSERT_TRUE(font_.Load(display_, *strip_));
         const uint32_t metrics[3] = {5, 3, 2};  // line height, blank width, tab count
-        ASSERT_TRUE(font_.SetMetrics(metrics));
+        font_.SetMetrics(metrics);
         target_ = &NewImage();
         ASSERT_EQ(target_->Create(display_, 240, 24, 0), QAV_OK);
         ASSERT_TRUE(font_.SetTarget(*target_));
@@ -105,8 +105,7 @@ protected:
             records_.push_back(Record(uint32_t(text.size()), uint32_t(data_.size())));
             data_.insert(data_.end(), text.begin(), text.end());
         }
-        ASSERT_TRUE(
-            font_.SetStringTable(records_.data(), uint32_t(records_.size()), data_.data(), data_.size()));
+        font_.SetStringTable(records_.data(), uint32_t(records_.size()), data_.data(), data_.size());
     }
 
     QAV_FONT font_;
@@ -158,7 +157,7 @@ TEST_F(QavFontTest, PenCodesAndGlyphsWithoutCells) {
     };
     for (const auto& c : cases) {
         Clear();
-        EXPECT_TRUE(font_.DrawGlyphs(20, 4, c.codes.data(), int32_t(c.codes.size())));
+        font_.DrawGlyphs(20, 4, c.codes.data(), int32_t(c.codes.size()));
         EXPECT_EQ(Read(4), c.expected) << c.name;
     }
     Clear();
@@ -275,7 +274,7 @@ TEST_F(QavFontTest, TextsOutsideTheTableOrTheDataDrawNothing) {
     BindTexts({{10}, {11, 11}});
     records_.push_back(Record(5, uint32_t(data_.size()) - 2));  // runs past the data
     records_.push_back(Record(0xFFFFFFFFu, 0xFFFFFFFFu));
-    ASSERT_TRUE(font_.SetStringTable(records_.data(), uint32_t(records_.size()), data_.data(), data_.size()));
+    font_.SetStringTable(records_.data(), uint32_t(records_.size()), data_.data(), data_.size());
     for (int32_t id : {-1, 2, 3, 4, 1000}) {
         Clear();
         font_.DrawString(20, 4, id);
@@ -405,9 +404,9 @@ TEST_F(QavFontTest, TargetNeedsASurface) {
     font_.DrawGlyph(20, 4, 10);
     EXPECT_EQ(Read(4), (Layout{{20, 10}})) << "the earlier target is kept";
     EXPECT_TRUE(font_.IsReady());
-    EXPECT_TRUE(font_.ClearReady());
+    font_.ClearReady();
     EXPECT_FALSE(font_.IsReady());
-    EXPECT_TRUE(font_.SetMetrics(nullptr));
+    font_.SetMetrics(nullptr);
     EXPECT_EQ(font_.LineHeight(), 5u) << "null keeps the metrics";
     EXPECT_TRUE(font_.IsReady());
 }

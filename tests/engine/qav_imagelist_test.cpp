@@ -100,10 +100,10 @@ TEST_F(ImageListTest, LoadAndFreeByModeWithTheProgressCount) {
 
     EXPECT_TRUE(list.FreeImages(display_, QAV_FREE_ALL));
     EXPECT_EQ(Loaded(), 0);
-    EXPECT_TRUE(list.Clear());
+    list.Clear();
     EXPECT_EQ(list.Count(), 0u);
     QAV_IMAGELIST never;
-    EXPECT_TRUE(never.Clear());
+    never.Clear();
 }
 
 TEST_F(ImageListTest, LoadStopsAtTheFirstFailureAndNeedsAnOpenDisplay) {
@@ -153,7 +153,7 @@ TEST_F(ImageListTest, AddRefusesEntriesBeyondTheLast) {
         ASSERT_TRUE(list.Add(pictures_[i % kEntries], 0, archive_, i % kEntries));
     EXPECT_FALSE(list.Add(pictures_[0], 0, archive_, 0));
     EXPECT_EQ(list.Count(), QAV_IMAGELIST::kMaxEntries);
-    EXPECT_TRUE(list.Clear());
+    list.Clear();
     EXPECT_TRUE(list.Add(pictures_[0], 0, archive_, 0));
 }
 

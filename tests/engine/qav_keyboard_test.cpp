@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         platform::input::Reset();
         MapScrollLeft = MapScrollRight = MapScrollUp = MapScrollDown = 0;
-        ASSERT_TRUE(InitKeyboard());
+        InitKeyboard();
     }
     void TearDown() override {
         ShutdownKeyboard();
@@ -68,10 +68,10 @@ TEST_F(QavKeyboardTest, ArrowsScrollTheWorldMapOnlyWhileItIsTheState) {
 
 TEST_F(QavKeyboardTest, NothingIsReadBeforeInitOrAfterShutdown) {
     Key(0x01, true);
-    ASSERT_TRUE(ShutdownKeyboard());
+    ShutdownKeyboard();
     EXPECT_FALSE(ReadKeyboard(0));
     EXPECT_EQ(KeyFlags.Escape, 0);
-    ASSERT_TRUE(InitKeyboard());
+    InitKeyboard();
     EXPECT_TRUE(ReadKeyboard(0));
     EXPECT_EQ(KeyFlags.Escape, 1);
 }

@@ -75,7 +75,7 @@ TEST_F(QavMidiTest, OpenReportsTheFirstStepThatFailsAndCloseReleasesWhatWasMade)
         EXPECT_EQ(midi.Open("song.mid", nullptr), QAV_ERR_DEVICE) << c.refuse;
         EXPECT_EQ(device_.log, c.open) << c.refuse;
         device_.log.clear();
-        EXPECT_EQ(midi.Close(), QAV_OK);
+        midi.Close();
         const Log released = std::string(c.refuse) == "performance" ? Log{} : Log{"release 1"};
         EXPECT_EQ(device_.log, released) << c.refuse;
     }
@@ -89,10 +89,10 @@ TEST_F(QavMidiTest, PlaysTheLoadedSegmentWithFiveRepeatsAndItsVolume) {
         QAV_MIDI midi;
         EXPECT_EQ(midi.Open("song.mid", &sound), QAV_OK);
         EXPECT_TRUE(midi.HasSegment());
-        EXPECT_EQ(midi.Play(0), QAV_OK);
-        EXPECT_EQ(midi.SetVolume(0.5f), QAV_OK);
-        EXPECT_EQ(midi.SetVolume(2.0f), QAV_OK);
-        EXPECT_EQ(midi.Stop(), QAV_OK);
+        midi.Play(0);
+        midi.SetVolume(0.5f);
+        midi.SetVolume(2.0f);
+        midi.Stop();
     }  // the destructor closes
     const Log expected = {"performance", "init 1 on sound", "port 1", "loader", "load 2 song.mid", "smf 3 1",
                           "download 3 1", "repeats 3 5", "play 1 3", "volume 1 -100", "volume 1 0", "stop 1 3",
@@ -108,9 +108,9 @@ TEST_F(QavMidiTest, WithoutASegmentPlayStopAndVolumeDoNothing) {
     EXPECT_EQ(midi.Open("broken.mid", nullptr), QAV_OK);
     EXPECT_FALSE(midi.HasSegment());
     device_.log.clear();
-    EXPECT_EQ(midi.Play(1), QAV_OK);
-    EXPECT_EQ(midi.Stop(), QAV_OK);
-    EXPECT_EQ(midi.SetVolume(0.5f), QAV_OK);
+    midi.Play(1);
+    midi.Stop();
+    midi.SetVolume(0.5f);
     EXPECT_TRUE(device_.log.empty());
 }
 
@@ -118,6 +118,6 @@ TEST(QavMidiSystemTest, NoSynthesiserHereReportsNoDevice) {
     QAV_MIDI midi;
     EXPECT_EQ(midi.Open("song.mid", nullptr), QAV_ERR_DEVICE);
     EXPECT_FALSE(midi.HasSegment());
-    EXPECT_EQ(midi.Play(0), QAV_OK);
-    EXPECT_EQ(midi.Close(), QAV_OK);
+    midi.Play(0);
+    midi.Close();
 }

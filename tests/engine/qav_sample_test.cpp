@@ -109,7 +109,7 @@ TEST_F(QavSampleTest, EveryOperationWithoutBufferGives41AndKeepsOutValues) {
     for (const auto& operation : operations) EXPECT_EQ(operation(), QAV_ERR_SOUND_BUFFER);
     EXPECT_EQ(u, 77u);
     EXPECT_EQ(i, -77);
-    EXPECT_EQ(sample.Release(), QAV_OK);
+    sample.Release();
 }
 
 TEST_F(QavSampleTest, OneShotPlaysToItsEndAndThenStartsOver) {
@@ -222,11 +222,11 @@ TEST_F(QavSampleTest, ReleaseKeepsTheLoadedMarkAndEightBitStereoLoads) {
     ASSERT_EQ(sample.SetPosition(1001), QAV_OK);
     EXPECT_EQ(Position(sample), 1000u) << "byte offsets in the file's own 2-byte frames";
     ASSERT_EQ(sample.Play(1), QAV_OK);
-    EXPECT_EQ(sample.Release(), QAV_OK);
+    sample.Release();
     EXPECT_FALSE(sample.HasBuffer());
     EXPECT_TRUE(sample.IsLoaded());
     EXPECT_EQ(sample.IsPlaying(), QAV_ERR_SOUND_BUFFER);
-    EXPECT_EQ(sample.Release(), QAV_OK);
+    sample.Release();
 }
 
 TEST_F(QavSampleTest, VolumeAndPanReachTheMixOnTheDecibelCurve) {

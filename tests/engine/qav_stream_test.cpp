@@ -69,7 +69,7 @@ TEST_F(QavStreamTest, OpenRefusesWhatItCannotPlay) {
     QAV_STREAM stream;
     EXPECT_TRUE(stream.Open(good.c_str(), &sound_));
     EXPECT_TRUE(stream.IsPrimed());
-    EXPECT_TRUE(stream.Close());
+    stream.Close();
 }
 
 TEST_F(QavStreamTest, BufferHoldsTwoSecondsAndARefillTakesWhatWasPlayed) {

@@ -36,13 +36,13 @@ protected:
 TEST_F(QavVideoTest, FullScreenPlaysTheWholeFileThenReturns) {
     ASSERT_TRUE(platform::video::Open(platform::video::Backend::Headless, "", 320, 240));
     QAV_VIDEO video;
-    EXPECT_EQ(video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 320, 240), 0u);
+    video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 320, 240);
     EXPECT_EQ(platform::clock::NowMs(), 1000u + 400u) << "four pictures at 10 a second";
     EXPECT_TRUE(IsWhite(At(0, 0)));
     EXPECT_TRUE(IsWhite(At(319, 239)));
 
     // A second play on the same object opens the file again and plays it whole.
-    EXPECT_EQ(video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 320, 240), 0u);
+    video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 320, 240);
     EXPECT_EQ(platform::clock::NowMs(), 1000u + 800u);
 }
 
@@ -53,7 +53,7 @@ TEST_F(QavVideoTest, SoundPlaysAlongAndEndsWithTheVideo) {
     ASSERT_TRUE(platform::media::WriteAvi(path.c_str(), 64, 48, 10, pictures, SineTone(441.0, 400)));
     ASSERT_TRUE(platform::video::Open(platform::video::Backend::Headless, "", 320, 240));
     QAV_VIDEO video;
-    EXPECT_EQ(video.PlayFullScreen(path.c_str(), nullptr, nullptr, 320, 240), 0u);
+    video.PlayFullScreen(path.c_str(), nullptr, nullptr, 320, 240);
     EXPECT_EQ(platform::clock::NowMs(), 1400u);
     std::vector<int16_t> after(441 * 2, 1);
     platform::audio::MixInto(after.data(), 441);
@@ -66,7 +66,7 @@ TEST_F(QavVideoTest, ViewPlayCoversOnlyTheTopLeftViewArea) {
     std::vector<uint16_t> game(1100 * 800, 0x0010);
     ASSERT_TRUE(platform::video::Present(game.data(), 1100, 800, 1100, nullptr));
     QAV_VIDEO video;
-    EXPECT_EQ(video.Play(clip_.c_str(), nullptr, nullptr), 0u);
+    video.Play(clip_.c_str(), nullptr, nullptr);
     EXPECT_EQ(platform::clock::NowMs(), 1400u);
     EXPECT_TRUE(IsWhite(At(0, 0)));
     EXPECT_TRUE(IsWhite(At(1023, 767)));
@@ -77,14 +77,14 @@ TEST_F(QavVideoTest, ViewPlayCoversOnlyTheTopLeftViewArea) {
 
 TEST_F(QavVideoTest, MissingFileOrNoWindowReturnsAtOnce) {
     QAV_VIDEO video;
-    EXPECT_EQ(video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 1024, 768), 0u) << "no window";
+    video.PlayFullScreen(clip_.c_str(), nullptr, nullptr, 1024, 768);  // no window
     ASSERT_TRUE(platform::video::Open(platform::video::Backend::Headless, "", 320, 240));
     for (const char* name : {"missing.avi", "clip.mp3"}) {
         const std::string path = folder_.File(name);
-        EXPECT_EQ(video.PlayFullScreen(path.c_str(), nullptr, nullptr, 320, 240), 0u);
-        EXPECT_EQ(video.Play(path.c_str(), nullptr, nullptr), 0u);
+        video.PlayFullScreen(path.c_str(), nullptr, nullptr, 320, 240);
+        video.Play(path.c_str(), nullptr, nullptr);
     }
-    EXPECT_EQ(video.Play(nullptr, nullptr, nullptr), 0u);
+    video.Play(nullptr, nullptr, nullptr);
     EXPECT_EQ(platform::clock::NowMs(), 1000u);
     EXPECT_TRUE(platform::video::LastFrame().empty()) << "nothing was shown";
 }

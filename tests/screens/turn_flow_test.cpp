@@ -238,18 +238,18 @@ TEST_F(TurnFlowHandOver, ARankDueRisesWithTheTurn) {
     StateTable[STATE_PROMOTION] = nullptr;
     Houses[2].SetPoints(int32_t(Houses[2].GetRankThreshold(1)));
     WaitingHumanHouse = 2;
-    EXPECT_TRUE(NextHouseTurn());
+    NextHouseTurn();
     EXPECT_EQ(CurrentState, uint32_t(STATE_TOWN));
     StateTable[STATE_PROMOTION] = StayingScreen;
     Houses[2].SetPoints(int32_t(Houses[2].GetRankThreshold(2)));
     WaitingHumanHouse = 2;
-    EXPECT_TRUE(NextHouseTurn());
+    NextHouseTurn();
     EXPECT_EQ(Houses[2].GetRank(), 3u);
     EXPECT_EQ(CurrentState, uint32_t(STATE_PROMOTION));
 
     // No rank due: no promotion.
     WaitingHumanHouse = 0;
-    EXPECT_TRUE(NextHouseTurn());
+    NextHouseTurn();
     EXPECT_EQ(PromotionPending, 0);
     EXPECT_EQ(CurrentState, uint32_t(STATE_TOWN));
 }

@@ -129,7 +129,7 @@ TEST_F(GameAudio, TheRotationMovesOnOnlyOnceTheCurrentTrackHasPlayedItsLength) {
     PlayAlone(0);
     runner_.RunFor(201500);
     ASSERT_EQ(Seconds(0), 201);
-    EXPECT_TRUE(MusicKeepAlive());
+    MusicKeepAlive();
     EXPECT_EQ(CurrentTrack, 0u);
     EXPECT_EQ(Seconds(0), 201);  // not restarted
 
@@ -137,7 +137,7 @@ TEST_F(GameAudio, TheRotationMovesOnOnlyOnceTheCurrentTrackHasPlayedItsLength) {
     ASSERT_EQ(Seconds(0), 202);
     // With the music switched off, nothing moves.
     SettingsBlock.MusicOn = 0;
-    EXPECT_TRUE(MusicKeepAlive());
+    MusicKeepAlive();
     EXPECT_EQ(CurrentTrack, 0u);
     EXPECT_EQ(Seconds(0), 202);
 
@@ -146,7 +146,7 @@ TEST_F(GameAudio, TheRotationMovesOnOnlyOnceTheCurrentTrackHasPlayedItsLength) {
     uint32_t seed = 1;
     while (DrawnTrack(seed) == 0) ++seed;
     const uint32_t next = DrawnTrack(seed);
-    EXPECT_TRUE(MusicKeepAlive());
+    MusicKeepAlive();
     EXPECT_EQ(CurrentTrack, next);
     EXPECT_FALSE(MusicTracks[0].IsPlaying());
     EXPECT_TRUE(MusicTracks[next].IsPlaying());
@@ -161,7 +161,7 @@ TEST_F(GameAudio, TheRotationCanDrawTheSameTrackAgainFromItsBeginning) {
     uint32_t seed = 1;
     while (DrawnTrack(seed) != TITLE_TRACK) ++seed;
     DrawnTrack(seed);
-    EXPECT_TRUE(MusicKeepAlive());
+    MusicKeepAlive();
     EXPECT_EQ(CurrentTrack, TITLE_TRACK);
     EXPECT_TRUE(MusicTracks[TITLE_TRACK].IsPlaying());
     EXPECT_EQ(Seconds(TITLE_TRACK), 0);
@@ -196,7 +196,7 @@ TEST_F(GameAudio, ACrossfadeStepsBothTracksEvery80MsAndStopsTheOldOneAfterwards)
     StartAtTitle(1);
     ASSERT_TRUE(MusicTracks[TITLE_TRACK].IsPlaying());
     SettingsBlock.MusicVolume = 8;
-    EXPECT_TRUE(MusicCrossfade(TITLE_TRACK, MUSIC_WEEK_SUMMARY));
+    MusicCrossfade(TITLE_TRACK, MUSIC_WEEK_SUMMARY);
     EXPECT_TRUE(MusicTracks[MUSIC_WEEK_SUMMARY].IsPlaying());
     EXPECT_EQ(MusicTracks[MUSIC_WEEK_SUMMARY].Volume(), Attenuation(0.0f));
 
@@ -283,10 +283,10 @@ TEST_P(SilentMusic, NoTrackPlaysFadesOrMovesOn) {
     StartAtTitle(GetParam().musicOn);
     runner_.RunFor(1000);
     for (const QAV_MUSIC& track : MusicTracks) EXPECT_FALSE(track.IsPlaying());
-    EXPECT_TRUE(PlayMusic(0));
-    EXPECT_TRUE(MusicCrossfade(TITLE_TRACK, MUSIC_WEEK_SUMMARY));
-    EXPECT_TRUE(RestartTrack03());
-    EXPECT_TRUE(MusicKeepAlive());
+    PlayMusic(0);
+    MusicCrossfade(TITLE_TRACK, MUSIC_WEEK_SUMMARY);
+    RestartTrack03();
+    MusicKeepAlive();
     EXPECT_EQ(CurrentTrack, TITLE_TRACK);
     EXPECT_FALSE(MusicFade.timer.IsRunning());
     runner_.RunFor(1000);

@@ -102,7 +102,7 @@ TEST_F(InfoBoxes, FleetBoxShowsHullAndLoadAsBarsWithTheirNumbers) {
     fleet.maxHull = 100;
     fleet.load = 90;
     fleet.capacity = 100;
-    EXPECT_TRUE(DrawFleetBox(kX, kY, &fleet));
+    DrawFleetBox(kX, kY, &fleet);
 
     ExpectBar(214, kLightGreen, 57, "hull");
     ExpectDigits({5, 5}, 210, "hull");
@@ -120,7 +120,7 @@ TEST_F(InfoBoxes, FleetBoxShowsHullAndLoadAsBarsWithTheirNumbers) {
     EXPECT_EQ(TextsDrawn(), Texts{115});
 
     // The twin box steps with the second pair of arrows.
-    EXPECT_TRUE(DrawFleetBox2(kX + 10, kY, &fleet));
+    DrawFleetBox2(kX + 10, kY, &fleet);
     EXPECT_EQ(TargetPrevButton.X(), kX + 79);
     EXPECT_EQ(TargetNextButton.X(), kX + 140);
     EXPECT_EQ(PrevButton.X(), kX + 69);
@@ -142,7 +142,7 @@ TEST_F(InfoBoxes, PercentagesAreClampedAndAMaximumOfZeroGivesZero) {
         warehouse.exists = 1;
         warehouse.condition = c.value;
         warehouse.maxCondition = c.maximum;
-        EXPECT_TRUE(DrawWarehouseBox(kX, kY, &warehouse));
+        DrawWarehouseBox(kX, kY, &warehouse);
         ExpectBar(214, Colour(ConditionColour(c.percent)), c.percent * 105 / 100, "condition");
         ExpectDigits(c.digits, c.digitsFrom, "condition");
         ExpectDigits({0}, 19, "empty store");
@@ -155,7 +155,7 @@ TEST_F(InfoBoxes, EmptyBoxesShowTheirNonePictures) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         Houses[3].fleets[3].exists = 0;
         PrevButton.SetPos(1, 1);
-        EXPECT_TRUE(DrawFleetBox(kX, kY, fleet));
+        DrawFleetBox(kX, kY, fleet);
         EXPECT_TRUE(CellShownAt(kFleet, 1, 0, kX + 35, kY + 40, 10));
         for (int32_t slot = 0; slot < 4; ++slot)
             EXPECT_FALSE(CellShownAt(kBadge, slot, 0, kX + 107, kY + 27)) << "no slot badge " << slot;
@@ -165,7 +165,7 @@ TEST_F(InfoBoxes, EmptyBoxesShowTheirNonePictures) {
     }
 
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    EXPECT_TRUE(DrawWarehouseBox(kX, kY, nullptr));
+    DrawWarehouseBox(kX, kY, nullptr);
     EXPECT_TRUE(CellShownAt(kWarehouse, 3, 0, kX + 35, kY + 40));
     EXPECT_FALSE(CellShownAt(kBadge, 0, 0, kX + 107, kY + 27));
     EXPECT_EQ(PrevButton.X(), kX + 69) << "the warehouse box keeps its arrows";
@@ -174,7 +174,7 @@ TEST_F(InfoBoxes, EmptyBoxesShowTheirNonePictures) {
 
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     PrevButton.SetPos(1, 1);
-    EXPECT_TRUE(DrawEnterpriseBox(kX, kY, 2, nullptr));
+    DrawEnterpriseBox(kX, kY, 2, nullptr);
     EXPECT_TRUE(CellShownAt(kNoEnterprise, 0, 0, kX + 38, kY + 40, 10));
     EXPECT_FALSE(CellShownAt(kBadge, 0, 0, kX + 107, kY + 27)) << "an empty box has no level badge";
     EXPECT_EQ(PrevButton.X(), 1);
@@ -189,7 +189,7 @@ TEST_F(InfoBoxes, WarehouseAndEnterpriseBoxesShowLevelConditionAndStock) {
     warehouse.maxCondition = 60;
     warehouse.load = 20;
     warehouse.capacity = 80;
-    EXPECT_TRUE(DrawWarehouseBox2(kX, kY, &warehouse));
+    DrawWarehouseBox2(kX, kY, &warehouse);
     EXPECT_TRUE(CellShownAt(kWarehouse, 1, 0, kX + 35, kY + 40, 10));
     EXPECT_TRUE(CellShownAt(kBadge, 1, 0, kX + 107, kY + 27));
     ExpectBar(214, kLightGreen, 52, "condition");
@@ -212,7 +212,7 @@ TEST_F(InfoBoxes, WarehouseAndEnterpriseBoxesShowLevelConditionAndStock) {
         enterprise.maxCondition[2] = 100;
         enterprise.storedAmount = 30;
         enterprise.storeCapacity[2] = 40;
-        EXPECT_TRUE(DrawEnterpriseBox(kX, kY, c.category, &enterprise));
+        DrawEnterpriseBox(kX, kY, c.category, &enterprise);
         EXPECT_TRUE(CellShownAt(kEnterprises + uint32_t(c.category), 2, c.type, kX + 38, kY + 40, 10));
         EXPECT_TRUE(CellShownAt(kBadge, 2, 0, kX + 107, kY + 27));
         ExpectBar(214, kRed, 10, "condition");
@@ -260,7 +260,10 @@ TEST_F(InfoBoxes, StrengthBarsOfTheSeaFight) {
     constexpr int32_t x = 100, y = 300;
     for (const auto& c : cases) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-        EXPECT_TRUE(c.hull ? DrawFleetHullBar(x, y, c.value) : DrawHouseBar(x, y, c.value));
+        if (c.hull)
+            DrawFleetHullBar(x, y, c.value);
+        else
+            DrawHouseBar(x, y, c.value);
         for (int32_t row = y; row < y + 4; ++row) {
             if (c.length > 0) {
                 EXPECT_EQ(PixelAt(x + c.length - 1, row), c.colour) << c.value;
@@ -274,8 +277,8 @@ TEST_F(InfoBoxes, StrengthBarsOfTheSeaFight) {
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     EncounterFleet = 2;
     EncounterRecords[0].opponentStartStrength = 0;
-    EXPECT_TRUE(DrawFleetHullBar(x, y, 50));
-    EXPECT_TRUE(DrawHouseBar(x, y + 10, 50));
+    DrawFleetHullBar(x, y, 50);
+    DrawHouseBar(x, y + 10, 50);
     EXPECT_EQ(Region(x, y, 150, 20), std::vector<uint32_t>(150 * 20, 0u));
     EncounterFleet = 0;
 }
@@ -326,7 +329,7 @@ TEST_F(InfoBoxes, HistoryGraphDrawsAPairOfBarsPerWeekPlayed) {
     GraphMoneyMax = 1000;
     GraphFirstDate = first;
     GraphEndDate = first + 26;
-    EXPECT_TRUE(DrawHistoryGraph(x, bottom));
+    DrawHistoryGraph(x, bottom);
     for (int32_t k = 0; k < 25; ++k) {
         EXPECT_EQ(RunUp(x + 17 * k, bottom - 1, points), 120) << k;
         EXPECT_EQ(RunUp(x + 17 * k + 3, bottom - 1, points), 120) << k;
@@ -345,7 +348,7 @@ TEST_F(InfoBoxes, HistoryGraphDrawsAPairOfBarsPerWeekPlayed) {
     GraphFirstDate = first - 2;
     GraphEndDate = first + 40;
     GraphPointsMax = 0;
-    EXPECT_TRUE(DrawHistoryGraph(x, bottom));
+    DrawHistoryGraph(x, bottom);
     EXPECT_EQ(PixelAt(x, bottom - 1), 0u);
     EXPECT_EQ(PixelAt(x + 17, bottom - 1), 0u);
     EXPECT_EQ(RunUp(x + 34, bottom - 1, points), 1);
@@ -361,7 +364,7 @@ TEST_F(InfoBoxes, HistoryGraphDrawsAPairOfBarsPerWeekPlayed) {
     GraphEndDate = INT32_MAX;
     WeeksPlayed = INT32_MAX;
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    EXPECT_TRUE(DrawHistoryGraph(x, bottom));
+    DrawHistoryGraph(x, bottom);
     EXPECT_EQ(Region(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT),
               std::vector<uint32_t>(SCREEN_WIDTH * SCREEN_HEIGHT, 0u));
     WeeksPlayed = 0;
@@ -398,7 +401,7 @@ TEST_F(InfoBoxes, ClippedImageDrawsTheFirstColumnsOfTheProgressBar) {
     const struct { int32_t width, drawn; } cases[] = {{50, 50}, {0, 0}, {-3, 0}, {w + 40, w}};
     for (const auto& c : cases) {
         ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-        EXPECT_TRUE(DrawClippedImage(200, 300, c.width));
+        DrawClippedImage(200, 300, c.width);
         if (c.drawn > 0) {
             EXPECT_TRUE(PictureShownAt(kProgressBar, 0, 0, c.drawn, h, 200, 300)) << c.width;
         }

@@ -181,7 +181,7 @@ TEST_F(Tooltips, LoanCardsAskForTheirCitysTooltip) {
     for (const auto& c : cases) {
         Hide();
         MoveTo(ContentXAt(c.x), c.y);
-        EXPECT_TRUE(ShowCardTooltips(c.lower));
+        ShowCardTooltips(c.lower);
         EXPECT_EQ(TooltipVisible, c.tooltip != 0 ? 1 : 0) << c.x << " " << c.y;
         if (c.tooltip == 0) continue;
         EXPECT_EQ(TooltipId, c.tooltip) << c.x << " " << c.y;

@@ -75,7 +75,7 @@ TEST_F(GameFontsTest, SmallFontsDrawWithoutTexts) {
         EXPECT_FALSE(e.font.CopyString(text, sizeof text, 0)) << e.image << " holds no texts";
     }
     // They draw into the back buffer.
-    ASSERT_TRUE(SmallFont1.DrawNumber(10, 20, 2));
+    SmallFont1.DrawNumber(10, 20, 2);
     uint32_t pixel = 0;
     Display.BackBufferImage().GetPixel(10, 20, pixel);
     EXPECT_EQ(pixel, 0xFFFFu);

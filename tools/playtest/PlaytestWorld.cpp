@@ -367,7 +367,10 @@ const SetRow kSets[] = {
     {"vote.today",
      1,
      {Arg::City},
-     [](Args a) { return Cities[a[0]].SetVoteDate(DateBlock.CurrentYear, DateBlock.CurrentWeek); }},
+     [](Args a) {
+         Cities[a[0]].SetVoteDate(DateBlock.CurrentYear, DateBlock.CurrentWeek);
+         return true;
+     }},
     {"enterprise.found", 3, {Arg::House, Arg::City, Arg::Number}, FoundFirstType},
     {"fleet.damage",
      3,

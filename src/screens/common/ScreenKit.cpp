@@ -1,6 +1,12 @@
 #include "screens/common/ScreenKit.h"
 
 #include "shell/GameImages.h"
+#include "world/records/CityRecord.h"
+
+int32_t HouseCityShown(uint8_t house) {
+    const int32_t city = Houses[house].currentCity;
+    return city >= 0 && city < kCitySlots ? city : 0;
+}
 
 void DrawPictureCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
     if (picture >= MAX_QAV_IMAGES) return;

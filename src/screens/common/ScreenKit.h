@@ -8,6 +8,8 @@
 
 // The house whose turn it is, always a valid index.
 inline uint8_t CurrentHouse() { return CurrentPlayer % HOUSE_COUNT; }
+// The city a screen shows for the house: its current city, or city 0 while that is none.
+int32_t HouseCityShown(uint8_t house);
 
 // One cell of a picture with its top-left corner at (x, y), into the back buffer.
 void DrawPictureCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y);

@@ -104,8 +104,7 @@ bool FleetRepairScreen_Init() {
     CenterImageInView(PICTURE_SMALL_PAGE);
 
     const uint8_t house = CurrentHouse();
-    const int32_t city = Houses[house].currentCity;
-    Trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     Trade.fleet = FirstFleetInPort(house, int32_t(Trade.shownCity));
 
     InitButton(RepairButton, ContentXAt(kRepairX), kRepairY, kRepairPicture);

@@ -150,8 +150,7 @@ bool ShipyardScreen_Init() {
     CenterImageInView(PICTURE_WIDE_PAGE);
 
     const uint8_t house = CurrentHouse();
-    const int32_t city = Houses[house].currentCity;
-    Trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
 
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     InitButton(ActionButton, ContentXAt(kNewFleetX), kNewFleetY, kNewFleetPicture);

@@ -17,19 +17,26 @@
 namespace {
 
 // Texts.
-constexpr int32_t kTitleText = 171, kSumText = 172, kTermText = 160, kRateText = 161, kProfitText = 173;
-constexpr int32_t kYearsText = 112;
 constexpr int32_t kInvestmentsText = 175, kNoInvestmentsText = 176;
 constexpr int32_t kRankTooLowText = 170, kThreeHeldText = 96, kHereOrTooLittleText = 174;
 // The caption before the sum invested here, on the refusal page.
 constexpr const char* kInvestedHereCaption[] = {"Bisherige Geldanlagen:", "Current investments:"};
 
-constexpr uint32_t kIconsPicture = 47;  // cell 1 the rate, cell 2 the profit
-
+// The investment's texts on the offer page and where the English captions stand.
+constexpr SumAndTermTexts kOfferTexts = {
+    .title = {171, {269, 176}},
+    .sum = 172,
+    .result = 173,
+    .englishX = {330, 306, 450, 128, 290},
+    .cards = {CardKind::Investments, kInvestmentsText, kNoInvestmentsText}};
 
 InvestmentOffer offer;
 // The investment the sliders give, as the last drawn frame left it; OK books it.
 InvestmentRecord investmentDraft;
+
+SumAndTermOffer SliderLimits() {
+    return {offer.open, offer.smallest, offer.largest, offer.start, offer.termLimit};
+}
 
 void Invest(int32_t) {
     ReturnToBank(0);
@@ -50,32 +57,8 @@ void DrawOffer() {
     FollowSlider(SumSlider);
     FollowSlider(TermSlider);
     DraftFromSliders();
-    DrawPageText(kTitleText, {269, 176});
-
-    DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 318});
-    DrawPageText(kSumText, {ByLanguage(312, 330), 298});
-    DrawAmount(investmentDraft.sum, {450, 298}, TEXT_MONEY_UNIT);
-    DrawAmount(offer.smallest, {300, 354}, TEXT_MONEY_UNIT);
-    DrawAmount(offer.largest, {530, 354}, TEXT_MONEY_UNIT);
-
-    DrawPageText(kTermText, {ByLanguage(312, 306), 380});
-    const int32_t termX = ByLanguage(390, 450);
-    MainFont.DrawNumber(ContentXAt(termX), 380, TermSlider.Value());
-    DrawPageText(TextForCount(kYearsText, TermSlider.Value()), {termX + 10, 380});
-    DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 400});
-    DrawAmount(1, {294, 442}, kYearsText);
-    DrawAmount(offer.termLimit, {500, 442}, kYearsText);
-
-    DrawPicture(kIconsPicture, 1, 0, {154, 290});
-    DrawPageText(kRateText, {ByLanguage(136, 128), 370});
-    MainFont.DrawPercent(ContentXAt(ByLanguage(208, 230)), 370, offer.rate);
-    DrawPicture(kIconsPicture, 2, 0, {154, 386});
-    DrawPageText(kProfitText, {128, 464});
-    DrawAmount(investmentDraft.payout, {ByLanguage(240, 290), 464}, TEXT_MONEY_UNIT);
-
-    const bool invested = Houses[CurrentHouse()].CountInvestments() > 0;
-    DrawPageText(invested ? kInvestmentsText : kNoInvestmentsText, {146, 506});
-    DrawCardRow(CardKind::Investments, 534, 541);
+    DrawSumAndTermOffer(kOfferTexts, SliderLimits(), offer.rate, investmentDraft.sum, investmentDraft.payout,
+                        Houses[CurrentHouse()].CountInvestments() > 0);
     DrawButtons(kOfferButtons);
 }
 
@@ -105,7 +88,7 @@ uint32_t BankInvestScreen_Run() {
 bool BankInvestScreen_Init() {
     const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankInvestmentOffer(house, house.currentCity);
-    OpenSumAndTermPage(STATE_BANK_INVEST, {offer.open, offer.smallest, offer.largest, offer.start, offer.termLimit});
+    OpenSumAndTermPage(STATE_BANK_INVEST, SliderLimits());
     if (offer.open) DraftFromSliders();
     DrawCursor();
     return true;
@@ -116,14 +99,4 @@ bool BankInvestScreen_Update() {
                           CardTips::None);
 }
 
-bool BankInvestScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
-    DrawPageFrame();
-    if (offer.open) {
-        DrawOffer();
-    } else {
-        DrawRefusal();
-    }
-    EndFrame();
-    return true;
-}
+bool BankInvestScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

@@ -17,8 +17,6 @@
 namespace {
 
 // Texts.
-constexpr int32_t kTitleText = 157, kSumText = 159, kTermText = 160, kRateText = 161, kInstalmentText = 162;
-constexpr int32_t kYearsText = 112;
 constexpr int32_t kLoansText = 165, kNoLoansText = 166;
 constexpr int32_t kRefusedText = 156, kLoanHereText = 158, kRestText = 36;
 // Tooltips.
@@ -26,13 +24,21 @@ constexpr uint32_t kTakeTooltip = 41, kCancelTooltip = 42;
 // The text naming the loan here needs this net worth, above the smallest worth the bank lends to.
 constexpr int32_t kLoanHereTextWorth = 500;
 
-constexpr uint32_t kIconsPicture = 47;  // cell 1 the rate, cell 2 the instalment
-
+// The loan's texts on the offer page and where the English captions stand.
+constexpr SumAndTermTexts kOfferTexts = {.title = {157, {252, 170}},
+                                         .sum = 159,
+                                         .result = 162,
+                                         .englishX = {328, 316, 452, 130, 248},
+                                         .cards = {CardKind::Loans, kLoansText, kNoLoansText}};
 
 LoanOffer offer;
 // The loan the sliders give, as the last drawn frame left it; OK books it.
 LoanRecord loanDraft;
 int32_t loanSum = 0;
+
+SumAndTermOffer SliderLimits() {
+    return {offer.open, offer.smallest, offer.largest, offer.start, offer.termLimit};
+}
 
 void TakeLoan(int32_t) {
     ReturnToBank(0);
@@ -54,31 +60,8 @@ void DrawOffer() {
     FollowSlider(SumSlider);
     FollowSlider(TermSlider);
     DraftFromSliders();
-    DrawPageText(kTitleText, {252, 170});
-
-    DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 318});
-    DrawPageText(kSumText, {ByLanguage(312, 328), 298});
-    DrawAmount(loanSum, {450, 298}, TEXT_MONEY_UNIT);
-    DrawAmount(offer.smallest, {300, 354}, TEXT_MONEY_UNIT);
-    DrawAmount(offer.largest, {530, 354}, TEXT_MONEY_UNIT);
-
-    DrawPageText(kTermText, {ByLanguage(312, 316), 380});
-    const int32_t termX = ByLanguage(390, 452);
-    MainFont.DrawNumber(ContentXAt(termX), 380, TermSlider.Value());
-    DrawPageText(TextForCount(kYearsText, TermSlider.Value()), {termX + 10, 380});
-    DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 400});
-    DrawAmount(1, {294, 442}, kYearsText);
-    DrawAmount(offer.termLimit, {500, 442}, kYearsText);
-
-    DrawPicture(kIconsPicture, 1, 0, {154, 290});
-    DrawPageText(kRateText, {ByLanguage(136, 130), 370});
-    MainFont.DrawPercent(ContentXAt(ByLanguage(208, 230)), 370, offer.rate);
-    DrawPicture(kIconsPicture, 2, 0, {154, 386});
-    DrawPageText(kInstalmentText, {128, 464});
-    DrawAmount(loanDraft.instalment, {ByLanguage(240, 248), 464}, TEXT_MONEY_UNIT);
-
-    DrawPageText(Houses[CurrentHouse()].CountLoans() > 0 ? kLoansText : kNoLoansText, {146, 506});
-    DrawCardRow(CardKind::Loans, 534, 541);
+    DrawSumAndTermOffer(kOfferTexts, SliderLimits(), offer.rate, loanSum, loanDraft.instalment,
+                        Houses[CurrentHouse()].CountLoans() > 0);
     DrawButtons(kOfferButtons);
 }
 
@@ -106,7 +89,7 @@ uint32_t BankLoanScreen_Run() {
 bool BankLoanScreen_Init() {
     const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankLoanOffer(house, house.currentCity);
-    OpenSumAndTermPage(STATE_BANK_LOAN, {offer.open, offer.smallest, offer.largest, offer.start, offer.termLimit});
+    OpenSumAndTermPage(STATE_BANK_LOAN, SliderLimits());
     if (offer.open) DraftFromSliders();
     DrawCursor();
     return true;
@@ -117,14 +100,4 @@ bool BankLoanScreen_Update() {
     return UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-bool BankLoanScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
-    DrawPageFrame();
-    if (offer.open) {
-        DrawOffer();
-    } else {
-        DrawRefusal();
-    }
-    EndFrame();
-    return true;
-}
+bool BankLoanScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

@@ -84,6 +84,18 @@ void DrawPageFrame() {
     ImageTable[kBankerPicture].Blit(BackBuffer, -1, -1);
 }
 
+bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)()) {
+    if (!DrawTimer.Due()) return true;
+    DrawPageFrame();
+    if (open) {
+        drawOpen();
+    } else {
+        drawRefusal();
+    }
+    EndFrame();
+    return true;
+}
+
 void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at) {
     cQavImage& image = ImageTable[picture];
     image.SetFrame(column, row);
@@ -110,6 +122,37 @@ void DrawCardRow(CardKind kind, int32_t framesY, int32_t armsY, int32_t firstArm
         DrawPicture(PICTURE_CITY_PORTRAITS, city % 14, city / 14, {x, armsY});
         x += kCardStep;
     }
+}
+
+void DrawSumAndTermOffer(const SumAndTermTexts& texts, const SumAndTermOffer& offer, float rate, int32_t sum,
+                         int32_t result, bool held) {
+    constexpr int32_t kTermText = 160, kRateText = 161, kYearsText = 112;
+    constexpr uint32_t kIconsPicture = 47;  // cell 1 the rate, cell 2 the result
+    DrawPageText(texts.title.text, texts.title.at);
+
+    DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 318});
+    DrawPageText(texts.sum, {ByLanguage(312, texts.englishX.sum), 298});
+    DrawAmount(sum, {450, 298}, TEXT_MONEY_UNIT);
+    DrawAmount(offer.smallest, {300, 354}, TEXT_MONEY_UNIT);
+    DrawAmount(offer.largest, {530, 354}, TEXT_MONEY_UNIT);
+
+    DrawPageText(kTermText, {ByLanguage(312, texts.englishX.term), 380});
+    const int32_t termX = ByLanguage(390, texts.englishX.termValue);
+    MainFont.DrawNumber(ContentXAt(termX), 380, TermSlider.Value());
+    DrawPageText(TextForCount(kYearsText, TermSlider.Value()), {termX + 10, 380});
+    DrawPicture(PICTURE_SLIDER_TRACK, 0, 0, {310, 400});
+    DrawAmount(1, {294, 442}, kYearsText);
+    DrawAmount(offer.termLimit, {500, 442}, kYearsText);
+
+    DrawPicture(kIconsPicture, 1, 0, {154, 290});
+    DrawPageText(kRateText, {ByLanguage(136, texts.englishX.rate), 370});
+    MainFont.DrawPercent(ContentXAt(ByLanguage(208, 230)), 370, rate);
+    DrawPicture(kIconsPicture, 2, 0, {154, 386});
+    DrawPageText(texts.result, {128, 464});
+    DrawAmount(result, {ByLanguage(240, texts.englishX.result), 464}, TEXT_MONEY_UNIT);
+
+    DrawPageText(held ? texts.cards.held : texts.cards.noneHeld, {146, 506});
+    DrawCardRow(texts.cards.kind, 534, 541);
 }
 
 void ReturnToBank(int32_t) { GoToState(STATE_BANK); }

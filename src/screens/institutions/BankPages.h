@@ -43,6 +43,9 @@ int32_t ByLanguage(int32_t german, int32_t english);
 
 // The side panel, the page background and the banker.
 void DrawPageFrame();
+// A page's Draw: when the frame is due, the page frame, then the open page or the refusal, then the frame's
+// end.
+bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)());
 // Cell (column, row) of a picture at a place.
 void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at);
 void DrawPageText(int32_t text, PagePoint at);
@@ -52,6 +55,27 @@ void DrawAmount(int32_t value, PagePoint at, int32_t unitText);
 // one every 80 pixels.
 enum class CardKind { Loans, Investments };
 void DrawCardRow(CardKind kind, int32_t framesY, int32_t armsY, int32_t firstArms = 151);
+
+// What sets the loan and the investment offer apart on the page they share: their texts, the x of their
+// English captions (the German ones stand alike) and the house's cards they show.
+struct SumAndTermTexts {
+    struct {
+        int32_t text;
+        PagePoint at;
+    } title;
+    int32_t sum, result;  // the result: the instalment or the profit
+    struct {
+        int32_t sum, term, termValue, rate, result;
+    } englishX;
+    struct {
+        CardKind kind;
+        int32_t held, noneHeld;  // the caption over the cards with some held or none
+    } cards;
+};
+// The offer under the sliders: the title, the sum with the slider's ends, the term in years with its ends,
+// the rate, the result and the row of the house's cards.
+void DrawSumAndTermOffer(const SumAndTermTexts& texts, const SumAndTermOffer& offer, float rate, int32_t sum,
+                         int32_t result, bool held);
 
 // The OK and cancel action: back to the bank hub.
 void ReturnToBank(int32_t);

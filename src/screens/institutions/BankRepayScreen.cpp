@@ -105,14 +105,4 @@ bool BankRepayScreen_Update() {
     return UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-bool BankRepayScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
-    DrawPageFrame();
-    if (hasLoanHere) {
-        DrawRepayment();
-    } else {
-        DrawRefusal();
-    }
-    EndFrame();
-    return true;
-}
+bool BankRepayScreen_Draw() { return DrawBankPage(hasLoanHere, DrawRepayment, DrawRefusal); }

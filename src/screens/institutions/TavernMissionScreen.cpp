@@ -80,8 +80,7 @@ bool TavernMissionScreen_Init() {
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_MISSION);
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
-    missionCity = current >= 0 && current < kCitySlots ? current : 0;
+    missionCity = HouseCityShown(house);
     offeredKind = SettleMissionOffer(house, missionCity);
     if (!Offered()) {
         CenterImageInView(kQuietPage);

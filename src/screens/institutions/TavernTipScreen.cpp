@@ -54,8 +54,7 @@ bool TavernTipScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_TIP);
-    const int32_t current = Houses[CurrentHouse()].currentCity;
-    tipCity = current >= 0 && current < kCitySlots ? current : 0;
+    tipCity = HouseCityShown(CurrentHouse());
     tipOffered = Cities[tipCity].tradeTip != 0;
     tipShown = false;
     CenterImageInView(tipOffered ? kTipPage : kQuietPage);

@@ -123,8 +123,7 @@ bool TavernWorkersScreen_Init() {
     CenterImageInView(kEmptyPage);
     CenterImageInView(kWorkersPage);
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
-    Trade.shownCity = uint32_t(current >= 0 && current < kCitySlots ? current : 0);
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     CityRecord& city = City();
     const int32_t count = city.CountEnterprises(house);
     Trade.hasEnterprises = count >= 1 ? 1 : 0;

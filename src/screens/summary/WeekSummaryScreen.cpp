@@ -254,7 +254,8 @@ bool WeekSummaryScreen_Draw() {
     // The box's last frame hands the turn on instead of being drawn.
     if (SummaryBoxShown && ++SummaryBoxFrames >= SUMMARY_BOX_FRAMES) {
         SummaryBoxShown = 0;
-        return NextHouseTurn();
+        NextHouseTurn();
+        return true;
     }
     ImageTable[kMapPicture].Blit(BackBuffer, -1, -1);
     const SummaryFrame frame = StepSummaryPass(ImageTable[kBarPicture].width);

@@ -119,18 +119,17 @@ bool TownScreen_Update() {
     return true;
 }
 
-bool TownScreen_ClickNewsIcon() {
+void TownScreen_ClickNewsIcon() {
     const cQavImage& icon = ImageTable[kNewsIconPicture];
     const int32_t x = ContentXAt(kNewsIconX);
     if (!MouseState.LeftDown ||
         !MouseInRect(x, x + icon.frameWidth, kNewsIconY, kNewsIconY + icon.frameHeight))
-        return true;
+        return;
     NewsAnim.Clear();
     NewsFlags.iconShown = 0;
     NewsFlags.dialogOpen = 1;
     InitButton(NewsOkButton, ContentXAt(kNewsFrameX), kNewsFrameY, kNewsOkPicture);  // the frame places it
     newsOkWaitsForRelease = true;
-    return true;
 }
 
 bool TownScreen_Draw() {

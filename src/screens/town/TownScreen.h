@@ -8,5 +8,5 @@ uint32_t TownScreen_Run();
 bool TownScreen_Init();
 bool TownScreen_Update();
 bool TownScreen_Draw();
-// While the news icon shows: a press on it opens the news dialog; true.
-bool TownScreen_ClickNewsIcon();
+// While the news icon shows: a press on it opens the news dialog.
+void TownScreen_ClickNewsIcon();

@@ -60,16 +60,14 @@ CityRecord::CityRecord() {
 
 CityRecord::~CityRecord() { exists = 0; }
 
-bool CityRecord::SetName(const char* text) {
+void CityRecord::SetName(const char* text) {
     std::memset(name, QAV_GLYPH_BLANK, sizeof name);
     for (int i = 0; text != nullptr && i < kNameGlyphs && text[i] != '\0'; ++i) name[i] = NameGlyph(text[i]);
     exists = 1;
-    return true;
 }
 
-bool CityRecord::SetIndex(uint32_t cityIndex) {
+void CityRecord::SetIndex(uint32_t cityIndex) {
     index = cityIndex;
-    return true;
 }
 
 bool CityRecord::MarkVisited(uint8_t house) {
@@ -80,25 +78,21 @@ bool CityRecord::MarkVisited(uint8_t house) {
 uint8_t CityRecord::IsVisited(uint8_t house) const { return house < kHouses ? visited[house] : 0; }
 uint8_t CityRecord::IsKnown(uint8_t house) const { return house < kHouses ? known[house] : 0; }
 
-bool CityRecord::SetKnown(uint8_t house) {
+void CityRecord::SetKnown(uint8_t house) {
     if (house < kHouses) known[house] = 1;
-    return true;
 }
 
-bool CityRecord::ClearKnown(uint8_t house) {
+void CityRecord::ClearKnown(uint8_t house) {
     if (house < kHouses) known[house] = 0;
-    return true;
 }
 
 // A rate that is not greater than 0 (or not a number) is ignored.
-bool CityRecord::SetRate1(float rate) {
+void CityRecord::SetRate1(float rate) {
     if (rate > 0.0f) loanRate = rate;
-    return true;
 }
 
-bool CityRecord::SetRate2(float rate) {
+void CityRecord::SetRate2(float rate) {
     if (rate > 0.0f) investmentRate = rate;
-    return true;
 }
 
 bool CityRecord::SetRate3(float rate) {
@@ -106,72 +100,61 @@ bool CityRecord::SetRate3(float rate) {
     return true;
 }
 
-bool CityRecord::SetWeather(int32_t value) {
+void CityRecord::SetWeather(int32_t value) {
     if (value >= 0 && value <= 2) weather = value;
-    return true;
 }
 
-bool CityRecord::SetEvent(int32_t value) {
+void CityRecord::SetEvent(int32_t value) {
     if (value >= 0 && value <= kEventNone) event = value;
-    return true;
 }
 
 // The small map is the big one scaled by 38.28125 % and shifted by 26 pixels.
-bool CityRecord::SetPosition(int32_t x, int32_t y) {
+void CityRecord::SetPosition(int32_t x, int32_t y) {
     bigMapX = x;
     bigMapY = y;
     smallMapX = TruncToInt(double(x) * 38.28125 / 100.0) + 26;
     smallMapY = TruncToInt(double(y) * 38.28125 / 100.0) + 26;
-    return true;
 }
 
-bool CityRecord::SetMapPosition(int32_t x, int32_t y) {
+void CityRecord::SetMapPosition(int32_t x, int32_t y) {
     smallMapX = x;
     smallMapY = y;
-    return true;
 }
 
-bool CityRecord::GetPosition(int32_t& x, int32_t& y) const {
+void CityRecord::GetPosition(int32_t& x, int32_t& y) const {
     x = bigMapX;
     y = bigMapY;
-    return true;
 }
 
-bool CityRecord::GetMapPosition(int32_t& x, int32_t& y) const {
+void CityRecord::GetMapPosition(int32_t& x, int32_t& y) const {
     x = smallMapX;
     y = smallMapY;
-    return true;
 }
 
-bool CityRecord::SetRegion(int32_t value) {
+void CityRecord::SetRegion(int32_t value) {
     region = value;
-    return true;
 }
 
-bool CityRecord::SetPopulation(int32_t people, float growthPercent, float spreadPercent) {
+void CityRecord::SetPopulation(int32_t people, float growthPercent, float spreadPercent) {
     population = people;
     growth = growthPercent;
     spread = spreadPercent;
     exists = 1;
-    return true;
 }
 
-bool CityRecord::GetPopulationData(int32_t& people, float& growthPercent, float& spreadPercent) const {
+void CityRecord::GetPopulationData(int32_t& people, float& growthPercent, float& spreadPercent) const {
     people = population;
     growthPercent = growth;
     spreadPercent = spread;
-    return true;
 }
 
-bool CityRecord::SetPopulationOnly(int32_t people) {
+void CityRecord::SetPopulationOnly(int32_t people) {
     population = people;
-    return true;
 }
 
-bool CityRecord::SetVoteDate(uint32_t year, uint32_t week) {
+void CityRecord::SetVoteDate(uint32_t year, uint32_t week) {
     voteDate.CurrentYear = year;
     voteDate.CurrentWeek = week;
-    return true;
 }
 
 bool CityRecord::GetVoteDate(DateRecord& out) const {

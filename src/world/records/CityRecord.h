@@ -38,34 +38,34 @@ public:
     CityRecord& operator=(const CityRecord&) = default;
 
     // --- Names, knowledge, rates, places -------------------------------------------------------------
-    bool SetName(const char* text);
+    void SetName(const char* text);
     const uint8_t* GetName() const { return name; }
-    bool SetIndex(uint32_t cityIndex);
+    void SetIndex(uint32_t cityIndex);
     bool MarkVisited(uint8_t house);
     uint8_t IsVisited(uint8_t house) const;
     uint8_t IsKnown(uint8_t house) const;
-    bool SetKnown(uint8_t house);
-    bool ClearKnown(uint8_t house);
+    void SetKnown(uint8_t house);
+    void ClearKnown(uint8_t house);
     float GetRate1() const { return loanRate; }
     float GetRate2() const { return investmentRate; }
-    bool SetRate1(float rate);
-    bool SetRate2(float rate);
+    void SetRate1(float rate);
+    void SetRate2(float rate);
     bool SetRate3(float rate);
-    bool SetWeather(int32_t value);
+    void SetWeather(int32_t value);
     int32_t GetWeather() const { return weather; }
-    bool SetEvent(int32_t value);
+    void SetEvent(int32_t value);
     int32_t GetEvent() const { return event; }
-    bool SetPosition(int32_t x, int32_t y);
-    bool SetMapPosition(int32_t x, int32_t y);
-    bool GetPosition(int32_t& x, int32_t& y) const;
-    bool GetMapPosition(int32_t& x, int32_t& y) const;
-    bool SetRegion(int32_t value);
+    void SetPosition(int32_t x, int32_t y);
+    void SetMapPosition(int32_t x, int32_t y);
+    void GetPosition(int32_t& x, int32_t& y) const;
+    void GetMapPosition(int32_t& x, int32_t& y) const;
+    void SetRegion(int32_t value);
     int32_t GetRegion() const { return region; }
-    bool SetPopulation(int32_t people, float growthPercent, float spreadPercent);
-    bool GetPopulationData(int32_t& people, float& growthPercent, float& spreadPercent) const;
+    void SetPopulation(int32_t people, float growthPercent, float spreadPercent);
+    void GetPopulationData(int32_t& people, float& growthPercent, float& spreadPercent) const;
     int32_t GetPopulation() const { return population; }
-    bool SetPopulationOnly(int32_t people);
-    bool SetVoteDate(uint32_t year, uint32_t week);
+    void SetPopulationOnly(int32_t people);
+    void SetVoteDate(uint32_t year, uint32_t week);
     bool GetVoteDate(DateRecord& out) const;
 
     // --- Save-game form ---------------------------------------------------------------------------------

@@ -109,12 +109,11 @@ PlayerRecord::PlayerRecord()
     for (FleetRecord& fleet : fleets) fleet = EmptyFleet();
 }
 
-bool PlayerRecord::Reset() {
+void PlayerRecord::Reset() {
     uint32_t thresholds[kMaxRank];
     std::copy(std::begin(rankThresholds), std::end(rankThresholds), thresholds);
     *this = PlayerRecord();
     std::copy(std::begin(thresholds), std::end(thresholds), rankThresholds);
-    return true;
 }
 
 bool PlayerRecord::Pack(std::span<uint8_t> out) const {
@@ -257,9 +256,8 @@ bool PlayerRecord::SetName(const char* text) {
     return true;
 }
 
-bool PlayerRecord::SetNameGlyphs(const uint8_t* glyphs) {
+void PlayerRecord::SetNameGlyphs(const uint8_t* glyphs) {
     std::copy(glyphs, glyphs + kNameGlyphs, name);
-    return true;
 }
 
 bool PlayerRecord::SetAttributes(const uint32_t* values) {
@@ -292,23 +290,20 @@ int32_t PlayerRecord::GetRankTier() const { return rank <= kMaxRank ? kRankTier[
 
 int32_t PlayerRecord::GetRankGroup() const { return rank <= kMaxRank ? kRankGroup[rank] : 0; }
 
-bool PlayerRecord::AddDebt(int32_t amount) {
+void PlayerRecord::AddDebt(int32_t amount) {
     debt += amount;
-    return true;
 }
 
-bool PlayerRecord::MarkInDebt() {
+void PlayerRecord::MarkInDebt() {
     if (!inDebt) {
         inDebt = 1;
         ++debtPeriods;
     }
-    return true;
 }
 
 // A week counts once: a shortfall this week (MarkInDebt) has counted it already.
-bool PlayerRecord::UpdateDebtWeeks() {
+void PlayerRecord::UpdateDebtWeeks() {
     if (!inDebt && debt == 0) debtPeriods = 0;
     if (!inDebt && debt > 0) ++debtPeriods;
     inDebt = 0;
-    return true;
 }

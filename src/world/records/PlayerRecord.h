@@ -61,7 +61,7 @@ public:
     PlayerRecord();
 
     // Back to the constructor's state, the rank thresholds kept; the debt becomes 0.
-    bool Reset();
+    void Reset();
 
     // Save-game form: the fields back to back, little-endian, 8216 bytes.
     static constexpr size_t GetPackedSize() { return kPackedSize; }
@@ -86,7 +86,7 @@ public:
     bool SetRank(uint32_t newRank);
     // Name from an 8-bit text: digits, letters and '&'; other characters stay blank. At most 12 are read.
     bool SetName(const char* text);
-    bool SetNameGlyphs(const uint8_t* glyphs);
+    void SetNameGlyphs(const uint8_t* glyphs);
     const uint8_t* GetName() const { return name; }
     bool SetAttributes(const uint32_t* values);
     uint32_t* GetAttributes() { return attributes; }
@@ -105,9 +105,9 @@ public:
     int32_t GetRankGroup() const;
 
     // Debt.
-    bool AddDebt(int32_t amount);
-    bool MarkInDebt();
-    bool UpdateDebtWeeks();
+    void AddDebt(int32_t amount);
+    void MarkInDebt();
+    void UpdateDebtWeeks();
     void PayDebt();
     // Pays an amount due from the money; what the money does not cover is added to the debt and marks the
     // house in debt. Money equal to the amount pays it in full.
