@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/Clock.h"
 #include "platform/SdlEvents.h"
 #include "platform/Video.h"
 
@@ -29,8 +30,17 @@ void Apply(const Event& e) {
 }
 }  // namespace
 
+bool WaitEndsOnEvent() { return video::IsOpen() && video::CurrentBackend() == video::Backend::Window; }
+
 void Pump() {
-    if (video::IsOpen() && video::CurrentBackend() == video::Backend::Window) sdl::PumpEvents();
+    if (WaitEndsOnEvent()) sdl::PumpEvents();
+}
+
+void Wait(uint32_t maxMs) {
+    if (WaitEndsOnEvent())
+        sdl::WaitForEvent(maxMs);
+    else
+        clock::SleepMs(maxMs);
 }
 
 bool Poll(Event& out) {

@@ -154,4 +154,9 @@ void PumpEvents() {
     while (SDL_PollEvent(&e) != 0) Translate(e);
 }
 
+void WaitForEvent(uint32_t maxMs) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(maxMs)) != 0) Translate(e);
+}
+
 }  // namespace platform::input::sdl
