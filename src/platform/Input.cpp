@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <deque>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/SdlEvents.h"
@@ -10,6 +11,7 @@ namespace platform::input {
 namespace {
 std::deque<Event> queue;
 State state;
+bool windowReadByWait = false;
 
 void Apply(const Event& e) {
     switch (e.type) {
@@ -33,14 +35,19 @@ void Apply(const Event& e) {
 bool WaitEndsOnEvent() { return video::IsOpen() && video::CurrentBackend() == video::Backend::Window; }
 
 void Pump() {
-    if (WaitEndsOnEvent()) sdl::PumpEvents();
+    if (!WaitEndsOnEvent()) return;
+    // A wait has just read the window's events: the pump after it takes what SDL holds without asking the
+    // display again.
+    if (std::exchange(windowReadByWait, false))
+        sdl::TakeQueued();
+    else
+        sdl::PumpEvents();
 }
 
 void Wait(uint32_t maxMs) {
-    if (WaitEndsOnEvent())
-        sdl::WaitForEvent(maxMs);
-    else
-        clock::SleepMs(maxMs);
+    if (!WaitEndsOnEvent()) return clock::SleepMs(maxMs);
+    sdl::WaitForEvent(maxMs);
+    windowReadByWait = true;
 }
 
 bool Poll(Event& out) {
@@ -57,6 +64,7 @@ const State& Current() { return state; }
 
 void Reset() {
     queue.clear();
+    windowReadByWait = false;
     state = State{};
 }
 

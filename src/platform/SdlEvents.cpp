@@ -159,4 +159,9 @@ void WaitForEvent(uint32_t maxMs) {
     if (SDL_WaitEventTimeout(&e, static_cast<int>(maxMs)) != 0) Translate(e);
 }
 
+void TakeQueued() {
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(e);
+}
+
 }  // namespace platform::input::sdl
