@@ -6,7 +6,8 @@
 # turn, the week summary's OK). Needs xvfb-run, xdotool, ImageMagick's convert and a C compiler with the
 # headers of X11 and SDL2.
 # Usage: [SHOTS=DIR] bench/engine/display_figures.sh GAME_PROGRAM PLAYTEST_PROGRAM GAME_FOLDER [RUNS]
-#        [IDLE_SECONDS] [WEEKS]   (SHOTS: a screenshot of each screen measured goes there, to check the way)
+#        [IDLE_SECONDS] [WEEKS]   (SHOTS: a screenshot of each screen measured goes there, to check the way;
+#        IDLE_SECONDS 0: only the starts)
 set -euo pipefail
 
 readonly title_wait_ms=20000
@@ -18,6 +19,19 @@ wait_for_title() { "$probe" title.rgb "$1" 3000 "$title_wait_ms"; }
 # Clock ticks of user and system time the process has used.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 resident_mb() { awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$1/status"; }
+# The resident memory of the process by what holds it: shared libraries, the window picture shared with the
+# X server, the game's own memory (heap and anonymous mappings) and any other mapped file.
+resident_split() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / {name = $6}
+         /^Rss:/ {
+             if (name ~ /\.so/) kind = "shared libraries"
+             else if (name ~ /SYSV|memfd|shm/) kind = "shared with the X server"
+             else if (name == "" || name ~ /^\[/) kind = "the game itself (heap, anonymous)"
+             else kind = "mapped file " name
+             sum[kind] += $2
+         }
+         END {for (k in sum) if (sum[k] >= 1024) printf "  %s: %d MB\n", k, sum[k] / 1024}' "/proc/$1/smaps" | sort
+}
 
 # Per cent of one core and resident memory of the process $pid over $idle seconds.
 figure() {
@@ -53,7 +67,7 @@ tour() {
         click 900 708; sleep 3                         # OK, the box, the town again
         click 165 375; sleep 20                        # end of turn: the week summary runs its pass
     done
-    if [ "$weeks" -gt 0 ]; then echo "resident after $weeks weeks: $(resident_mb "$pid") MB"; fi
+    if [ "$weeks" -gt 0 ]; then echo "resident after $weeks weeks: $(resident_mb "$pid") MB"; resident_split "$pid"; fi
     echo "threads: $(awk '/Threads/ {print $2}' "/proc/$pid/status")"
 }
 
@@ -87,7 +101,7 @@ run() {
         pid=$!
         ms=$(wait_for_title "$start") || { kill -TERM "$pid"; echo "no title menu" >&2; return 1; }
         echo "start to title: $ms ms"
-        if [ "$i" -eq "$runs" ]; then sleep 2; tour; fi
+        if [ "$i" -eq "$runs" ] && [ "$idle" -gt 0 ]; then sleep 2; tour; fi
         kill -TERM "$pid"
         wait "$pid" || true
     done

@@ -13,6 +13,9 @@ public:
 
     // Opens the output on the real device or on the null device (headless runs); 0 or QAV_ERR_DEVICE.
     QavErrorCode Open(platform::audio::Backend backend);
+    // Takes over the output opened before (by the start-up check), which Close then closes: the output is
+    // not closed and opened again. 0, or QAV_ERR_DEVICE when no output is open.
+    QavErrorCode Adopt();
     // Closes the output when this device opened it.
     void Close();
     bool IsOpen() const { return open_ && platform::audio::IsOpen(); }

@@ -1,5 +1,7 @@
 #include "platform/Audio.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -21,11 +23,21 @@ struct OutputState {
     uint64_t nullFramesMixed = 0;
 };
 
+OutputState& State();
+
+// A fork (SDL shows its message box on X from a child process) waits until no thread holds the lock, so
+// that the child does not start with a lock whose holder it lacks: its exit handlers still stop the music.
+void LockBeforeFork() { State().mutex.lock(); }
+void UnlockAfterFork() { State().mutex.unlock(); }
+
 // Made on first use and never destroyed: objects destroyed at the program's exit (music tracks, sounds),
 // in whatever order that comes, still stop and destroy their voices, and a device still open may still
 // pull a block.
 OutputState& State() {
-    static OutputState* const state = new OutputState;
+    static OutputState* const state = [] {
+        pthread_atfork(LockBeforeFork, UnlockAfterFork, UnlockAfterFork);
+        return new OutputState;
+    }();
     return *state;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/Input.h"
 
 #include <deque>
+#include <utility>
 
+#include "platform/Clock.h"
 #include "platform/SdlEvents.h"
 #include "platform/Video.h"
 
@@ -9,6 +11,7 @@ namespace platform::input {
 namespace {
 std::deque<Event> queue;
 State state;
+bool windowReadByWait = false;
 
 void Apply(const Event& e) {
     switch (e.type) {
@@ -29,8 +32,22 @@ void Apply(const Event& e) {
 }
 }  // namespace
 
+bool WaitEndsOnEvent() { return video::IsOpen() && video::CurrentBackend() == video::Backend::Window; }
+
 void Pump() {
-    if (video::IsOpen() && video::CurrentBackend() == video::Backend::Window) sdl::PumpEvents();
+    if (!WaitEndsOnEvent()) return;
+    // A wait has just read the window's events: the pump after it takes what SDL holds without asking the
+    // display again.
+    if (std::exchange(windowReadByWait, false))
+        sdl::TakeQueued();
+    else
+        sdl::PumpEvents();
+}
+
+void Wait(uint32_t maxMs) {
+    if (!WaitEndsOnEvent()) return clock::SleepMs(maxMs);
+    sdl::WaitForEvent(maxMs);
+    windowReadByWait = true;
 }
 
 bool Poll(Event& out) {
@@ -47,6 +64,7 @@ const State& Current() { return state; }
 
 void Reset() {
     queue.clear();
+    windowReadByWait = false;
     state = State{};
 }
 

@@ -58,6 +58,11 @@ struct State {
 // Moves the window's pending events into the queue (nothing in headless mode). Return, Backspace, Tab and
 // Escape also type their control characters (13, 8, 9, 27) after the KeyDown, as a translated key press does.
 void Pump();
+// Waits at most maxMs for the window's next event (which the next Pump() moves into the queue); without a
+// window it sleeps maxMs on the clock (platform/Clock.h), which on the fake clock advances it.
+void Wait(uint32_t maxMs);
+// True when Wait ends as soon as an event arrives (the window backend), so a caller may wait longer.
+bool WaitEndsOnEvent();
 bool Poll(Event& out);
 void Push(const Event& event);
 const State& Current();

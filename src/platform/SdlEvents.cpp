@@ -154,4 +154,14 @@ void PumpEvents() {
     while (SDL_PollEvent(&e) != 0) Translate(e);
 }
 
+void WaitForEvent(uint32_t maxMs) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(maxMs)) != 0) Translate(e);
+}
+
+void TakeQueued() {
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(e);
+}
+
 }  // namespace platform::input::sdl

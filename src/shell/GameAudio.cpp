@@ -49,8 +49,8 @@ bool OpenAudioOutput() {
 }
 
 bool InitSounds() {
-    if (!OpenWithFallback(
-            [](platform::audio::Backend backend) { return SoundDevice.Open(backend) == QAV_OK; })) {
+    const auto open = [](platform::audio::Backend backend) { return SoundDevice.Open(backend) == QAV_OK; };
+    if (SoundDevice.Adopt() != QAV_OK && !OpenWithFallback(open)) {
         return FailStartup("QAV Sound init failure !");
     }
     for (uint32_t id = 1; id <= SOUND_ID_COUNT; ++id) {

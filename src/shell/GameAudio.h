@@ -54,8 +54,8 @@ void SetSoundBackend(platform::audio::Backend backend);
 // when no output at all can be opened.
 bool OpenAudioOutput();
 
-// Opens the sound device and enters the 32 files; shows "QAV Sound init failure !" and returns false when
-// the device cannot be opened.
+// Opens the sound device, or takes over the output the start-up check left open, and enters the 32 files;
+// shows "QAV Sound init failure !" and returns false when the device cannot be opened.
 bool InitSounds();
 // Releases every effect and closes the sound device.
 void FreeSounds();

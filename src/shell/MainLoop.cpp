@@ -15,7 +15,10 @@
 
 namespace {
 
+// The longest sleep between passes while no timer is due sooner. Headless, the sleeps move the fake clock in
+// these steps; a wait on the window ends with its next event, so it lasts until the next timer.
 constexpr uint32_t kMaxSleepMs = 10;
+constexpr uint32_t kMaxWindowWaitMs = 100;
 constexpr platform::input::ScanCode kBackspace = 0x0E;
 // The longest a press holds back the events after it (a state without a screen never ticks).
 constexpr uint32_t kMaxPressHoldMs = 100;
@@ -104,7 +107,7 @@ PassResult RunMainLoopPass() {
 uint32_t MainLoopSleepMs() {
     const uint32_t timers =
         std::min({UpdateTimer.MsUntilDue(), DrawTimer.MsUntilDue(), platform::timers::MsUntilNextDue()});
-    return std::min(timers, kMaxSleepMs);
+    return std::min(timers, platform::input::WaitEndsOnEvent() ? kMaxWindowWaitMs : kMaxSleepMs);
 }
 
 void RunMainLoop() {
@@ -113,6 +116,6 @@ void RunMainLoop() {
         if (pass == PassResult::Quit) return;
         if (pass == PassResult::Event) continue;
         const uint32_t sleep = MainLoopSleepMs();
-        if (sleep > 0) platform::clock::SleepMs(sleep);
+        if (sleep > 0) platform::input::Wait(sleep);
     }
 }

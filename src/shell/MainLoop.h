@@ -13,6 +13,6 @@ enum class PassResult { Event, Idle, Quit };
 PassResult RunMainLoopPass();
 // Passes until quit; after an idle pass with nothing due it sleeps.
 void RunMainLoop();
-// How long the loop may sleep now: until the next frame timer or multimedia timer is due, at most a few
-// milliseconds so that input stays fresh.
+// How long the loop may sleep now: until the next frame timer or multimedia timer is due. Headless at most
+// 10 ms, so that pushed input stays fresh; a window's wait ends at its next event and may last up to 100 ms.
 uint32_t MainLoopSleepMs();

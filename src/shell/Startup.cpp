@@ -57,8 +57,9 @@ void ReleasePlatform() {
 
 bool TestDirectX() {
     if (!platform::video::IsOpen()) return FailStartup("Direct Draw failed test !\nPlease reinstall DX8.");
+    // The checked output stays open: the sound engine takes it over (closing the device costs a wait for
+    // its thread).
     if (!OpenAudioOutput()) return FailStartup("Direct Sound failed test !\nPlease reinstall DX8.");
-    platform::audio::Close();
     QAV_INPUT input;
     if (input.Create(nullptr) != QAV_OK) return FailStartup("Direct Input failed test !\nPlease reinstall DX8.");
     return true;

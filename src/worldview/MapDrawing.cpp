@@ -39,17 +39,9 @@ void DrawDigits(cQavImage& digits, int32_t x, const uint8_t* values, int count) 
 bool BuildMapSurface() {
     ReleaseMapSurface();
     if (MapImage.Create(Display, MAP_WIDTH, MAP_HEIGHT, 0) != QAV_OK) return false;
-    for (int q = 0; q < 4; ++q) {
-        cQavImage quarter;
-        if (ResourceArchive.LoadImage(Display, quarter, MAP_QUARTER_IMAGE + q) != QAV_OK) {
-            quarter.Release();
-            return false;
-        }
-        quarter.SetDestRect(kQuarterX[q], kQuarterY[q], kQuarterWidth, kQuarterHeight);
-        const QavErrorCode pasted = quarter.Blit(MapImage, -1, -1);
-        quarter.Release();
-        if (pasted != QAV_OK) return false;
-    }
+    // The quarters as the start-up loaded them into the image table: no marker is drawn into them before.
+    for (int q = 0; q < 4; ++q)
+        if (ImageTable[MAP_QUARTER_IMAGE + q].Blit(MapImage, kQuarterX[q], kQuarterY[q]) != QAV_OK) return false;
     if (CleanMap.Create(Display, MAP_WIDTH, MAP_HEIGHT, 0) != QAV_OK) return false;
     return MapImage.Blit(CleanMap, 0, 0) == QAV_OK;
 }

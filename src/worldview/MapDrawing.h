@@ -20,8 +20,8 @@ inline constexpr int DATE_DIGITS_IMAGE = 3;
 // The assembled big map with the markers of the house drawn last.
 extern cQavImage MapImage;
 
-// Creates MapImage and pastes the four quarters into it, keeping a clean copy for DrawCityMarkers; false
-// at the first failure.
+// Creates MapImage and pastes the four quarter pictures of the image table into it (loaded, no marker drawn
+// yet), keeping a clean copy for DrawCityMarkers; false at the first failure (a quarter not loaded).
 bool BuildMapSurface();
 // Puts the clean map back, draws every city's marker as the house knows it (slots 0 .. CityCount - 1) and
 // copies the result into the four quarter pictures of the image table; true.

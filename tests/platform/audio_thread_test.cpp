@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -61,6 +64,43 @@ TEST(AudioThreadTest, EveryVoiceOperationIsSafeWhileTheDeviceMixes) {
     DestroyVoice(probe);
     Close();
     EXPECT_FALSE(IsOpen());
+}
+
+// SDL shows its message box on X from a forked child, while the device thread goes on mixing. The child
+// must not start with the output's lock held by a thread it lacks: its exit handlers stop the music.
+TEST(AudioThreadTest, AChildForkedWhileAnotherThreadMixesCanStillUseTheOutput) {
+    ASSERT_TRUE(Open(Backend::Null));
+    const VoiceId stream = CreateStream(2, kOutputRate, 4096);
+    ASSERT_NE(stream, 0u);
+    std::atomic<bool> stop{false};
+    std::thread mixing([&] {
+        std::vector<int16_t> out(2 * 256);
+        while (!stop) MixInto(out.data(), 256);
+    });
+    int stuck = 0;
+    for (int i = 0; i < 100 && stuck == 0; ++i) {
+        const pid_t child = fork();
+        if (child == 0) _exit(SetGain(stream, 0.5f) ? 0 : 2);
+        ASSERT_GT(child, 0);
+        int status = -1;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= limit) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                ++stuck;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (stuck == 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << i;
+        }
+    }
+    stop = true;
+    mixing.join();
+    EXPECT_EQ(stuck, 0) << "a forked child waited for ever on the output's lock";
+    Close();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/Input.h"
 
 namespace {
@@ -61,4 +62,17 @@ TEST_F(InputTest, StateFollowsOnlyWhatPollHandedOut) {
     EXPECT_FALSE(Current().rightDown);
     EXPECT_FALSE(Poll(e));
 }
+// Without a window a wait cannot end early: it sleeps its whole time on the clock, so the headless main loop
+// keeps its steps of the fake clock.
+TEST_F(InputTest, HeadlessWaitSleepsItsWholeTimeOnTheClock) {
+    EXPECT_FALSE(WaitEndsOnEvent());
+    platform::clock::UseFake(5000);
+    Push(Mouse(EventType::MouseMotion, 3, 4));
+    Wait(7);
+    EXPECT_EQ(platform::clock::NowMs(), 5007u);
+    platform::clock::UseReal();
+    Event e;
+    EXPECT_TRUE(Poll(e));  // the queue is left as it was
+}
+
 }  // namespace

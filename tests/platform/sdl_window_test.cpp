@@ -98,6 +98,25 @@ TEST_F(SdlWindowTest, CloseBecomesQuitAndPresentKeepsTheFrame) {
     EXPECT_EQ(video::LastFrame(), pixels);
 }
 
+// The main loop waits on the window until its next timer: an event ends the wait at once and arrives once.
+TEST_F(SdlWindowTest, AWaitEndsWithTheNextEventOrItsTime) {
+    EXPECT_TRUE(input::WaitEndsOnEvent());
+    uint32_t start = clock::NowMs();
+    input::Wait(40);
+    EXPECT_GE(clock::NowMs() - start, 39u);  // SDL counts its own milliseconds, which may be a part ahead
+    EXPECT_TRUE(Drain().empty());
+
+    PushSdl(Key(SDL_KEYDOWN, SDL_SCANCODE_A));
+    PushSdl(Key(SDL_KEYUP, SDL_SCANCODE_A));
+    start = clock::NowMs();
+    input::Wait(5000);
+    EXPECT_LT(clock::NowMs() - start, 1000u);
+    const auto events = Drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, input::EventType::KeyDown);
+    EXPECT_EQ(events[1].type, input::EventType::KeyUp);
+}
+
 TEST_F(SdlWindowTest, MouseOutsideThePictureIsClampedToItsEdge) {
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;

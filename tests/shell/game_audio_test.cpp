@@ -60,6 +60,21 @@ protected:
     }
 };
 
+// The start-up check opens the output and leaves it open; the sound engine takes it over instead of opening
+// a second one, and closes it at the end.
+TEST(SoundEngineOutput, InitSoundsTakesOverAnOpenOutputOrOpensOneAndFreeSoundsClosesIt) {
+    SetSoundBackend(platform::audio::Backend::Null);
+    for (const bool checkedFirst : {true, false}) {
+        if (checkedFirst) {
+            ASSERT_TRUE(OpenAudioOutput());
+        }
+        ASSERT_TRUE(InitSounds()) << checkedFirst;
+        EXPECT_TRUE(SoundDevice.IsOpen()) << checkedFirst;
+        FreeSounds();
+        EXPECT_FALSE(platform::audio::IsOpen()) << checkedFirst;
+    }
+}
+
 TEST_F(GameAudio, AnEffectLoadsOnItsFirstPlayAndTakesANewVolumeOnlyWhenOneIsPending) {
     StartAtTitle(0);  // no music: the mixer holds the click alone
     SoundSlotRecord& click = SoundSlots[SOUND_BUTTON_PRESS];

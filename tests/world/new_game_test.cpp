@@ -261,16 +261,15 @@ TEST_F(NewGameTest, NewGameWorldSetupStartsTheWorldAfresh) {
 TEST_F(NewGameTest, BootSetupNamesTheStepThatFailed) {
     const struct {
         const char* removedFile;
-        bool archiveOpen;
         int skippedPicture;
         BootSetupStep failed;
     } cases[] = {
-        {nullptr, false, -1, BootSetupStep::BuildMapSurface},
-        {"karvel.str", true, -1, BootSetupStep::LoadStringTable},
-        {"tooltips.str", true, -1, BootSetupStep::LoadTooltipTable},
-        {nullptr, true, 7, BootSetupStep::CreateTextFonts},
-        {nullptr, true, 1, BootSetupStep::CreateSmallFonts},
-        {"karvel.gkf", true, -1, BootSetupStep::LoadWorldData},
+        {nullptr, 186, BootSetupStep::BuildMapSurface},
+        {"karvel.str", -1, BootSetupStep::LoadStringTable},
+        {"tooltips.str", -1, BootSetupStep::LoadTooltipTable},
+        {nullptr, 7, BootSetupStep::CreateTextFonts},
+        {nullptr, 1, BootSetupStep::CreateSmallFonts},
+        {"karvel.gkf", -1, BootSetupStep::LoadWorldData},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -278,7 +277,6 @@ TEST_F(NewGameTest, BootSetupNamesTheStepThatFailed) {
         WriteDataFolder(folder);
         if (c.removedFile != nullptr) fs::remove(folder / "resource" / c.removedFile);
         StartFrom(folder, c.skippedPicture);
-        if (!c.archiveOpen) ResourceArchive.Close();
         EXPECT_EQ(RunBootSetup(), c.failed) << run;
         for (cQavImage& image : ImageTable) image.Release();
         ResourceArchive.Close();
