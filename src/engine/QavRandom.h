@@ -48,15 +48,14 @@ public:
     int32_t RandomRange(const DrawSpan& span) {
         return span.Pick(static_cast<uint32_t>(platform::rand15::Next()));
     }
-    // RandomRange(lo1, hi1), then RandomRange(lo2, hi2), both drawn side by side; spans must be at least 1.
+    // RandomRange(first), then RandomRange(second), both drawn side by side.
     struct TwoDraws {
         int32_t first;
         int32_t second;
     };
-    TwoDraws RandomRanges(int32_t lo1, int32_t hi1, int32_t lo2, int32_t hi2) {
+    TwoDraws RandomRanges(const DrawSpan& first, const DrawSpan& second) {
         const platform::rand15::TwoValues v = platform::rand15::NextTwo();
-        return {static_cast<int32_t>(static_cast<uint32_t>(v.first) % static_cast<uint32_t>(hi1 - lo1 + 1)) + lo1,
-                static_cast<int32_t>(static_cast<uint32_t>(v.second) % static_cast<uint32_t>(hi2 - lo2 + 1)) + lo2};
+        return {first.Pick(static_cast<uint32_t>(v.first)), second.Pick(static_cast<uint32_t>(v.second))};
     }
     int32_t RandomAround(int32_t percentBelow, int32_t percentAbove, int32_t base);
     // True when rand() % 100 <= p: about p + 1 times in 100.

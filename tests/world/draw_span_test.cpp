@@ -49,7 +49,7 @@ TEST(DrawSpan, TwoRangesAtOnceDrawAsTwoRandomRanges) {
     }
     GameRandom.Seed(91);
     for (int i = 0; i < 400; i += 2) {
-        const auto two = GameRandom.RandomRanges(0, 5, -3, 96);
+        const auto two = GameRandom.RandomRanges(DrawSpan(0, 5), DrawSpan(-3, 96));
         EXPECT_EQ(two.first, ranged[i]);
         EXPECT_EQ(two.second, ranged[i + 1]);
     }

@@ -48,10 +48,11 @@ uint64_t TradeableGoods(const CityRecord& city) {
 
 // Draws goods until a tradeable one comes up: its bit, or -1 when none of the counted pairs found one.
 int DrawTradeGood(uint64_t tradeable) {
-    for (int pair = 1; pair <= kPairsMade; ++pair) {
-        const auto drawn = GameRandom.RandomRanges(0, kGoodsCategories - 1, 0, kGoodsPerCategory - 1);
+    static constexpr DrawSpan kCategories(0, kGoodsCategories - 1), kGoods(0, kGoodsPerCategory - 1);
+    for (int pairsLeft = kPairsMade; pairsLeft > 0; --pairsLeft) {
+        const auto drawn = GameRandom.RandomRanges(kCategories, kGoods);
         const int bit = GoodBit(drawn.first, drawn.second);
-        if ((tradeable >> bit) & 1) return pair <= kPairsCounted ? bit : -1;
+        if ((tradeable >> bit) & 1) return pairsLeft > kPairsMade - kPairsCounted ? bit : -1;
     }
     return -1;
 }
