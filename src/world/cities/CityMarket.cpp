@@ -1,5 +1,6 @@
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
@@ -43,27 +44,28 @@ constexpr Band kShortageBands[] = {
 // the percent is limited to 0..kTopPercent and the band read from a table.
 constexpr int kTopPercent = kSurplusBands[std::size(kSurplusBands) - 2].upToPercent + 101;
 
-// Per percent its band and the direction of the change: a surplus lowers the price, a shortage raises it.
+// Per percent the percent drawn for the change and its direction: a surplus lowers the price, a shortage
+// raises it. The spans are held in the table itself, so that a good's draw waits for one load.
 struct PercentBand {
-    const Band* band;
+    DrawSpan percent;
     int32_t sign;
 };
-constexpr auto kBandOfPercent = [] {
-    std::array<PercentBand, kTopPercent + 1> table{};
-    for (int percent = 0; percent <= kTopPercent; ++percent) {
-        int passed = 0;
-        if (percent >= 100) {
-            for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
-                passed += percent >= kSurplusBands[i].upToPercent + 101 ? 1 : 0;
-            table[percent] = {&kSurplusBands[passed], -1};
-        } else {
-            for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
-                passed += percent < 100 - kShortageBands[i].upToPercent ? 1 : 0;
-            table[percent] = {&kShortageBands[passed], 1};
-        }
+constexpr PercentBand BandOfPercent(int percent) {
+    int passed = 0;
+    if (percent >= 100) {
+        for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
+            passed += percent >= kSurplusBands[i].upToPercent + 101 ? 1 : 0;
+        return {kSurplusBands[passed].percent, -1};
     }
-    return table;
-}();
+    for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
+        passed += percent < 100 - kShortageBands[i].upToPercent ? 1 : 0;
+    return {kShortageBands[passed].percent, 1};
+}
+template <size_t... Percents>
+constexpr std::array<PercentBand, sizeof...(Percents)> BandsOfPercents(std::index_sequence<Percents...>) {
+    return {{BandOfPercent(int(Percents))...}};
+}
+constexpr auto kBandOfPercent = BandsOfPercents(std::make_index_sequence<kTopPercent + 1>{});
 
 // The stock in percent of its base stock (base >= 1), truncated and limited to 0..kTopPercent. The
 // quotient is formed in double precision, which decides every band exactly: with stock and base below
@@ -74,14 +76,14 @@ int StockPercent(int32_t stock, int32_t base) {
     return percent <= 0.0 ? 0 : (percent >= kTopPercent ? kTopPercent : static_cast<int>(percent));
 }
 
-// The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single.
-constexpr int32_t kLowestSaleFactor = 85;
-constexpr DrawSpan kSaleFactorPercents(kLowestSaleFactor, kLowestSaleFactor + 10);
+// The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single; a
+// draw picks one of them.
 constexpr float kSaleFactors[] = {
     float(85 / 100.0), float(86 / 100.0), float(87 / 100.0), float(88 / 100.0),
     float(89 / 100.0), float(90 / 100.0), float(91 / 100.0), float(92 / 100.0),
     float(93 / 100.0), float(94 / 100.0), float(95 / 100.0),
 };
+constexpr DrawSpan kSaleFactorSteps(0, std::size(kSaleFactors) - 1);
 
 }  // namespace
 
@@ -131,10 +133,16 @@ bool CityRecord::UpdatePrices() {
             const int32_t base = baseStock[c][g];
             const int percent = base < 1 ? 100 : StockPercent(stock[c][g], base);
             const PercentBand& b = kBandOfPercent[percent];
-            const int64_t change = b.sign * GameRandom.RandomRange(b.band->percent);
+            const int64_t change = b.sign * GameRandom.RandomRange(b.percent);
             price[c][g] = ClampToI32((100 + change) * referencePrice[c][g] / 100);
         }
+    // Two goods' factors at a time, their draws side by side.
+    static_assert(kGoodsPerCategory % 2 == 0);
     for (auto& row : saleFactor)
-        for (float& f : row) f = kSaleFactors[GameRandom.RandomRange(kSaleFactorPercents) - kLowestSaleFactor];
+        for (int g = 0; g < kGoodsPerCategory; g += 2) {
+            const auto drawn = GameRandom.RandomRanges(kSaleFactorSteps, kSaleFactorSteps);
+            row[g] = kSaleFactors[drawn.first];
+            row[g + 1] = kSaleFactors[drawn.second];
+        }
     return true;
 }
