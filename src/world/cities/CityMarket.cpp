@@ -8,6 +8,9 @@
 
 namespace {
 
+// The weekly stock and the sale factors take a category's goods two at a time.
+static_assert(kGoodsPerCategory % 2 == 0);
+
 // v - v x percent / 100 for a percent 0..100: the loss is at most v itself, so the result stays in range.
 int32_t LosePercent(int32_t v, int32_t percent) {
     return v - static_cast<int32_t>(int64_t(v) * percent / 100);
@@ -109,18 +112,25 @@ bool CityRecord::SetProduction(int32_t category, int32_t good, int32_t productio
 }
 
 // Weekly stock: production from the base stock, a random loss of 8 to 28 %, then the town event's losses.
+// Each good's steps are taken together, two goods at a time with their draws side by side: the event's
+// losses draw nothing, so the order of the goods' steps does not change a result.
 bool CityRecord::UpdateMarket() {
-    for (int c = 0; c < kGoodsCategories; ++c)
-        for (int g = 0; g < kGoodsPerCategory; ++g) {
-            int32_t& s = stock[c][g];
-            s = ClampToI32(int64_t(s) + int64_t(baseStock[c][g]) * production[c][g] / 100);
+    static constexpr DrawSpan kWeeklyLoss(8, 28);
+    const int32_t(&eventLosses)[kGoodsCategories] = kEventLosses[event >= 0 && event <= kEventNone ? event : kEventNone];
+    for (int c = 0; c < kGoodsCategories; ++c) {
+        const int32_t eventLoss = eventLosses[c];
+        const auto weekStock = [&](int g, int32_t loss) {
+            int32_t s = ClampToI32(int64_t(stock[c][g]) + int64_t(baseStock[c][g]) * production[c][g] / 100);
             if (s == 0) s = 4;
-            s = LosePercent(s, GameRandom.RandomRange(8, 28));
+            s = LosePercent(s, loss);
+            stock[c][g] = eventLoss != 0 ? LosePercent(s, eventLoss) : s;
+        };
+        for (int g = 0; g < kGoodsPerCategory; g += 2) {
+            const auto losses = GameRandom.RandomRanges(kWeeklyLoss, kWeeklyLoss);
+            weekStock(g, losses.first);
+            weekStock(g + 1, losses.second);
         }
-    if (event >= 0 && event <= kEventNone)
-        for (int c = 0; c < kGoodsCategories; ++c)
-            if (kEventLosses[event][c] != 0)
-                for (int g = 0; g < kGoodsPerCategory; ++g) stock[c][g] = LosePercent(stock[c][g], kEventLosses[event][c]);
+    }
     return true;
 }
 
@@ -137,7 +147,6 @@ bool CityRecord::UpdatePrices() {
             price[c][g] = ClampToI32((100 + change) * referencePrice[c][g] / 100);
         }
     // Two goods' factors at a time, their draws side by side.
-    static_assert(kGoodsPerCategory % 2 == 0);
     for (auto& row : saleFactor)
         for (int g = 0; g < kGoodsPerCategory; g += 2) {
             const auto drawn = GameRandom.RandomRanges(kSaleFactorSteps, kSaleFactorSteps);
