@@ -9,6 +9,7 @@
 #include "world/computer/ComputerTurn.h"
 #include "world/houses/ContractOffers.h"
 #include "world/houses/HouseMessages.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"
@@ -20,23 +21,6 @@ constexpr uint32_t kFirstIncomeRank = 5;
 constexpr int32_t kDebtWarningText = 402;
 
 bool IsComputer(const PlayerRecord& h) { return h.control == kControlComputer; }
-
-// Money and points reach a computer house directly, any other house through the shell's services.
-void GiveMoney(uint8_t house, int32_t amount) {
-    PlayerRecord& h = Houses[house];
-    if (IsComputer(h))
-        h.SetMoney(ClampToI32(int64_t(h.money) + amount));
-    else
-        AddMoney(house, amount);
-}
-
-void GivePoints(uint8_t house, int32_t amount) {
-    PlayerRecord& h = Houses[house];
-    if (IsComputer(h))
-        h.SetPoints(ClampToI32(int64_t(h.points) + amount));
-    else
-        AddPoints(house, amount);
-}
 
 void RunCityWeek(CityRecord& city, int32_t tipChance) {
     city.GrowPopulation();

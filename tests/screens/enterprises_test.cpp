@@ -123,14 +123,14 @@ TEST_F(EnterpriseRulesTest, BuildingNeedsTheUndiscountedPriceARankForTheCategory
         House().SetPoints(0);
         House().SetRank(c.rank);
         EXPECT_EQ(MayBuildEnterprise(kHouse, City(), c.kind, c.type), c.allowed) << c.what;
-        EXPECT_EQ(BuildEnterprise(kHouse, City(), c.kind, c.type), c.allowed) << c.what;
+        EXPECT_EQ(BuildEnterprise(kHouse, City(), c.kind, c.type).Booked(), c.allowed) << c.what;
         EXPECT_EQ(City().CountEnterprisesOfKind(kHouse, c.kind), c.owned + (c.allowed ? 1 : 0)) << c.what;
         EXPECT_EQ(House().money, c.allowed ? c.money - 4960 : c.money) << c.what;
         EXPECT_EQ(House().points, c.allowed ? 20 : 0) << c.what;  // 5,000 x 0.4 / 100
     }
     // A new enterprise: its type, full condition and 30 % of the workers.
     City() = CityRecord();
-    ASSERT_TRUE(BuildEnterprise(kHouse, City(), 4, 1));
+    ASSERT_TRUE(BuildEnterprise(kHouse, City(), 4, 1).Booked());
     const EnterpriseRecord& e = At(City().FirstEnterpriseOfKind(kHouse, 4));
     EXPECT_EQ(e.typeRow, 1);
     EXPECT_EQ(e.condition, 100);
@@ -143,22 +143,22 @@ TEST_F(EnterpriseRulesTest, AnUpgradeEarnsThePriceTimesTheFactorInDoublePrecisio
     At(slot).condition = 70;
     House().SetMoney(12345);
     ASSERT_TRUE(MayUpgradeEnterprise(kHouse, City(), 0, slot));
-    ASSERT_TRUE(UpgradeEnterprise(kHouse, City(), 0, slot));
+    ASSERT_TRUE(UpgradeEnterprise(kHouse, City(), 0, slot).Booked());
     EXPECT_EQ(At(slot).level, 1);
     EXPECT_EQ(At(slot).condition, 120);  // raised by 150 - 100
     EXPECT_EQ(House().money, 40);        // the discounted 12,305
     EXPECT_EQ(House().points, 987);      // 12,345 x 0.08
 
     House().SetMoney(9999);
-    EXPECT_FALSE(UpgradeEnterprise(kHouse, City(), 0, slot)) << "below the undiscounted 10,000";
+    EXPECT_FALSE(UpgradeEnterprise(kHouse, City(), 0, slot).Booked()) << "below the undiscounted 10,000";
     House().SetMoney(10000);
-    ASSERT_TRUE(UpgradeEnterprise(kHouse, City(), 0, slot));
+    ASSERT_TRUE(UpgradeEnterprise(kHouse, City(), 0, slot).Booked());
     EXPECT_EQ(House().points, 987 + 799);  // not 800
     EXPECT_EQ(NextEnterpriseLevel(At(slot)), 2);
 
     House().SetMoney(100000);
     EXPECT_FALSE(MayUpgradeEnterprise(kHouse, City(), 0, slot)) << "at level 2";
-    EXPECT_FALSE(UpgradeEnterprise(kHouse, City(), 0, slot));
+    EXPECT_FALSE(UpgradeEnterprise(kHouse, City(), 0, slot).Booked());
     EXPECT_EQ(At(slot).level, 2);
 
     const struct {
@@ -219,12 +219,12 @@ TEST_F(EnterpriseRulesTest, ClosingPaysTheSaleValueAndARepairIsPaidOrRefusedWhol
         At(slot).condition = s.condition;
         At(slot).storedAmount = 40;  // goes with the enterprise
         House().SetMoney(0);
-        ASSERT_TRUE(SellEnterprise(kHouse, City(), 0, slot));
+        ASSERT_TRUE(SellEnterprise(kHouse, City(), 0, slot).Booked());
         EXPECT_EQ(House().money, s.paid) << s.condition;
         EXPECT_EQ(House().points, 0);
         EXPECT_EQ(City().CountEnterprisesOfKind(kHouse, 0), 0);
     }
-    EXPECT_FALSE(SellEnterprise(kHouse, City(), 0, 0)) << "nothing left to close";
+    EXPECT_FALSE(SellEnterprise(kHouse, City(), 0, 0).Booked()) << "nothing left to close";
 
     SetAttributes(1, 1);  // a share of 3 %
     const struct {
@@ -237,7 +237,8 @@ TEST_F(EnterpriseRulesTest, ClosingPaysTheSaleValueAndARepairIsPaidOrRefusedWhol
         House().SetMoney(r.money);
         EXPECT_EQ(EnterpriseDamage(At(slot)), r.damage);
         EXPECT_EQ(EnterpriseRepairCost(kHouse, At(slot)), r.cost) << r.damage;
-        EXPECT_EQ(RepairHouseEnterprise(kHouse, City(), 0, slot), r.repaired) << r.damage << " " << r.money;
+        EXPECT_EQ(RepairHouseEnterprise(kHouse, City(), 0, slot).Booked(), r.repaired)
+            << r.damage << " " << r.money;
         EXPECT_EQ(At(slot).condition, r.repaired ? 100 : 100 - r.damage);
         EXPECT_EQ(House().money, r.repaired ? r.money - r.cost : r.money);
         City().CloseEnterprise(kHouse, At(slot));

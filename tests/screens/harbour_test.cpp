@@ -374,9 +374,9 @@ TEST_F(ShipyardTest, TheNewFleetIsTestedAgainAtTheClick) {
     // The button's state is the last drawn frame's; its Init enables it before any draw has seen the money.
     SetFleets({{{3}, home}});
     SetMeans(1199, 0, 1);
-    EXPECT_EQ(FoundFleetFor(0), -1);
+    EXPECT_EQ(FoundFleetFor(0).slot, -1);
     SetMeans(1200, 0, 0);
-    EXPECT_EQ(FoundFleetFor(0), -1);
+    EXPECT_EQ(FoundFleetFor(0).slot, -1);
     EXPECT_EQ(House().CountFleets(), 1);
     EXPECT_EQ(House().money, 1200);
     EXPECT_EQ(House().points, 0);

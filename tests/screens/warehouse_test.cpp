@@ -81,19 +81,19 @@ protected:
 TEST_F(WarehouseRulesTest, FoundingTakesThePriceExactlyAndEarnsEightPoints) {
     House().SetMoney(1499);
     EXPECT_FALSE(MayFoundWarehouse(kHouse, City()));
-    EXPECT_FALSE(FoundHouseWarehouse(kHouse, City()));
+    EXPECT_FALSE(FoundHouseWarehouse(kHouse, City()).Booked());
     EXPECT_FALSE(City().HasWarehouse(kHouse));
     EXPECT_EQ(House().money, 1499);
 
     House().SetMoney(1500);
-    ASSERT_TRUE(FoundHouseWarehouse(kHouse, City()));
+    ASSERT_TRUE(FoundHouseWarehouse(kHouse, City()).Booked());
     EXPECT_EQ(House().money, 0);
     EXPECT_EQ(House().points, 8);
     EXPECT_EQ(Store().level, 0);
     EXPECT_EQ(Store().capacity, 600);
     EXPECT_EQ(Store().condition, 100);
     House().SetMoney(100000);
-    EXPECT_FALSE(FoundHouseWarehouse(kHouse, City())) << "one warehouse a city";
+    EXPECT_FALSE(FoundHouseWarehouse(kHouse, City()).Booked()) << "one warehouse a city";
     EXPECT_EQ(House().money, 100000);
 }
 
@@ -119,7 +119,7 @@ TEST_F(WarehouseRulesTest, UpgradesFollowTheRankTierAndNeedMoreMoneyThanThePrice
         House().SetMoney(c.money);
         House().SetPoints(0);
         EXPECT_EQ(MayUpgradeWarehouse(kHouse, City()), c.allowed) << c.what;
-        EXPECT_EQ(UpgradeHouseWarehouse(kHouse, City()), c.allowed) << c.what;
+        EXPECT_EQ(UpgradeHouseWarehouse(kHouse, City()).Booked(), c.allowed) << c.what;
         EXPECT_EQ(Store().level, c.allowed ? c.level + 1 : c.level) << c.what;
         EXPECT_EQ(House().money, c.allowed ? 1 : c.money) << c.what;
         EXPECT_EQ(House().points, c.allowed ? WarehouseUpgradePoints(c.money - 1) : 0) << c.what;
@@ -131,7 +131,7 @@ TEST_F(WarehouseRulesTest, UpgradesFollowTheRankTierAndNeedMoreMoneyThanThePrice
     House().SetRank(2);
     House().SetMoney(10000);
     House().SetPoints(0);
-    ASSERT_TRUE(UpgradeHouseWarehouse(kHouse, City()));
+    ASSERT_TRUE(UpgradeHouseWarehouse(kHouse, City()).Booked());
     EXPECT_EQ(House().points, 49) << "2,500 x 0.02 in double precision";
     EXPECT_EQ(Store().condition, 130);
     EXPECT_EQ(Store().maxCondition, 150);
@@ -154,7 +154,7 @@ TEST_F(WarehouseRulesTest, ARepairTakesAsManyPointsAsTheMoneyPays) {
         EXPECT_EQ(WarehouseDamage(kHouse, City()), 50);
         EXPECT_EQ(WarehouseWearPercent(kHouse, City()), 50);
         EXPECT_EQ(WarehouseRepairCost(kHouse, 50), 12);
-        ASSERT_TRUE(RepairHouseWarehouse(kHouse, City())) << c.money;
+        ASSERT_TRUE(RepairHouseWarehouse(kHouse, City()).Booked()) << c.money;
         EXPECT_EQ(Store().condition, 50 + c.repaired) << c.money;
         EXPECT_EQ(House().money, c.money - c.paid) << c.money;
     }
@@ -162,23 +162,23 @@ TEST_F(WarehouseRulesTest, ARepairTakesAsManyPointsAsTheMoneyPays) {
     // (repeated free parts would mend the whole warehouse without money).
     House().SetMoney(0);
     Store().condition = 50;
-    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City())) << "no money for a part of 50 points";
+    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City()).Booked()) << "no money for a part of 50 points";
     EXPECT_EQ(Store().condition, 50);
     Store().condition = Store().maxCondition - 4;
-    EXPECT_TRUE(RepairHouseWarehouse(kHouse, City())) << "4 points for nothing";
+    EXPECT_TRUE(RepairHouseWarehouse(kHouse, City()).Booked()) << "4 points for nothing";
     EXPECT_EQ(Store().condition, Store().maxCondition);
     EXPECT_EQ(House().money, 0);
-    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City())) << "undamaged";
+    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City()).Booked()) << "undamaged";
 
     Store().maxCondition = 0;
     EXPECT_EQ(WarehouseDamage(kHouse, City()), 0) << "no maximum: no wear";
     EXPECT_EQ(WarehouseWearPercent(kHouse, City()), 0);
-    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City()));
+    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City()).Booked());
 
     City() = CityRecord();
     EXPECT_EQ(WarehouseDamage(kHouse, City()), 0) << "no warehouse";
-    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City()));
-    EXPECT_FALSE(UpgradeHouseWarehouse(kHouse, City()));
+    EXPECT_FALSE(RepairHouseWarehouse(kHouse, City()).Booked());
+    EXPECT_FALSE(UpgradeHouseWarehouse(kHouse, City()).Booked());
 }
 
 // ---------------------------------------------------------------------------------------------------------

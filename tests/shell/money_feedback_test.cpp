@@ -7,6 +7,7 @@
 #include "shell/GameAudio.h"
 #include "shell/StateNumbers.h"
 #include "world/GameState.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 
 namespace {

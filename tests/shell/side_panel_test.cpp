@@ -18,6 +18,7 @@
 #include "shell/StateTable.h"
 #include "shell/Tooltips.h"
 #include "shell/TurnFlow.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"

@@ -14,6 +14,7 @@
 #include "shell/Settings.h"
 #include "world/Calendar.h"
 #include "world/GainEvents.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/PlayerRecord.h"
 

@@ -12,6 +12,7 @@
 #include "world/WorldTables.h"
 #include "world/houses/FleetBuilding.h"
 #include "world/houses/HouseMessages.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/PlayerRecord.h"
 

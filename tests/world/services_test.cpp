@@ -73,6 +73,31 @@ TEST_F(ServicesTest, MoneyAndPointsClampAndRefuseInactiveHouses) {
     EXPECT_TRUE(Gains.empty());
 }
 
+TEST_F(ServicesTest, TheWorldsPayoutsReachAComputerHouseSilently) {
+    using List = std::vector<std::string>;
+    const struct {
+        uint32_t control;
+        int32_t amount;
+        int32_t after;
+        List gains;
+    } cases[] = {
+        {kControlHuman, 10, 510, {"money 1", "points 1"}},
+        {kControlComputer, 10, 510, {}},
+        {kControlComputer, -600, 0, {}},
+        {kControlNone, 10, 500, {}},
+    };
+    for (const auto& c : cases) {
+        Gains.clear();
+        PlayerRecord& h = SetUpHouse(1, c.control, 500);
+        h.SetPoints(500);
+        GiveMoney(1, c.amount);
+        GivePoints(1, c.amount);
+        EXPECT_EQ(h.money, c.after) << c.control << " " << c.amount;
+        EXPECT_EQ(h.points, c.after) << c.control << " " << c.amount;
+        EXPECT_EQ(Gains, c.gains) << c.control << " " << c.amount;
+    }
+}
+
 TEST_F(ServicesTest, AttributeDiscountAndBonus) {
     PlayerRecord& h = SetUpHouse(0, kControlHuman, 0);
     EXPECT_EQ(ApplyAttributeBonus(0, 1000), 30);

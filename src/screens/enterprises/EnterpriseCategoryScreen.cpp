@@ -135,7 +135,7 @@ void Act(int32_t) {
     switch (CurrentTab()) {
         case kBuildTab: BuildEnterprise(CurrentHouse(), City(), Kind, SelectedIndex); break;
         case kOwnedTab:
-            if (SellEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise)) SelectFirstOwned();
+            if (SellEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise).Booked()) SelectFirstOwned();
             break;
         default: UpgradeEnterprise(CurrentHouse(), City(), Kind, Trade.enterprise); break;
     }

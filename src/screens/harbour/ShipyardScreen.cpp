@@ -74,9 +74,9 @@ void SetArrowsEnabled(bool enabled) {
 void ReturnToHarbour(int32_t) { GoToState(STATE_HARBOUR); }
 
 void FoundNewFleet(int32_t) {
-    const int32_t slot = FoundFleetFor(CurrentHouse());
-    if (slot < 0) return;
-    Trade.fleet = slot;
+    const FoundedFleet founded = FoundFleetFor(CurrentHouse());
+    if (!founded.result.Booked()) return;
+    Trade.fleet = founded.slot;
     SetArrowsEnabled(true);
     SetButtonEnabled(ActionButton, RankAllowsNewFleet(CurrentHouse()));
 }

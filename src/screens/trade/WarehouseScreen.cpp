@@ -63,13 +63,13 @@ void ReturnToHub(int32_t) { GoToState(STATE_MARKET); }
 
 // Founding and upgrading set the screen up again for the new level.
 void Found(int32_t) {
-    if (!FoundHouseWarehouse(CurrentHouse(), City())) return;
+    if (!FoundHouseWarehouse(CurrentHouse(), City()).Booked()) return;
     Trade.warehouseOwned = 1;
     ScreenNeedsInit = 1;
 }
 
 void Upgrade(int32_t) {
-    if (UpgradeHouseWarehouse(CurrentHouse(), City())) ScreenNeedsInit = 1;
+    if (UpgradeHouseWarehouse(CurrentHouse(), City()).Booked()) ScreenNeedsInit = 1;
 }
 
 void Repair(int32_t) { RepairHouseWarehouse(CurrentHouse(), City()); }

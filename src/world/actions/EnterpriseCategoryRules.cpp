@@ -6,6 +6,7 @@
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
 #include "world/cities/EnterpriseRules.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/PlayerRecord.h"
 
@@ -30,6 +31,16 @@ PlayerRecord* ActiveHouse(uint8_t house) {
 }
 
 uint32_t Unsigned(int32_t value) { return value > 0 ? uint32_t(value) : 0; }
+
+int32_t RepairPrice(uint8_t house, int32_t points) {
+    return ApplyAttributeBonus(house,
+                               ClampToI32(int64_t(points) * RuleConstants.EnterpriseRepairPricePerPoint));
+}
+
+int32_t Shortfall(const EnterpriseRecord& enterprise) {
+    const int32_t level = ValidLevel(enterprise.level) ? enterprise.level : 0;
+    return enterprise.maxCondition[level] - enterprise.condition;
+}
 
 }  // namespace
 
@@ -56,21 +67,58 @@ int32_t TypeValueUpkeep(const EnterpriseRecord& type, int32_t level) {
                       double(RuleConstants.EnterpriseValueUpkeepPercent) / 100.0);
 }
 
-bool MayBuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
+namespace {
+
+Refusal BuildRefusal(uint8_t house, const CityRecord& city, int32_t kind, int32_t type) {
     const PlayerRecord* owner = ActiveHouse(house);
     const EnterpriseRecord* t = EnterpriseTemplate(kind, type);
-    if (owner == nullptr || t == nullptr || type >= OfferedTypes(kind)) return false;
-    return city.CountEnterprisesOfKind(house, kind) < kSlotsPerKind && owner->money >= t->value[0] &&
-           owner->MayBuild(kind);
+    if (owner == nullptr) return Refusal::NoHouse;
+    if (t == nullptr || type >= OfferedTypes(kind)) return Refusal::NothingPicked;
+    if (city.CountEnterprisesOfKind(house, kind) >= kSlotsPerKind) return Refusal::NoFreeSlot;
+    if (owner->money < t->value[0]) return Refusal::TooLittleMoney;
+    if (!owner->MayBuild(kind)) return Refusal::RankTooLow;
+    return Refusal::None;
 }
 
-bool BuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
-    if (!MayBuildEnterprise(house, city, kind, type)) return false;
+// The founding itself: the enterprise, its discounted price, its points.
+ActionResult BookEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type, Gain gain) {
     const EnterpriseRecord& t = *EnterpriseTemplate(kind, type);
-    if (!city.FoundEnterprise(house, t)) return false;
-    AddMoney(house, -ClampToI32(ApplyAttributeDiscount(house, Unsigned(t.value[0]))));
+    if (!city.FoundEnterprise(house, t)) return ActionResult::Refused(Refusal::NoFreeSlot);
+    const int32_t price = ClampToI32(ApplyAttributeDiscount(house, Unsigned(t.value[0])));
+    ChangeMoney(Houses[house], -price, gain);
     ApplyEnterpriseTablePoints(house, kind, type, 0);
-    return true;
+    return ActionResult::Paid(price);
+}
+
+Refusal UpgradeRefusal(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    const PlayerRecord* owner = ActiveHouse(house);
+    const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
+    if (owner == nullptr) return Refusal::NoHouse;
+    if (e == nullptr) return Refusal::NoStore;
+    const EnterpriseRecord* type = EnterpriseTemplate(kind, e->typeRow);
+    if (e->level < 0 || e->level >= kTopLevel || type == nullptr) return Refusal::AtLimit;
+    const int32_t next = e->level + 1;
+    if (owner->money < type->value[next]) return Refusal::TooLittleMoney;
+    if (owner->GetBuildAccess(kind) < next) return Refusal::RankTooLow;
+    return Refusal::None;
+}
+
+}  // namespace
+
+bool MayBuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
+    return BuildRefusal(house, city, kind, type) == Refusal::None;
+}
+
+ActionResult BuildEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
+    if (const Refusal why = BuildRefusal(house, city, kind, type); why != Refusal::None)
+        return ActionResult::Refused(why);
+    return BookEnterprise(house, city, kind, type, Gain::Announced);
+}
+
+ActionResult BuildEnterpriseWithoutChecks(uint8_t house, CityRecord& city, int32_t kind, int32_t type) {
+    if (house >= HOUSE_COUNT) return ActionResult::Refused(Refusal::NoHouse);
+    if (EnterpriseTemplate(kind, type) == nullptr) return ActionResult::Refused(Refusal::NothingPicked);
+    return BookEnterprise(house, city, kind, type, Gain::Silent);
 }
 
 EnterpriseRecord* OwnedEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
@@ -98,11 +146,14 @@ int32_t EnterprisePosition(uint8_t house, const CityRecord& city, int32_t kind, 
     return position;
 }
 
-bool SellEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+ActionResult SellEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
     const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
-    if (e == nullptr || ActiveHouse(house) == nullptr) return false;
-    AddMoney(house, city.GetEnterpriseSaleValue(house, kind, slot % kSlotsPerKind));
-    return city.CloseEnterprise(house, *e);
+    if (ActiveHouse(house) == nullptr) return ActionResult::Refused(Refusal::NoHouse);
+    if (e == nullptr) return ActionResult::Refused(Refusal::NoStore);
+    const int32_t value = city.GetEnterpriseSaleValue(house, kind, slot % kSlotsPerKind);
+    if (!city.CloseEnterprise(house, *e)) return ActionResult::Refused(Refusal::NoStore);
+    AddMoney(house, value);
+    return ActionResult::Received(value);
 }
 
 int32_t NextEnterpriseLevel(const EnterpriseRecord& enterprise) {
@@ -114,23 +165,20 @@ int32_t EnterpriseUpgradePoints(int32_t price) {
 }
 
 bool MayUpgradeEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
-    const PlayerRecord* owner = ActiveHouse(house);
-    const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
-    if (owner == nullptr || e == nullptr || e->level < 0 || e->level >= kTopLevel) return false;
-    const EnterpriseRecord* type = EnterpriseTemplate(kind, e->typeRow);
-    const int32_t next = e->level + 1;
-    return type != nullptr && owner->money >= type->value[next] && owner->GetBuildAccess(kind) >= next;
+    return UpgradeRefusal(house, city, kind, slot) == Refusal::None;
 }
 
-bool UpgradeEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
-    if (!MayUpgradeEnterprise(house, city, kind, slot)) return false;
+ActionResult UpgradeEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+    if (const Refusal why = UpgradeRefusal(house, city, kind, slot); why != Refusal::None)
+        return ActionResult::Refused(why);
     const EnterpriseRecord& e = *OwnedEnterprise(house, city, kind, slot);
     const int32_t next = e.level + 1;
     const int32_t price = EnterpriseTemplate(kind, e.typeRow)->value[next];
-    if (!city.SetEnterpriseLevel(house, next, slot)) return false;
-    AddMoney(house, -ClampToI32(ApplyAttributeDiscount(house, Unsigned(price))));
+    if (!city.SetEnterpriseLevel(house, next, slot)) return ActionResult::Refused(Refusal::AtLimit);
+    const int32_t paid = ClampToI32(ApplyAttributeDiscount(house, Unsigned(price)));
+    AddMoney(house, -paid);
     AddPoints(house, EnterpriseUpgradePoints(price));
-    return true;
+    return ActionResult::Paid(paid);
 }
 
 int32_t EnterpriseDamage(const EnterpriseRecord& enterprise) {
@@ -139,17 +187,31 @@ int32_t EnterpriseDamage(const EnterpriseRecord& enterprise) {
 }
 
 int32_t EnterpriseRepairCost(uint8_t house, const EnterpriseRecord& enterprise) {
-    return ApplyAttributeBonus(house, ClampToI32(int64_t(EnterpriseDamage(enterprise)) *
-                                                 RuleConstants.EnterpriseRepairPricePerPoint));
+    return RepairPrice(house, EnterpriseDamage(enterprise));
 }
 
-bool RepairHouseEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
+ActionResult RepairHouseEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32_t slot) {
     const PlayerRecord* owner = ActiveHouse(house);
     const EnterpriseRecord* e = OwnedEnterprise(house, city, kind, slot);
-    if (owner == nullptr || e == nullptr) return false;
+    if (owner == nullptr) return ActionResult::Refused(Refusal::NoHouse);
+    if (e == nullptr) return ActionResult::Refused(Refusal::NoStore);
     const int32_t damage = EnterpriseDamage(*e), cost = EnterpriseRepairCost(house, *e);
-    if (damage < 1 || owner->money < cost) return false;
+    if (damage < 1) return ActionResult::Refused(Refusal::NothingToDo);
+    if (owner->money < cost) return ActionResult::Refused(Refusal::TooLittleMoney);
     city.RepairEnterpriseSlot(house, slot, damage);
     AddMoney(house, -cost);
-    return true;
+    return ActionResult::Paid(cost);
+}
+
+int32_t EnterpriseShortfallCost(uint8_t house, const EnterpriseRecord& enterprise) {
+    return RepairPrice(house, Shortfall(enterprise));
+}
+
+ActionResult RepairEnterpriseWithoutChecks(uint8_t house, CityRecord& city,
+                                           const EnterpriseRecord& enterprise) {
+    if (house >= HOUSE_COUNT) return ActionResult::Refused(Refusal::NoHouse);
+    const int32_t cost = EnterpriseShortfallCost(house, enterprise);
+    city.RepairEnterpriseSlot(house, enterprise.slot, Shortfall(enterprise));
+    ChangeMoney(Houses[house], -int64_t(cost));
+    return ActionResult::Paid(cost);
 }

@@ -4,7 +4,6 @@
 
 #include "world/RuleConstants.h"
 #include "world/houses/FleetCargo.h"
-#include "world/houses/HouseServices.h"
 
 int32_t MissingHull(const FleetRecord* fleet) {
     if (fleet == nullptr || !fleet->exists || fleet->maxHull < 1) return 0;
@@ -20,16 +19,31 @@ int32_t FleetDamagePercent(const FleetRecord* fleet) {
     return int32_t(std::clamp<int64_t>(100 - int64_t(fleet->hull) * 100 / fleet->maxHull, 0, 100));
 }
 
-bool MayRepairFleet(uint8_t house, const FleetRecord* fleet) {
-    return house < HOUSE_COUNT && MissingHull(fleet) > 0 && Houses[house].money > 0;
+namespace {
+
+Refusal RepairRefusal(uint8_t house, const FleetRecord* fleet) {
+    if (house >= HOUSE_COUNT || !Houses[house].active) return Refusal::NoHouse;
+    if (fleet == nullptr || !fleet->exists) return Refusal::NoStore;
+    if (MissingHull(fleet) < 1) return Refusal::NothingToDo;
+    if (Houses[house].money < 1) return Refusal::TooLittleMoney;
+    return Refusal::None;
 }
 
-int32_t RepairFleetFor(uint8_t house, const FleetRecord* fleet) {
-    if (!MayRepairFleet(house, fleet)) return 0;
+}  // namespace
+
+bool MayRepairFleet(uint8_t house, const FleetRecord* fleet) {
+    return RepairRefusal(house, fleet) == Refusal::None;
+}
+
+ActionResult RepairFleetFor(uint8_t house, const FleetRecord* fleet, Gain gain) {
+    if (const Refusal why = RepairRefusal(house, fleet); why != Refusal::None)
+        return ActionResult::Refused(why);
+    PlayerRecord& h = Houses[house];
     const int64_t perPoint = std::max(RuleConstants.HullRepairPricePerPoint, 1);
-    const int64_t affordable = Houses[house].money / perPoint;
-    const int32_t points = int32_t(std::min<int64_t>(MissingHull(fleet), affordable));
-    if (points < 1 || !Houses[house].RepairFleet(uint32_t(fleet->slot), points)) return 0;
-    AddMoney(house, -ClampToI32(points * perPoint));
-    return points;
+    const int32_t points = int32_t(std::min<int64_t>(MissingHull(fleet), h.money / perPoint));
+    if (points < 1) return ActionResult::Refused(Refusal::TooLittleMoney);
+    if (!h.RepairFleet(uint32_t(fleet->slot), points)) return ActionResult::Refused(Refusal::NoStore);
+    const int32_t cost = ClampToI32(points * perPoint);
+    ChangeMoney(h, -cost, gain);
+    return ActionResult::Paid(cost);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/actions/ActionResult.h"
+#include "world/houses/HouseMoney.h"
 #include "world/records/FleetRecord.h"
 
 // The repair page's figures and its booking. A missing fleet (null) shows no damage; a fleet whose maximum
@@ -15,5 +17,5 @@ int32_t FleetDamagePercent(const FleetRecord* fleet);
 // The repair button's enabled state: the fleet is damaged and the house has money.
 bool MayRepairFleet(uint8_t house, const FleetRecord* fleet);
 // When MayRepairFleet: repairs the whole damage, or as many points as the money pays for, and pays for them.
-// The points repaired (0: nothing changed).
-int32_t RepairFleetFor(uint8_t house, const FleetRecord* fleet);
+// A computer house, which tests the whole price against a reserve of its own first, books it silently.
+ActionResult RepairFleetFor(uint8_t house, const FleetRecord* fleet, Gain gain = Gain::Announced);

@@ -2,6 +2,7 @@
 
 #include "engine/FactorMath.h"
 #include "world/WorldTables.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 
 namespace {
@@ -97,7 +98,7 @@ ActionResult BuyAtBasePriceIntoFleet(PlayerRecord& house, FleetRecord& fleet, Ci
                                      int32_t category, int32_t good, int64_t units) {
     const int32_t unitPrice = port.GetBasePrice(category, good);
     const int64_t cost = units * unitPrice;
-    house.SetMoney(ClampToI32(int64_t(house.money) - cost));
+    ChangeMoney(house, -cost);
     fleet.load = ClampToI32(fleet.load + units * GoodsWeights[category][good]);
     fleet.cargo[category][good] = ClampToI32(fleet.cargo[category][good] + units);
     fleet.sellLimits[category][good] = unitPrice;

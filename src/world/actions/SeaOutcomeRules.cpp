@@ -6,7 +6,7 @@
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 
 int32_t EvadeDamage = 0;
 
@@ -74,9 +74,10 @@ void ChooseGoodsToLose(EncounterRecord& encounter, const FleetRecord* fleet, int
         }
 }
 
-void BookSeaOutcome(SeaOutcome outcome, uint8_t house, int32_t slot) {
-    if (house >= HOUSE_COUNT) return;
+ActionResult BookSeaOutcome(SeaOutcome outcome, uint8_t house, int32_t slot) {
+    if (house >= HOUSE_COUNT) return ActionResult::Refused(Refusal::NoHouse);
     PlayerRecord& record = Houses[house];
+    const int32_t moneyBefore = record.money;
     const EncounterRecord& encounter = EncounterRecords[house];
     const bool fleet = FleetIn(record, slot) != nullptr;
     if (outcome == SeaOutcome::Victory) {
@@ -100,6 +101,7 @@ void BookSeaOutcome(SeaOutcome outcome, uint8_t house, int32_t slot) {
     // The fleet's largest goods follow what it won, lost or shed with the damage.
     if (fleet) record.RankFleetCargo(uint32_t(slot));
     AddToChurchCollection(house);
+    return ActionResult::Paid(int64_t(moneyBefore) - record.money);
 }
 
 void AddToChurchCollection(uint8_t house) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "world/SeaEncounters.h"
+#include "world/actions/ActionResult.h"
 #include "world/records/PlayerRecord.h"
 
 // What a sea encounter's outcome books, without drawing: the goods a defeat or an evasion costs, the
@@ -25,8 +26,8 @@ void ChooseGoodsToLose(EncounterRecord& encounter, const FleetRecord* fleet, int
 // The outcome for the house's fleet in the slot (none: only money, points and the collection): a victory
 // wins the prize money and points and the prize goods that fit, with 2 to 12 % damage; a defeat loses the
 // prize money and the chosen goods with 20 to 75 % damage; an evasion the same with EvadeDamage. Then the
-// house's church collection grows.
-void BookSeaOutcome(SeaOutcome outcome, uint8_t house, int32_t slot);
+// house's church collection grows. The cost is the money the house lost (negative: the prize it won).
+ActionResult BookSeaOutcome(SeaOutcome outcome, uint8_t house, int32_t slot);
 
 // The collection waits, its sum grows by 80 to 120 % of the base for the house's rank, and one more
 // encounter is counted.

@@ -4,7 +4,7 @@
 
 #include "engine/FactorMath.h"
 #include "world/RuleConstants.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 #include "world/records/CityRecord.h"
 
 int32_t MostWorkers(const EnterpriseRecord& enterprise) {
@@ -23,13 +23,32 @@ int32_t StaffingPercent(const EnterpriseRecord& enterprise, int32_t hired) {
 
 int32_t WorkersCost(int32_t count) { return ClampToI32(int64_t(count) * RuleConstants.WorkerPrice); }
 
-bool HireWorkers(uint8_t house, int32_t city, int32_t slot, int32_t count) {
-    if (house >= HOUSE_COUNT || city < 0 || city >= kCitySlots) return false;
+namespace {
+
+ActionResult BookWorkers(uint8_t house, CityRecord& city, const EnterpriseRecord& enterprise, int32_t count,
+                         Gain gain) {
+    city.AddEnterpriseWorkers(house, &enterprise, count);
+    const int64_t cost = int64_t(count) * RuleConstants.WorkerPrice;
+    ChangeMoney(Houses[house], -cost, gain);
+    return ActionResult::Paid(cost);
+}
+
+}  // namespace
+
+ActionResult HireWorkers(uint8_t house, int32_t city, int32_t slot, int32_t count) {
+    if (house >= HOUSE_COUNT || !Houses[house].active) return ActionResult::Refused(Refusal::NoHouse);
+    if (city < 0 || city >= kCitySlots) return ActionResult::Refused(Refusal::NoStore);
     CityRecord& town = Cities[city];
     const EnterpriseRecord* enterprise = town.GetEnterpriseSlot(house, slot);
-    if (enterprise == nullptr || count < 1 || count > FreeWorkerPlaces(*enterprise)) return false;
-    const int32_t cost = WorkersCost(count);
-    if (Houses[house].money < cost) return false;
-    town.AddEnterpriseWorkers(house, enterprise, count);
-    return AddMoney(house, -cost);
+    if (enterprise == nullptr) return ActionResult::Refused(Refusal::NoStore);
+    if (count < 1) return ActionResult::Refused(Refusal::NothingPicked);
+    if (count > FreeWorkerPlaces(*enterprise)) return ActionResult::Refused(Refusal::AtLimit);
+    if (Houses[house].money < WorkersCost(count)) return ActionResult::Refused(Refusal::TooLittleMoney);
+    return BookWorkers(house, town, *enterprise, count, Gain::Announced);
+}
+
+ActionResult HireWorkersWithoutPriceCheck(uint8_t house, CityRecord& city, const EnterpriseRecord& enterprise,
+                                          int32_t count) {
+    if (house >= HOUSE_COUNT) return ActionResult::Refused(Refusal::NoHouse);
+    return BookWorkers(house, city, enterprise, count, Gain::Silent);
 }

@@ -5,7 +5,7 @@
 #include "world/WorldTables.h"
 #include "world/cities/EnterpriseRules.h"
 #include "world/houses/HouseMessages.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 #include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"
 
@@ -98,7 +98,7 @@ bool CityRecord::ProduceEnterprises(uint8_t house) {
             }
         }
     }
-    owner.SetMoney(ClampToI32(money));
+    ChangeMoney(owner, money - owner.money);
     return true;
 }
 
@@ -109,11 +109,6 @@ bool ApplyEnterpriseTablePoints(uint8_t house, int32_t category, int32_t type, i
         level < EnterpriseRecord::kLevels)
         p = TruncToInt(double(EnterpriseTypeTables[category][type].value[level]) *
                        double(RuleConstants.EnterpriseFoundPointsFactor) / 100.0);
-    PlayerRecord& h = Houses[house];
-    if (h.control == kControlHuman) {
-        AddPoints(house, p);
-    } else if (h.control == kControlComputer) {
-        h.SetPoints(ClampToI32(int64_t(h.points) + p));
-    }
+    if (Houses[house].control != kControlNone) GivePoints(house, p);
     return true;
 }

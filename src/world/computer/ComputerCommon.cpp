@@ -12,11 +12,3 @@ int32_t ComputerPortCity(const PlayerRecord& house, PortFleet which) {
     }
     return city;
 }
-
-void ChangeMoney(PlayerRecord& house, int64_t amount) {
-    house.SetMoney(ClampToI32(int64_t(house.money) + amount));
-}
-
-void ChangePoints(PlayerRecord& house, int64_t amount) {
-    house.SetPoints(ClampToI32(int64_t(house.points) + amount));
-}

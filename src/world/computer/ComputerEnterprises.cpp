@@ -1,10 +1,9 @@
 #include "world/computer/ComputerEnterprises.h"
 
-#include "world/RuleConstants.h"
-#include "world/WorldTables.h"
-#include "world/cities/EnterpriseRules.h"
+#include "world/actions/EnterpriseCategoryRules.h"
+#include "world/actions/SaleSettingsRules.h"
+#include "world/actions/WorkerHiring.h"
 #include "world/computer/ComputerCommon.h"
-#include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 
 namespace {
@@ -43,17 +42,11 @@ bool AiFoundEnterprise(uint8_t house) {
         choice = kRankZeroSecondChoice;
     }
 
-    const EnterpriseRecord& type = EnterpriseTypeTables[choice.kind][choice.typeRow];
-    if (city.FoundEnterprise(house, type)) {
-        ChangeMoney(h, -int64_t(ApplyAttributeDiscount(house, uint32_t(type.value[0]))));
-        ApplyEnterpriseTablePoints(house, choice.kind, choice.typeRow, 0);
-    }
+    BuildEnterpriseWithoutChecks(house, city, choice.kind, choice.typeRow);
     const EnterpriseRecord* e = city.GetEnterpriseSlot(house, city.FirstEnterpriseOfKind(house, choice.kind));
     if (e == nullptr) return true;
-    const int32_t missing = e->maxWorkers[0] - e->workers;
     const int32_t slot = e->slot;
-    city.AddEnterpriseWorkers(house, e, missing);
-    ChangeMoney(h, -int64_t(missing) * RuleConstants.WorkerPrice);
-    city.SetEnterpriseSellLimits(house, 0, kSellThresholdPercent, slot);
+    HireWorkersWithoutPriceCheck(house, city, *e, e->maxWorkers[0] - e->workers);
+    StoreSaleLimits(house, city, slot, 0, kSellThresholdPercent);
     return true;
 }

@@ -7,9 +7,13 @@
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
+#include "world/actions/BankBooking.h"
+#include "world/actions/WarehouseRules.h"
 #include "world/computer/ComputerCommon.h"
 #include "world/houses/BankRules.h"
+#include "world/houses/Donations.h"
 #include "world/houses/HouseServices.h"
+#include "world/houses/TavernMissions.h"
 #include "world/records/CityRecord.h"
 
 namespace {
@@ -29,7 +33,6 @@ constexpr int32_t kChurchChance = 50;
 constexpr uint32_t kMissionMinRank = 2;
 constexpr int32_t kMissionFeeScorePercent = 80;
 constexpr int32_t kMissionReserve = 2500;
-constexpr uint32_t kMissionWeeks = 6;
 
 bool HasWarehouseAnywhere(uint8_t house) {
     for (const CityRecord& city : Cities)
@@ -59,15 +62,13 @@ bool AiTakeLoan(uint8_t house) {
     const int32_t total = GrowByRate(sum, rate, years);
     const int32_t instalment = LoanInstalment(total, years);
 
-    ChangeMoney(h, total);
-    ChangePoints(h, LoanPoints(total));
     LoanRecord loan;
     loan.city = port;
     loan.offeredTotal = loan.rest = total;
     loan.offeredInstalment = loan.instalment = instalment;
     loan.termLimit = loan.monthsLeft = years;
     loan.rate = rate;
-    return h.AddLoan(loan);
+    return BookLoanPayingOutTheTotal(house, loan).Booked();
 }
 
 bool AiFoundWarehouse(uint8_t house) {
@@ -78,9 +79,7 @@ bool AiFoundWarehouse(uint8_t house) {
     if (h.money < kWarehouseMinMoney) return false;
     const int32_t port = ComputerPortCity(h, PortFleet::Last);
     if (port < 0) return false;
-    Cities[port].FoundWarehouse(house);
-    ChangeMoney(h, -int64_t(WarehousePriceByLevel[0]));
-    ChangePoints(h, RuleConstants.WarehouseFoundPoints);
+    FoundWarehouseWithoutChecks(house, Cities[port]);
     return true;
 }
 
@@ -97,14 +96,8 @@ bool AiDonate(uint8_t house) {
     if (least >= cap) return false;
 
     const int32_t amount = GameRandom.RandomRange(int32_t(least), int32_t(cap));
-    const bool church = GameRandom.Chance(kChurchChance);
-    const int32_t percent =
-        church ? RuleConstants.DonationPointsPercent : RuleConstants.ComputerCouncilDonationPointsPercent;
-    const int64_t points = int64_t(amount) * percent / 100;
-    ChangePoints(h, points < 1 ? 1 : points);
-    int32_t& total = church ? ChurchDonationTotal[house] : CouncilDonationTotal[house];
-    total = ClampToI32(int64_t(total) + amount);
-    ChangeMoney(h, -int64_t(amount));
+    GiveDonationAtComputerRates(
+        house, GameRandom.Chance(kChurchChance) ? DonationTo::Church : DonationTo::Council, amount);
     return true;
 }
 
@@ -138,11 +131,6 @@ bool AiHireSaboteurs(uint8_t house) {
         TavernMissionKind[house] = kMissionNone;
         return true;
     }
-    TavernMissionKind[house] = againstCity ? kMissionCity : kMissionFleet;
-    TavernMissionTarget[house] = target;
-    tavern.SetCityMissionFlag(0);
-    tavern.SetFleetMissionFlag(0);
-    TavernMissionCountdown[house] = kMissionWeeks;
-    ChangeMoney(h, -int64_t(fee));
+    HireTavernMissionWithoutChecks(house, tavern, target, fee);
     return true;
 }

@@ -2,8 +2,7 @@
 
 #include "engine/QavRandom.h"
 #include "world/RuleConstants.h"
-#include "world/computer/ComputerCommon.h"
-#include "world/houses/FleetBuilding.h"
+#include "world/actions/ShipyardRules.h"
 
 namespace {
 
@@ -12,17 +11,12 @@ constexpr int32_t kReserveForNewFleet = 3500;
 constexpr int32_t kBigShipChance = 50;
 constexpr int32_t kBigShipType = 5, kSmallShipType = 3;
 
-// Buys a ship of type 3 or 5 for a fleet that lies in its city and has a free ship slot. The price is
-// taken without comparing it with the money, which floors at 0.
+// Buys a ship of type 3 or 5 for a fleet that lies in its city and has a free ship slot.
 void AddShip(uint8_t house, uint32_t slot) {
-    PlayerRecord& h = Houses[house];
-    const FleetRecord& current = h.fleets[slot];
+    const FleetRecord& current = Houses[house].fleets[slot];
     if (!current.LiesIn(current.city) || current.shipCount >= FleetRecord::kShipSlots) return;
     const int32_t type = GameRandom.Chance(kBigShipChance) ? kBigShipType : kSmallShipType;
-    ShipPurchase purchase;
-    if (!BuyShip(house, slot, type, purchase)) return;
-    ChangePoints(h, purchase.points);
-    ChangeMoney(h, -int64_t(purchase.price));
+    BuyShipWithoutPriceCheck(house, slot, type);
 }
 
 }  // namespace
@@ -36,12 +30,8 @@ bool AiManageFleet(uint8_t house) {
         return true;
     }
     if (int64_t(h.money) - kReserveForNewFleet < RuleConstants.NewFleetPrice) return false;
-    const int32_t fleets = h.CountFleets();
-    if (fleets < PlayerRecord::kFleetSlots && fleets < h.GetRankGroup()) {
-        if (FoundFleet(house) < 0) return false;
-        ChangeMoney(h, -int64_t(RuleConstants.NewFleetPrice));
-        ChangePoints(h, kNewFleetPoints);
-    }
+    // The reserve above covers the price the founding tests.
+    if (RankAllowsNewFleet(house) && !FoundFleetFor(house, Gain::Silent).result.Booked()) return false;
     if (h.money < kMinMoney) return false;
     if (h.GetSelectedFleet() == nullptr) return false;
     AddShip(house, uint32_t(h.selectedFleet));

@@ -16,6 +16,7 @@
 #include "world/computer/ComputerUpkeep.h"
 #include "world/houses/FleetCargo.h"
 #include "world/houses/HouseMessages.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 
@@ -70,7 +71,7 @@ void SellCargo(PlayerRecord& h, FleetRecord& fleet, CityRecord& port, int c, int
     port.AddMarketStock(c, g, amount);
     fleet.load -= amount * GoodsWeights[c][g];
     fleet.cargo[c][g] -= amount;
-    h.SetMoney(ClampToI32(int64_t(h.money) + int64_t(amount) * price));
+    ChangeMoney(h, int64_t(amount) * price);
 }
 
 }  // namespace

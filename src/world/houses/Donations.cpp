@@ -5,7 +5,7 @@
 
 #include "world/GameState.h"
 #include "world/RuleConstants.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 
 namespace {
 
@@ -18,14 +18,31 @@ void RaiseTotal(int32_t& total, int32_t amount) {
     total = int32_t(std::min<int64_t>(int64_t(total) + amount, std::numeric_limits<int32_t>::max()));
 }
 
+// The gift itself: the points, the recipient's total, the money.
+void BookDonation(uint8_t house, DonationTo recipient, int32_t amount, int64_t points, Gain gain) {
+    PlayerRecord& h = Houses[house];
+    ChangePoints(h, points, gain);
+    RaiseTotal(recipient == DonationTo::Council ? CouncilDonationTotal[house] : ChurchDonationTotal[house],
+               amount);
+    ChangeMoney(h, -amount, gain);
+}
+
 }  // namespace
 
 bool GiveDonation(uint8_t house, DonationTo recipient, int32_t amount) {
     if (!IsActive(house) || amount < 1 || amount > Houses[house].money) return false;
-    AddPoints(house, PercentOf(amount, RuleConstants.DonationPointsPercent));
-    RaiseTotal(recipient == DonationTo::Council ? CouncilDonationTotal[house] : ChurchDonationTotal[house],
-               amount);
-    return AddMoney(house, -amount);
+    BookDonation(house, recipient, amount, PercentOf(amount, RuleConstants.DonationPointsPercent),
+                 Gain::Announced);
+    return true;
+}
+
+void GiveDonationAtComputerRates(uint8_t house, DonationTo recipient, int32_t amount) {
+    if (house >= HOUSE_COUNT) return;
+    const int32_t percent = recipient == DonationTo::Church
+                                ? RuleConstants.DonationPointsPercent
+                                : RuleConstants.ComputerCouncilDonationPointsPercent;
+    const int64_t points = int64_t(amount) * percent / 100;
+    BookDonation(house, recipient, amount, points < 1 ? 1 : points, Gain::Silent);
 }
 
 bool PayChurchCollection(uint8_t house) {

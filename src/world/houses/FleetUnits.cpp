@@ -4,7 +4,7 @@
 
 #include "world/RuleConstants.h"
 #include "world/WorldTables.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 #include "world/records/PlayerRecord.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 
 MessageRecord MessageQueues[HOUSE_COUNT][MESSAGE_SLOTS];
 uint32_t MessageCounts[HOUSE_COUNT];

@@ -1,7 +1,6 @@
 #include "world/houses/HouseServices.h"
 
 #include "engine/QavRandom.h"
-#include "world/GainEvents.h"
 #include "world/GameState.h"
 #include "world/houses/FleetCargo.h"
 
@@ -14,39 +13,11 @@ PlayerRecord* ActiveHouse(uint8_t house) {
     return &Houses[house];
 }
 
-// The new value after a signed change: a loss larger than the value leaves 0.
-int32_t Changed(int32_t value, int32_t amount) {
-    if (amount < 0 && int64_t(value) < -int64_t(amount)) return 0;
-    return ClampToI32(int64_t(value) + amount);
-}
-
-void AnnounceGain(const PlayerRecord& house, GainKind kind) {
-    if (OnGain) OnGain(house, kind);
-}
-
 float BaseTradeFactor(const PlayerRecord& house) {
     return float(double(house.rank) * 0.1 + double(house.attributes[4]) * 0.2);
 }
 
 }  // namespace
-
-bool AddMoney(uint8_t house, int32_t amount) {
-    if (amount == 0) return true;
-    PlayerRecord* h = ActiveHouse(house);
-    if (!h) return false;
-    h->SetMoney(Changed(h->money, amount));
-    if (amount > 0) AnnounceGain(*h, GainKind::kMoney);
-    return true;
-}
-
-bool AddPoints(uint8_t house, int32_t amount) {
-    if (amount == 0) return true;
-    PlayerRecord* h = ActiveHouse(house);
-    if (!h) return false;
-    h->SetPoints(Changed(h->points, amount));
-    if (amount > 0) AnnounceGain(*h, GainKind::kPoints);
-    return true;
-}
 
 uint32_t ApplyAttributeDiscount(uint8_t house, uint32_t value) {
     if (house >= HOUSE_COUNT) return value;

@@ -3,15 +3,8 @@
 
 #include "world/records/PlayerRecord.h"
 
-// The services every screen and the weekly run use to change a house's money and points, its score, the
-// attribute helpers for prices and the trade factor.
-
-// Adds a signed amount to the money (clamped by the house record; a loss floors at 0). A gain starts the
-// coin animation for a human house and plays the money sound outside the week summary. True for an
-// amount of 0 and for a change made; false, with nothing changed, for an inactive house.
-bool AddMoney(uint8_t house, int32_t amount);
-// The same for the points, with the points animation and sound.
-bool AddPoints(uint8_t house, int32_t amount);
+// The services every screen and the weekly run share: a house's score, the attribute helpers for prices and
+// the trade factor. Money and points change through HouseMoney.
 
 // The house's whole position as one number: points, rank, money, ships, visited cities, warehouses,
 // enterprises and the weeks played. Changes nothing.

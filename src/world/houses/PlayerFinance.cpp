@@ -3,7 +3,7 @@
 #include "world/Calendar.h"
 #include "world/houses/FleetCargo.h"
 #include "world/houses/HouseMessages.h"
-#include "world/houses/HouseServices.h"
+#include "world/houses/HouseMoney.h"
 #include "world/records/PlayerRecord.h"
 
 namespace {
@@ -141,7 +141,7 @@ bool PlayerRecord::ProcessInvestments() {
         // The invested sum comes back with the interest earned.
         const int32_t paid = ClampToI32(int64_t(investment.sum) + investment.payout);
         if (control == kControlComputer) {
-            SetMoney(ClampToI32(int64_t(money) + paid));
+            ChangeMoney(*this, paid);
         } else {
             AddMoney(index, paid);
             PostHouseMessage(index,

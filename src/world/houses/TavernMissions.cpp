@@ -2,6 +2,7 @@
 
 #include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
+#include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
 #include "world/records/CityRecord.h"
 
@@ -62,15 +63,31 @@ int32_t DrawMissionFee(uint8_t house) {
     return GameRandom.RandomRange(ClampToI32(least), ClampToI32(2 * least));
 }
 
-bool HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee) {
-    if (!InPlay(house) || city < 0 || city >= kCitySlots || fee < 0 || target >= HOUSE_COUNT) return false;
-    CityRecord& tavern = Cities[city];
-    const uint32_t kind = OfferedKind(tavern);
-    if (kind == kMissionNone || !IsMissionRival(house, uint8_t(target), kind)) return false;
+namespace {
+
+// The hiring itself: the offered mission against the target, its countdown, the offers off the city, the fee.
+void BookMission(uint8_t house, CityRecord& tavern, uint32_t kind, uint32_t target, int32_t fee, Gain gain) {
     TavernMissionKind[house] = kind;
     TavernMissionTarget[house] = target;
     tavern.SetCityMissionFlag(0);
     tavern.SetFleetMissionFlag(0);
     TavernMissionCountdown[house] = kMissionCountdownWeeks;
-    return AddMoney(house, -fee);
+    ChangeMoney(Houses[house], -fee, gain);
+}
+
+}  // namespace
+
+bool HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee) {
+    if (!InPlay(house) || city < 0 || city >= kCitySlots || fee < 0 || target >= HOUSE_COUNT) return false;
+    CityRecord& tavern = Cities[city];
+    const uint32_t kind = OfferedKind(tavern);
+    if (kind == kMissionNone || !IsMissionRival(house, uint8_t(target), kind)) return false;
+    BookMission(house, tavern, kind, target, fee, Gain::Announced);
+    return true;
+}
+
+void HireTavernMissionWithoutChecks(uint8_t house, CityRecord& tavern, uint32_t target, int32_t fee) {
+    const uint32_t kind = OfferedKind(tavern);
+    if (house >= HOUSE_COUNT || kind == kMissionNone) return;
+    BookMission(house, tavern, kind, target, fee, Gain::Silent);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "world/GameState.h"
+#include "world/records/CityRecord.h"
 
 // A house hiring a mission in a city's tavern against a rival: against the goods in the rival's
 // warehouses (kMissionCity) or against one of its fleets at sea (kMissionFleet). The weekly run sets the
@@ -33,3 +34,7 @@ int32_t DrawMissionFee(uint8_t house);
 // changed, when the city offers no mission, the target may not be the house's target for it, or the fee
 // is below 0.
 bool HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee);
+// A computer house's hiring of the tavern's offered mission: the same booking, silent, without testing the
+// target (its decision picks a rival with something to hit) or the fee against the money (it keeps a
+// reserve of its own). Nothing without an offer.
+void HireTavernMissionWithoutChecks(uint8_t house, CityRecord& tavern, uint32_t target, int32_t fee);

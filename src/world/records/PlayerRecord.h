@@ -14,8 +14,8 @@ inline constexpr int HOUSE_COUNT = 4;
 enum HouseControl : uint32_t { kControlHuman = 0, kControlComputer = 1, kControlNone = 2 };
 
 // One trading house: name, money, points, rank, attributes, home and current city, its contracts, loans,
-// investments and fleets, and its debt. Money and points change only through the clamping setters (or
-// AddMoney and AddPoints, which use them).
+// investments and fleets, and its debt. Money and points change only through the clamping setters, which
+// the changes of world/houses/HouseMoney.h use.
 class PlayerRecord {
 public:
     static constexpr int kNameGlyphs = 12;
