@@ -59,8 +59,14 @@ void BM_CityRule(benchmark::State& state) {
         for (CityRecord& city : Cities)
             if (city.exists == 1) (city.*Rule)();
 }
-BENCHMARK(BM_CityRule<&CityRecord::UpdatePrices>)->Name("BM_CityPrices")->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CityRule<&CityRecord::UpdateMarket>)->Name("BM_CityMarket")->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityRule<&CityRecord::UpdatePrices>)
+    ->Name("BM_CityPrices")
+    ->Iterations(kWeeksTimed)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityRule<&CityRecord::UpdateMarket>)
+    ->Name("BM_CityMarket")
+    ->Iterations(kWeeksTimed)
+    ->Unit(benchmark::kMicrosecond);
 
 // The check karvel-world makes after every week, on the world of week 260.
 void BM_InvariantCheck(benchmark::State& state) {

@@ -116,7 +116,7 @@ bool CityRecord::SetProduction(int32_t category, int32_t good, int32_t productio
 // losses draw nothing, so the order of the goods' steps does not change a result.
 bool CityRecord::UpdateMarket() {
     static constexpr DrawSpan kWeeklyLoss(8, 28);
-    const int32_t(&eventLosses)[kGoodsCategories] = kEventLosses[event >= 0 && event <= kEventNone ? event : kEventNone];
+    const int32_t* eventLosses = kEventLosses[event >= 0 && event <= kEventNone ? event : kEventNone];
     for (int c = 0; c < kGoodsCategories; ++c) {
         const int32_t eventLoss = eventLosses[c];
         const auto weekStock = [&](int g, int32_t loss) {
