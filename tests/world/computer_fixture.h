@@ -16,11 +16,7 @@ protected:
         WorldTest::SetUp();
         computer = &SetUpHouse(1, kControlComputer, 0, kPalermo);
         RuleConstants.ComputerSkill = 75;
-        for (int l = 0; l < kWarehouseLevels; ++l) {
-            WarehouseConditionByLevel[l] = 250 * (l + 1);
-            WarehouseCapacityByLevel[l] = 1000 * (l + 1);
-            WarehousePriceByLevel[l] = 2000 * (l + 1);
-        }
+        SetWarehouseLevels({250, 500, 750}, {1000, 2000, 3000}, {2000, 4000, 6000});
         for (int k = 0; k < kEnterpriseKinds; ++k)
             for (int t = 0; t < kEnterpriseTypesPerKind; ++t) {
                 EnterpriseRecord& e = EnterpriseTypeTables[k][t];

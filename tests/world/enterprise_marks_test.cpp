@@ -3,22 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "enterprise_template.h"
 #include "world/RuleConstants.h"
 #include "world/records/CityRecord.h"
 
 namespace {
-
-EnterpriseRecord Template(int32_t kind) {
-    EnterpriseRecord t;
-    t.kind = kind;
-    t.typeRow = 1;
-    t.good = 3;
-    t.category = 4;
-    t.maxCondition[0] = 80;
-    t.maxWorkers[0] = 20;
-    t.slot = -1;
-    return t;
-}
 
 // The slots the rules visit follow founding, closing, writing a whole slot, copying and a save game's
 // unpacking.

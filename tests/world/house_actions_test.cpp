@@ -26,13 +26,7 @@ protected:
 
     void SetUp() override {
         HouseTest::SetUp();
-        const uint32_t condition[3] = {100, 150, 200}, capacity[3] = {1000, 2000, 3000},
-                       price[3] = {500, 900, 1400};
-        for (int l = 0; l < 3; ++l) {
-            WarehouseConditionByLevel[l] = condition[l];
-            WarehouseCapacityByLevel[l] = capacity[l];
-            WarehousePriceByLevel[l] = price[l];
-        }
+        SetWarehouseLevels({100, 150, 200}, {1000, 2000, 3000}, {500, 900, 1400});
         EnterpriseRecord& type = EnterpriseTypeTables[0][0];
         type = EnterpriseRecord{};
         type.kind = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "world/houses/HouseMessages.h"
 #include "world/houses/HouseMoney.h"
 #include "world/houses/HouseServices.h"
+#include "world/records/CityRecord.h"
 #include "world/records/PlayerRecord.h"
 
 // A small world for the house rules: every good weighs 1 unless a test says otherwise, ship type t holds
@@ -42,6 +44,17 @@ protected:
         OnGain = nullptr;
         WeeksPlayed = 0;
         GameRandom.Seed(1234);
+    }
+
+    // A warehouse's condition, capacity and price by level.
+    using WarehouseLevels = std::array<uint32_t, kWarehouseLevels>;
+    static void SetWarehouseLevels(const WarehouseLevels& condition, const WarehouseLevels& capacity,
+                                   const WarehouseLevels& price) {
+        for (int l = 0; l < kWarehouseLevels; ++l) {
+            WarehouseConditionByLevel[l] = condition[size_t(l)];
+            WarehouseCapacityByLevel[l] = capacity[size_t(l)];
+            WarehousePriceByLevel[l] = price[size_t(l)];
+        }
     }
 
     // House h in play with the given control and money, its home and current city at the given slot.
@@ -76,5 +89,29 @@ protected:
         for (const MessageRecord& m : MessageQueues[h])
             if (m.used) out.push_back(m);
         return out;
+    }
+};
+
+// One hand-made house in one empty city on the small world: house 0 is human in city 7 with the attributes
+// 1 and 2 at 3 and 2 (a discount of 40, a repair share of 8 %).
+class HouseInCityTest : public HouseTest {
+protected:
+    static constexpr uint8_t kHouse = 0;
+    static constexpr int32_t kCity = 7;
+
+    void SetUp() override {
+        HouseTest::SetUp();
+        House().SetIndex(kHouse);
+        House().SetControl(kControlHuman);
+        House().SetCurrentCity(kCity);
+        SetAttributes(3, 2);
+        City() = CityRecord();
+    }
+
+    static PlayerRecord& House() { return Houses[kHouse]; }
+    static CityRecord& City() { return Cities[kCity]; }
+    static void SetAttributes(uint32_t a1, uint32_t a2) {
+        House().GetAttributes()[1] = a1;
+        House().GetAttributes()[2] = a2;
     }
 };

@@ -143,35 +143,41 @@ TEST_F(InstitutionRulesTest, DonationGivesTwoPointsPerHundredAndRaisesItsTotal) 
     const struct {
         DonationTo to;
         int32_t money, amount;
-        bool booked;
+        Refusal why;
         int32_t points, moneyAfter;
     } cases[] = {
-        {DonationTo::Council, 5000, 0, false, 0, 5000},   {DonationTo::Council, 5000, 49, true, 0, 4951},
-        {DonationTo::Church, 5000, 50, true, 1, 4950},    {DonationTo::Church, 5000, 5000, true, 100, 0},
-        {DonationTo::Church, 5000, 5001, false, 0, 5000}, {DonationTo::Council, 0, 1, false, 0, 0},
-        {DonationTo::Council, 5000, -10, false, 0, 5000},
+        {DonationTo::Council, 5000, 0, Refusal::NothingPicked, 0, 5000},
+        {DonationTo::Council, 5000, 49, Refusal::None, 0, 4951},
+        {DonationTo::Church, 5000, 50, Refusal::None, 1, 4950},
+        {DonationTo::Church, 5000, 5000, Refusal::None, 100, 0},
+        {DonationTo::Church, 5000, 5001, Refusal::TooLittleMoney, 0, 5000},
+        {DonationTo::Council, 0, 1, Refusal::TooLittleMoney, 0, 0},
+        {DonationTo::Council, 5000, -10, Refusal::NothingPicked, 0, 5000},
     };
     for (const auto& c : cases) {
         House().SetMoney(c.money);
         House().SetPoints(0);
         CouncilDonationTotal[0] = 7;
         ChurchDonationTotal[0] = 9;
-        EXPECT_EQ(GiveDonation(0, c.to, c.amount), c.booked) << c.amount;
+        const ActionResult given = GiveDonation(0, c.to, c.amount);
+        const bool booked = c.why == Refusal::None;
+        EXPECT_EQ(given.refusal, c.why) << c.amount;
+        EXPECT_EQ(given.cost, booked ? c.amount : 0) << c.amount;
         EXPECT_EQ(House().points, c.points) << c.amount;
         EXPECT_EQ(House().money, c.moneyAfter) << c.amount;
         const bool council = c.to == DonationTo::Council;
-        EXPECT_EQ(CouncilDonationTotal[0], 7 + (c.booked && council ? c.amount : 0)) << c.amount;
-        EXPECT_EQ(ChurchDonationTotal[0], 9 + (c.booked && !council ? c.amount : 0)) << c.amount;
+        EXPECT_EQ(CouncilDonationTotal[0], 7 + (booked && council ? c.amount : 0)) << c.amount;
+        EXPECT_EQ(ChurchDonationTotal[0], 9 + (booked && !council ? c.amount : 0)) << c.amount;
     }
 }
 
 TEST_F(InstitutionRulesTest, DonationTotalStopsAtItsLargestNumberAndAnInactiveHouseGivesNothing) {
     ChurchDonationTotal[0] = std::numeric_limits<int32_t>::max() - 10;
-    ASSERT_TRUE(GiveDonation(0, DonationTo::Church, 100));
+    ASSERT_TRUE(GiveDonation(0, DonationTo::Church, 100).Booked());
     EXPECT_EQ(ChurchDonationTotal[0], std::numeric_limits<int32_t>::max());
 
     Houses[1].SetMoney(1000);
-    EXPECT_FALSE(GiveDonation(1, DonationTo::Council, 500));
+    EXPECT_EQ(GiveDonation(1, DonationTo::Council, 500).refusal, Refusal::NoHouse);
     EXPECT_EQ(CouncilDonationTotal[1], 0);
     EXPECT_EQ(Houses[1].money, 1000);
 }
@@ -181,13 +187,13 @@ TEST_F(InstitutionRulesTest, CollectionPaysItsSumForPointsAndEndsTheWait) {
         const char* what;
         uint8_t pending;
         int32_t sum, money;
-        bool paid;
+        Refusal why;
         int32_t points, moneyAfter;
     } cases[] = {
-        {"150 paid", 1, 150, 1000, true, 30, 850},
-        {"short of money: all it has", 1, 400, 100, true, 80, 0},
-        {"nothing waits", 0, 150, 1000, false, 0, 1000},
-        {"a sum below 0 from a damaged save", 1, -500, 1000, true, 0, 1000},
+        {"150 paid", 1, 150, 1000, Refusal::None, 30, 850},
+        {"short of money: all it has", 1, 400, 100, Refusal::None, 80, 0},
+        {"nothing waits", 0, 150, 1000, Refusal::NothingToDo, 0, 1000},
+        {"a sum below 0 from a damaged save", 1, -500, 1000, Refusal::None, 0, 1000},
     };
     for (const auto& c : cases) {
         House().SetMoney(c.money);
@@ -195,12 +201,14 @@ TEST_F(InstitutionRulesTest, CollectionPaysItsSumForPointsAndEndsTheWait) {
         ChurchCollectionPending[0] = c.pending;
         ChurchCollectionSum[0] = c.sum;
         ChurchCollectionCount[0] = 3;
-        EXPECT_EQ(PayChurchCollection(0), c.paid) << c.what;
+        const ActionResult paid = PayChurchCollection(0);
+        EXPECT_EQ(paid.refusal, c.why) << c.what;
+        EXPECT_EQ(paid.cost, c.money - c.moneyAfter) << c.what;
         EXPECT_EQ(House().points, c.points) << c.what;
         EXPECT_EQ(House().money, c.moneyAfter) << c.what;
         EXPECT_EQ(ChurchCollectionPending[0], 0) << c.what;
-        EXPECT_EQ(ChurchCollectionSum[0], c.paid ? 0 : c.sum) << c.what;
-        EXPECT_EQ(ChurchCollectionCount[0], c.paid ? 0 : 3) << c.what;
+        EXPECT_EQ(ChurchCollectionSum[0], paid.Booked() ? 0 : c.sum) << c.what;
+        EXPECT_EQ(ChurchCollectionCount[0], paid.Booked() ? 0 : 3) << c.what;
     }
 }
 

@@ -178,7 +178,9 @@ TEST_F(TavernMissionTest, ArrowsSkipTheHouseItselfHousesOutOfPlayAndForGoodsRiva
 TEST_F(TavernMissionTest, HiringBooksTheMissionTakesTheOffersAndChargesTheFee) {
     Offer(kPrag, false, true);
     TavernMissionCountdown[0] = 0;
-    ASSERT_TRUE(HireTavernMission(0, kPrag, 1, 1200));
+    const ActionResult hired = HireTavernMission(0, kPrag, 1, 1200);
+    ASSERT_TRUE(hired.Booked());
+    EXPECT_EQ(hired.cost, 1200);
     EXPECT_EQ(TavernMissionKind[0], kMissionFleet);
     EXPECT_EQ(TavernMissionTarget[0], 1u);
     EXPECT_EQ(TavernMissionCountdown[0], kMissionCountdownWeeks);
@@ -189,7 +191,9 @@ TEST_F(TavernMissionTest, HiringBooksTheMissionTakesTheOffersAndChargesTheFee) {
     GiveWarehouse(3, kRiga);
     Offer(kPrag, true, true);
     Houses[0].SetMoney(700);
-    ASSERT_TRUE(HireTavernMission(0, kPrag, 3, 1200));
+    const ActionResult shortOfMoney = HireTavernMission(0, kPrag, 3, 1200);
+    ASSERT_TRUE(shortOfMoney.Booked());
+    EXPECT_EQ(shortOfMoney.cost, 700) << "the cost is what was paid";
     EXPECT_EQ(TavernMissionKind[0], kMissionCity);
     EXPECT_EQ(Houses[0].money, 0);
     EXPECT_TRUE(Flags(kPrag, false, false));
@@ -203,25 +207,32 @@ TEST_F(TavernMissionTest, HiringRefusesWithoutAnOfferOrAFitTarget) {
         bool goods, fleet;
         uint32_t target;
         int32_t fee;
+        Refusal why;
     } cases[] = {
-        {"no offer", false, false, 1, 100},     {"itself", false, true, 0, 100},
-        {"out of play", false, true, 2, 100},   {"no warehouse for goods", true, false, 1, 100},
-        {"no such house", false, true, 4, 100}, {"a fee below 0", false, true, 1, -5},
+        {"no offer", false, false, 1, 100, Refusal::NoOffer},
+        {"itself", false, true, 0, 100, Refusal::NoTarget},
+        {"out of play", false, true, 2, 100, Refusal::NoTarget},
+        {"no warehouse for goods", true, false, 1, 100, Refusal::NoTarget},
+        {"no such house", false, true, 4, 100, Refusal::NoTarget},
+        {"a fee below 0", false, true, 1, -5, Refusal::NothingPicked},
     };
     for (const auto& c : cases) {
         Offer(kPrag, c.goods, c.fleet);
-        EXPECT_FALSE(HireTavernMission(0, kPrag, c.target, c.fee)) << c.what;
+        EXPECT_EQ(HireTavernMission(0, kPrag, c.target, c.fee).refusal, c.why) << c.what;
         EXPECT_TRUE(Flags(kPrag, c.goods, c.fleet)) << c.what;
         EXPECT_EQ(TavernMissionKind[0], kMissionFleet) << c.what;
         EXPECT_EQ(TavernMissionTarget[0], 3u) << c.what;
         EXPECT_EQ(Houses[0].money, 5000) << c.what;
     }
+    for (int32_t city : {-1, int32_t(kCitySlots)})
+        EXPECT_EQ(HireTavernMission(0, city, 1, 100).refusal, Refusal::NoOffer) << "a city outside the table";
+    EXPECT_EQ(Houses[0].money, 5000);
 }
 
 TEST_F(TavernMissionTest, AHiredFleetMissionStrikesTheComputerRivalInItsTurn) {
     Houses[1].AddFleet(BuiltFleet({3}, kHamburg));
     Offer(kPrag, false, true);
-    ASSERT_TRUE(HireTavernMission(0, kPrag, 1, 500));
+    ASSERT_TRUE(HireTavernMission(0, kPrag, 1, 500).Booked());
     EXPECT_TRUE(AiSufferActions(1));
     EXPECT_LT(Houses[1].fleets[0].hull, Houses[1].fleets[0].maxHull);
     ASSERT_EQ(Messages(0).size(), 1u);

@@ -2,22 +2,17 @@
 
 #include <memory>
 
+#include "house_fixture.h"
 #include "world/WorldTables.h"
 #include "world/records/CityRecord.h"
 
 namespace {
 
-class Warehouses : public ::testing::Test {
+class Warehouses : public HouseTest {
 protected:
     void SetUp() override {
-        const uint32_t condition[3] = {100, 150, 200}, capacity[3] = {1000, 2000, 3000}, price[3] = {500, 900, 1400};
-        for (int l = 0; l < 3; ++l) {
-            WarehouseConditionByLevel[l] = condition[l];
-            WarehouseCapacityByLevel[l] = capacity[l];
-            WarehousePriceByLevel[l] = price[l];
-        }
-        for (auto& row : GoodsWeights)
-            for (int32_t& w : row) w = 1;
+        HouseTest::SetUp();
+        SetWarehouseLevels({100, 150, 200}, {1000, 2000, 3000}, {500, 900, 1400});
         GoodsWeights[0][1] = 3;
         city = std::make_unique<CityRecord>();
     }

@@ -50,7 +50,7 @@ const DonationPage* page = nullptr;
 void ReturnToHub(int32_t) { GoToState(page->hub); }
 void Give(int32_t) {
     ReturnToHub(0);
-    if (DonationSlider.Value() > 0) GiveDonation(CurrentHouse(), page->recipient, DonationSlider.Value());
+    GiveDonation(CurrentHouse(), page->recipient, DonationSlider.Value());
 }
 
 constexpr ButtonRow kCouncilButtons[] = {{&OkButton, Give, 0, 48}, {&CancelButton, ReturnToHub, 0, 49}};

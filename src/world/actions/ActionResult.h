@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
 
-// What a house action did: booked, or refused and why, and what it cost the house. Every operation in
-// this folder answers with one, so a screen can tell a refusal from a booking without repeating the test,
-// and a test can see the money an action moved.
+// What a house action did: booked, or refused and why, and what it cost the house. Every operation a house
+// takes through a screen answers with one (those of this folder, the donations and the tavern mission), so
+// a screen can tell a refusal from a booking without repeating the test, and a test can see the money an
+// action moved.
 
 enum class Refusal : uint8_t {
     None,            // booked
     NoHouse,         // the house does not play, or its number is out of range
     NoStore,         // the warehouse, fleet or enterprise named is not there
     SameStore,       // source and target are one store
-    NothingPicked,   // the selection is empty, or its sum is 0
+    NothingPicked,   // the selection is empty, or its sum is 0 or below
     TooLittleMoney,  // the house cannot pay the cost
     TooLittleSpace,  // the store or fleet cannot take the weight
     RankTooLow,      // the house's rank does not allow it
@@ -19,6 +20,8 @@ enum class Refusal : uint8_t {
     LastShip,        // a fleet keeps its last ship
     NothingToDo,     // nothing is damaged, missing or left to change
     AtLimit,         // the highest level or the most of it is reached
+    NoOffer,         // the city offers nothing of the kind
+    NoTarget,        // the house named may not be the target
 };
 
 struct ActionResult {

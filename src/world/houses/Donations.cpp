@@ -29,11 +29,13 @@ void BookDonation(uint8_t house, DonationTo recipient, int32_t amount, int64_t p
 
 }  // namespace
 
-bool GiveDonation(uint8_t house, DonationTo recipient, int32_t amount) {
-    if (!IsActive(house) || amount < 1 || amount > Houses[house].money) return false;
+ActionResult GiveDonation(uint8_t house, DonationTo recipient, int32_t amount) {
+    if (!IsActive(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (amount < 1) return ActionResult::Refused(Refusal::NothingPicked);
+    if (amount > Houses[house].money) return ActionResult::Refused(Refusal::TooLittleMoney);
     BookDonation(house, recipient, amount, PercentOf(amount, RuleConstants.DonationPointsPercent),
                  Gain::Announced);
-    return true;
+    return ActionResult::Paid(amount);
 }
 
 void GiveDonationAtComputerRates(uint8_t house, DonationTo recipient, int32_t amount) {
@@ -45,14 +47,16 @@ void GiveDonationAtComputerRates(uint8_t house, DonationTo recipient, int32_t am
     BookDonation(house, recipient, amount, points < 1 ? 1 : points, Gain::Silent);
 }
 
-bool PayChurchCollection(uint8_t house) {
-    if (!IsActive(house) || ChurchCollectionPending[house] != 1) return false;
+ActionResult PayChurchCollection(uint8_t house) {
+    if (!IsActive(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (ChurchCollectionPending[house] != 1) return ActionResult::Refused(Refusal::NothingToDo);
     // A sum read back from a damaged save never pays the house.
     const int32_t sum = std::max(ChurchCollectionSum[house], 0);
+    const int32_t moneyBefore = Houses[house].money;
     AddPoints(house, PercentOf(sum, RuleConstants.ChurchCollectionPointsPercent));
     AddMoney(house, -sum);
     ChurchCollectionPending[house] = 0;
     ChurchCollectionSum[house] = 0;
     ChurchCollectionCount[house] = 0;
-    return true;
+    return ActionResult::Paid(int64_t(moneyBefore) - Houses[house].money);
 }

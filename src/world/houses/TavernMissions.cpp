@@ -77,13 +77,16 @@ void BookMission(uint8_t house, CityRecord& tavern, uint32_t kind, uint32_t targ
 
 }  // namespace
 
-bool HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee) {
-    if (!InPlay(house) || city < 0 || city >= kCitySlots || fee < 0 || target >= HOUSE_COUNT) return false;
-    CityRecord& tavern = Cities[city];
-    const uint32_t kind = OfferedKind(tavern);
-    if (kind == kMissionNone || !IsMissionRival(house, uint8_t(target), kind)) return false;
-    BookMission(house, tavern, kind, target, fee, Gain::Announced);
-    return true;
+ActionResult HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee) {
+    if (!InPlay(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (fee < 0) return ActionResult::Refused(Refusal::NothingPicked);
+    const uint32_t kind = city >= 0 && city < kCitySlots ? OfferedKind(Cities[city]) : kMissionNone;
+    if (kind == kMissionNone) return ActionResult::Refused(Refusal::NoOffer);
+    if (target >= HOUSE_COUNT || !IsMissionRival(house, uint8_t(target), kind))
+        return ActionResult::Refused(Refusal::NoTarget);
+    const int32_t moneyBefore = Houses[house].money;
+    BookMission(house, Cities[city], kind, target, fee, Gain::Announced);
+    return ActionResult::Paid(int64_t(moneyBefore) - Houses[house].money);
 }
 
 void HireTavernMissionWithoutChecks(uint8_t house, CityRecord& tavern, uint32_t target, int32_t fee) {

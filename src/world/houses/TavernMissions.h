@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "world/GameState.h"
+#include "world/actions/ActionResult.h"
 #include "world/records/CityRecord.h"
 
 // A house hiring a mission in a city's tavern against a rival: against the goods in the rival's
@@ -30,10 +31,10 @@ uint32_t SettleMissionOffer(uint8_t house, int32_t city);
 int32_t DrawMissionFee(uint8_t house);
 // The house hires the city's offered mission against the target for the fee: the mission's kind (against
 // goods while the city offers that, else against a fleet) and target are set, its countdown starts at six
-// weeks, both offers leave the city, and the fee is paid as far as the money goes. False, with nothing
-// changed, when the city offers no mission, the target may not be the house's target for it, or the fee
-// is below 0.
-bool HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee);
+// weeks, both offers leave the city, and the fee is paid as far as the money goes; the cost is the money
+// paid. Refused, changing nothing, for a house not in play (NoHouse), a fee below 0 (NothingPicked), a city
+// that offers no mission (NoOffer) or a target that may not be the house's target for it (NoTarget).
+ActionResult HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee);
 // A computer house's hiring of the tavern's offered mission: the same booking, silent, without testing the
 // target (its decision picks a rival with something to hit) or the fee against the money (it keeps a
 // reserve of its own). Nothing without an offer.

@@ -312,27 +312,3 @@ bool PlayerRecord::UpdateDebtWeeks() {
     inDebt = 0;
     return true;
 }
-
-bool PlayerRecord::PayDebt() {
-    if (money < debt) {
-        debt -= money;
-        money = 0;
-    } else {
-        money -= debt;
-        debt = 0;
-        debtPeriods = 0;
-        inDebt = 0;
-    }
-    return true;
-}
-
-bool PlayerRecord::PayOrOwe(int32_t amount) {
-    if (money < amount) {
-        AddDebt(amount - money);
-        money = 0;
-        MarkInDebt();
-    } else {
-        money -= amount;
-    }
-    return true;
-}

@@ -108,10 +108,10 @@ public:
     bool AddDebt(int32_t amount);
     bool MarkInDebt();
     bool UpdateDebtWeeks();
-    bool PayDebt();
+    void PayDebt();
     // Pays an amount due from the money; what the money does not cover is added to the debt and marks the
     // house in debt. Money equal to the amount pays it in full.
-    bool PayOrOwe(int32_t amount);
+    void PayOrOwe(int32_t amount);
 
     // Fleets (a slot is 0..3).
     bool AddFleet(const FleetRecord& fleet);
