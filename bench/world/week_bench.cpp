@@ -10,6 +10,7 @@
 #include "world/GameWeek.h"
 #include "world/SeaEncounters.h"
 #include "world/WeeklySimulation.h"
+#include "world/records/CityRecord.h"
 
 bool SetUpBenchWorld(benchmark::State& state) {
     std::string error;
@@ -42,6 +43,30 @@ void BM_AdvanceWeek(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AdvanceWeek)->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
+
+// The week's market rules alone, each over every city of the world of week 260, 260 times over: what each
+// costs of BM_Week. The world drifts from one run of a rule to the next as it would over weeks.
+void BM_TownTrade(benchmark::State& state) {
+    if (!SetUpBenchWorld(state)) return;
+    for (auto _ : state) SimulateTownTrade();
+}
+BENCHMARK(BM_TownTrade)->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
+
+template <bool (CityRecord::*Rule)()>
+void BM_CityRule(benchmark::State& state) {
+    if (!SetUpBenchWorld(state)) return;
+    for (auto _ : state)
+        for (CityRecord& city : Cities)
+            if (city.exists == 1) (city.*Rule)();
+}
+BENCHMARK(BM_CityRule<&CityRecord::UpdatePrices>)
+    ->Name("BM_CityPrices")
+    ->Iterations(kWeeksTimed)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityRule<&CityRecord::UpdateMarket>)
+    ->Name("BM_CityMarket")
+    ->Iterations(kWeeksTimed)
+    ->Unit(benchmark::kMicrosecond);
 
 // The check karvel-world makes after every week, on the world of week 260.
 void BM_InvariantCheck(benchmark::State& state) {

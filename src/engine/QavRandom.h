@@ -48,6 +48,15 @@ public:
     int32_t RandomRange(const DrawSpan& span) {
         return span.Pick(static_cast<uint32_t>(platform::rand15::Next()));
     }
+    // RandomRange(first), then RandomRange(second), both drawn side by side.
+    struct TwoDraws {
+        int32_t first;
+        int32_t second;
+    };
+    TwoDraws RandomRanges(const DrawSpan& first, const DrawSpan& second) {
+        const platform::rand15::TwoValues v = platform::rand15::NextTwo();
+        return {first.Pick(static_cast<uint32_t>(v.first)), second.Pick(static_cast<uint32_t>(v.second))};
+    }
     int32_t RandomAround(int32_t percentBelow, int32_t percentAbove, int32_t base);
     // True when rand() % 100 <= p: about p + 1 times in 100.
     bool Chance(int32_t percent) { return platform::rand15::Next() % 100 <= percent; }

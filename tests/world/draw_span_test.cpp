@@ -40,4 +40,19 @@ TEST(DrawSpan, DrawsAsRandomRangeDoes) {
     for (int32_t v : ranged) EXPECT_EQ(GameRandom.RandomRange(span), v);
 }
 
+TEST(DrawSpan, TwoRangesAtOnceDrawAsTwoRandomRanges) {
+    GameRandom.Seed(91);
+    int32_t ranged[400];
+    for (int i = 0; i < 400; i += 2) {
+        ranged[i] = GameRandom.RandomRange(0, 5);
+        ranged[i + 1] = GameRandom.RandomRange(-3, 96);
+    }
+    GameRandom.Seed(91);
+    for (int i = 0; i < 400; i += 2) {
+        const auto two = GameRandom.RandomRanges(DrawSpan(0, 5), DrawSpan(-3, 96));
+        EXPECT_EQ(two.first, ranged[i]);
+        EXPECT_EQ(two.second, ranged[i + 1]);
+    }
+}
+
 }  // namespace

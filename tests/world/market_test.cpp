@@ -123,11 +123,12 @@ TEST(Market, TownEventsTakeTheirShareAfterTheDraw) {
         int32_t event;
         int losses[6];
     } cases[] = {{0, {0, 10, 0, 0, 0, 0}}, {1, {4, 4, 4, 4, 4, 4}}, {2, {6, 6, 6, 10, 6, 6}},
-                 {3, {4, 4, 15, 8, 4, 4}}, {4, {15, 15, 8, 8, 8, 8}}, {5, {0, 0, 0, 0, 0, 0}}};
+                 {3, {4, 4, 15, 8, 4, 4}}, {4, {15, 15, 8, 8, 8, 8}}, {5, {0, 0, 0, 0, 0, 0}},
+                 {-1, {0, 0, 0, 0, 0, 0}}, {6, {0, 0, 0, 0, 0, 0}}};  // a stored event out of range: nothing
     for (const auto& c : cases) {
         auto plain = MarketCity(5000, 5000, 5, 10);
         auto hit = MarketCity(5000, 5000, 5, 10);
-        hit->SetEvent(c.event);
+        hit->event = c.event;
         GameRandom.Seed(7);
         plain->UpdateMarket();
         GameRandom.Seed(7);

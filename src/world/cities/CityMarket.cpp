@@ -1,11 +1,15 @@
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "engine/FactorMath.h"
 #include "engine/QavRandom.h"
 #include "world/records/CityRecord.h"
 
 namespace {
+
+// The weekly stock and the sale factors take a category's goods two at a time.
+static_assert(kGoodsPerCategory % 2 == 0);
 
 // v - v x percent / 100 for a percent 0..100: the loss is at most v itself, so the result stays in range.
 int32_t LosePercent(int32_t v, int32_t percent) {
@@ -43,27 +47,28 @@ constexpr Band kShortageBands[] = {
 // the percent is limited to 0..kTopPercent and the band read from a table.
 constexpr int kTopPercent = kSurplusBands[std::size(kSurplusBands) - 2].upToPercent + 101;
 
-// Per percent its band and the direction of the change: a surplus lowers the price, a shortage raises it.
+// Per percent the percent drawn for the change and its direction: a surplus lowers the price, a shortage
+// raises it. The spans are held in the table itself, so that a good's draw waits for one load.
 struct PercentBand {
-    const Band* band;
+    DrawSpan percent;
     int32_t sign;
 };
-constexpr auto kBandOfPercent = [] {
-    std::array<PercentBand, kTopPercent + 1> table{};
-    for (int percent = 0; percent <= kTopPercent; ++percent) {
-        int passed = 0;
-        if (percent >= 100) {
-            for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
-                passed += percent >= kSurplusBands[i].upToPercent + 101 ? 1 : 0;
-            table[percent] = {&kSurplusBands[passed], -1};
-        } else {
-            for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
-                passed += percent < 100 - kShortageBands[i].upToPercent ? 1 : 0;
-            table[percent] = {&kShortageBands[passed], 1};
-        }
+constexpr PercentBand BandOfPercent(int percent) {
+    int passed = 0;
+    if (percent >= 100) {
+        for (size_t i = 0; i + 1 < std::size(kSurplusBands); ++i)
+            passed += percent >= kSurplusBands[i].upToPercent + 101 ? 1 : 0;
+        return {kSurplusBands[passed].percent, -1};
     }
-    return table;
-}();
+    for (size_t i = 0; i + 1 < std::size(kShortageBands); ++i)
+        passed += percent < 100 - kShortageBands[i].upToPercent ? 1 : 0;
+    return {kShortageBands[passed].percent, 1};
+}
+template <size_t... Percents>
+constexpr std::array<PercentBand, sizeof...(Percents)> BandsOfPercents(std::index_sequence<Percents...>) {
+    return {{BandOfPercent(int(Percents))...}};
+}
+constexpr auto kBandOfPercent = BandsOfPercents(std::make_index_sequence<kTopPercent + 1>{});
 
 // The stock in percent of its base stock (base >= 1), truncated and limited to 0..kTopPercent. The
 // quotient is formed in double precision, which decides every band exactly: with stock and base below
@@ -74,14 +79,14 @@ int StockPercent(int32_t stock, int32_t base) {
     return percent <= 0.0 ? 0 : (percent >= kTopPercent ? kTopPercent : static_cast<int>(percent));
 }
 
-// The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single.
-constexpr int32_t kLowestSaleFactor = 85;
-constexpr DrawSpan kSaleFactorPercents(kLowestSaleFactor, kLowestSaleFactor + 10);
+// The weekly sale factors 85..95 %, each the percent over 100 in double precision rounded to single; a
+// draw picks one of them.
 constexpr float kSaleFactors[] = {
     float(85 / 100.0), float(86 / 100.0), float(87 / 100.0), float(88 / 100.0),
     float(89 / 100.0), float(90 / 100.0), float(91 / 100.0), float(92 / 100.0),
     float(93 / 100.0), float(94 / 100.0), float(95 / 100.0),
 };
+constexpr DrawSpan kSaleFactorSteps(0, std::size(kSaleFactors) - 1);
 
 }  // namespace
 
@@ -107,18 +112,25 @@ bool CityRecord::SetProduction(int32_t category, int32_t good, int32_t productio
 }
 
 // Weekly stock: production from the base stock, a random loss of 8 to 28 %, then the town event's losses.
+// Each good's steps are taken together, two goods at a time with their draws side by side: the event's
+// losses draw nothing, so the order of the goods' steps does not change a result.
 bool CityRecord::UpdateMarket() {
-    for (int c = 0; c < kGoodsCategories; ++c)
-        for (int g = 0; g < kGoodsPerCategory; ++g) {
-            int32_t& s = stock[c][g];
-            s = ClampToI32(int64_t(s) + int64_t(baseStock[c][g]) * production[c][g] / 100);
+    static constexpr DrawSpan kWeeklyLoss(8, 28);
+    const int32_t* eventLosses = kEventLosses[event >= 0 && event <= kEventNone ? event : kEventNone];
+    for (int c = 0; c < kGoodsCategories; ++c) {
+        const int32_t eventLoss = eventLosses[c];
+        const auto weekStock = [&](int g, int32_t loss) {
+            int32_t s = ClampToI32(int64_t(stock[c][g]) + int64_t(baseStock[c][g]) * production[c][g] / 100);
             if (s == 0) s = 4;
-            s = LosePercent(s, GameRandom.RandomRange(8, 28));
+            s = LosePercent(s, loss);
+            stock[c][g] = eventLoss != 0 ? LosePercent(s, eventLoss) : s;
+        };
+        for (int g = 0; g < kGoodsPerCategory; g += 2) {
+            const auto losses = GameRandom.RandomRanges(kWeeklyLoss, kWeeklyLoss);
+            weekStock(g, losses.first);
+            weekStock(g + 1, losses.second);
         }
-    if (event >= 0 && event <= kEventNone)
-        for (int c = 0; c < kGoodsCategories; ++c)
-            if (kEventLosses[event][c] != 0)
-                for (int g = 0; g < kGoodsPerCategory; ++g) stock[c][g] = LosePercent(stock[c][g], kEventLosses[event][c]);
+    }
     return true;
 }
 
@@ -131,10 +143,15 @@ bool CityRecord::UpdatePrices() {
             const int32_t base = baseStock[c][g];
             const int percent = base < 1 ? 100 : StockPercent(stock[c][g], base);
             const PercentBand& b = kBandOfPercent[percent];
-            const int64_t change = b.sign * GameRandom.RandomRange(b.band->percent);
+            const int64_t change = b.sign * GameRandom.RandomRange(b.percent);
             price[c][g] = ClampToI32((100 + change) * referencePrice[c][g] / 100);
         }
+    // Two goods' factors at a time, their draws side by side.
     for (auto& row : saleFactor)
-        for (float& f : row) f = kSaleFactors[GameRandom.RandomRange(kSaleFactorPercents) - kLowestSaleFactor];
+        for (int g = 0; g < kGoodsPerCategory; g += 2) {
+            const auto drawn = GameRandom.RandomRanges(kSaleFactorSteps, kSaleFactorSteps);
+            row[g] = kSaleFactors[drawn.first];
+            row[g + 1] = kSaleFactors[drawn.second];
+        }
     return true;
 }

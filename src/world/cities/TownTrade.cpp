@@ -48,16 +48,17 @@ uint64_t TradeableGoods(const CityRecord& city) {
 
 // Draws goods until a tradeable one comes up: its bit, or -1 when none of the counted pairs found one.
 int DrawTradeGood(uint64_t tradeable) {
-    for (int pair = 1; pair <= kPairsMade; ++pair) {
-        const int category = GameRandom.RandomRange(0, kGoodsCategories - 1);
-        const int bit = GoodBit(category, GameRandom.RandomRange(0, kGoodsPerCategory - 1));
-        if ((tradeable >> bit) & 1) return pair <= kPairsCounted ? bit : -1;
+    static constexpr DrawSpan kCategories(0, kGoodsCategories - 1), kGoods(0, kGoodsPerCategory - 1);
+    for (int pairsLeft = kPairsMade; pairsLeft > 0; --pairsLeft) {
+        const auto drawn = GameRandom.RandomRanges(kCategories, kGoods);
+        const int bit = GoodBit(drawn.first, drawn.second);
+        if ((tradeable >> bit) & 1) return pairsLeft > kPairsMade - kPairsCounted ? bit : -1;
     }
     return -1;
 }
 
-void AddTurnover(CityRecord& city, int32_t amount, int32_t unitPrice) {
-    city.turnover = ClampToI32(int64_t(city.turnover) + int64_t(amount) * unitPrice);
+void AddTurnover(int32_t& turnover, int32_t amount, int32_t unitPrice) {
+    turnover = ClampToI32(int64_t(turnover) + int64_t(amount) * unitPrice);
 }
 
 }  // namespace
@@ -73,6 +74,9 @@ bool SimulateTownTrade() {
         CityRecord& partner = Cities[DrawPartner(c)];
         const DrawSpan& shares = ShareSpan(partner.taxRate);
         uint64_t tradeable = TradeableGoods(city);
+        // The turnovers are summed here and stored after the tries: a store through a stock could be one
+        // into either record, as far as the compiler knows.
+        int32_t turnover = city.turnover, partnerTurnover = partner.turnover;
         for (int32_t t = 0; t < RuleConstants.TownTradeTries; ++t) {
             const int bit = DrawTradeGood(tradeable);
             if (bit < 0) continue;
@@ -83,11 +87,13 @@ bool SimulateTownTrade() {
             int32_t& stock = city.stock[cat][good];
             const int32_t amount = static_cast<int32_t>(uint64_t(share) * uint32_t(stock) / 100);
             stock -= amount;
-            AddTurnover(city, amount, city.price[cat][good]);
+            AddTurnover(turnover, amount, city.price[cat][good]);
             int32_t& partnerStock = partner.stock[cat][good];
             partnerStock = static_cast<int32_t>(std::min<int64_t>(int64_t(partnerStock) + amount, INT32_MAX));
-            AddTurnover(partner, amount, partner.GetPrice(cat, good));
+            AddTurnover(partnerTurnover, amount, partner.GetPrice(cat, good));
         }
+        city.turnover = turnover;
+        partner.turnover = partnerTurnover;
     }
     return true;
 }
