@@ -1,19 +1,15 @@
 #include "worldview/MapDrawing.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "world/Calendar.h"
 #include "world/records/CityRecord.h"
 #include "worldview/GamePictures.h"
 #include "worldview/PanelPosition.h"
 
-cQavImage MapImage;
-
 namespace {
-
-// The map as the four quarters make it, without markers: each DrawCityMarkers starts from it, so that no
-// house sees the markers another house was shown.
-cQavImage CleanMap;
 
 constexpr int32_t kQuarterWidth = MAP_WIDTH / 2;
 constexpr int32_t kQuarterHeight = MAP_HEIGHT / 2;
@@ -24,6 +20,54 @@ constexpr int32_t kDateY = 48;
 constexpr int32_t kYearX = 75;
 constexpr int32_t kWeekX = 197;
 constexpr int32_t kDigitOverlap = 3;
+
+cQavImage& Quarter(int q) { return ImageTable[MAP_QUARTER_IMAGE + q]; }
+
+// The pixels of one quarter that a marker covered before it was drawn there.
+struct CleanPatch {
+    int quarter = 0;
+    QavRect rect;  // in the quarter, inside it
+    std::vector<uint8_t> pixels;
+};
+
+// The patches of the markers drawn last, in drawing order: put back from the last, they leave the clean map,
+// so that no house sees the markers another house was shown.
+std::vector<CleanPatch> CleanPatches;
+
+size_t PatchBytes(const QavRect& rect, const QavSurface& surface) {
+    return size_t(rect.Width()) * size_t(rect.Height()) * surface.BytesPerPixel();
+}
+
+void SaveUnder(int q, const QavRect& onMap) {
+    const QavSurface* surface = Quarter(q).surface;
+    if (surface == nullptr) return;
+    const QavRect rect{std::max(onMap.left - kQuarterX[q], 0), std::max(onMap.top - kQuarterY[q], 0),
+                       std::min(onMap.right - kQuarterX[q], surface->Width()),
+                       std::min(onMap.bottom - kQuarterY[q], surface->Height())};
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    CleanPatch& patch = CleanPatches.emplace_back(CleanPatch{q, rect, {}});
+    patch.pixels.resize(PatchBytes(rect, *surface));
+    const size_t rowBytes = size_t(rect.Width()) * surface->BytesPerPixel();
+    for (int32_t y = rect.top; y < rect.bottom; ++y)
+        std::memcpy(patch.pixels.data() + size_t(y - rect.top) * rowBytes,
+                    surface->Row(y) + size_t(rect.left) * surface->BytesPerPixel(), rowBytes);
+}
+
+// A quarter whose surface was replaced in between (a reload gives the clean picture) takes a patch only where
+// it still fits.
+void PutCleanMapBack() {
+    for (auto patch = CleanPatches.rbegin(); patch != CleanPatches.rend(); ++patch) {
+        QavSurface* surface = Quarter(patch->quarter).surface;
+        if (surface == nullptr || patch->rect.right > surface->Width() || patch->rect.bottom > surface->Height() ||
+            patch->pixels.size() != PatchBytes(patch->rect, *surface))
+            continue;
+        const size_t rowBytes = size_t(patch->rect.Width()) * surface->BytesPerPixel();
+        for (int32_t y = patch->rect.top; y < patch->rect.bottom; ++y)
+            std::memcpy(surface->Row(y) + size_t(patch->rect.left) * surface->BytesPerPixel(),
+                        patch->pixels.data() + size_t(y - patch->rect.top) * rowBytes, rowBytes);
+    }
+    CleanPatches.clear();
+}
 
 void DrawDigits(cQavImage& digits, int32_t x, const uint8_t* values, int count) {
     digits.SetPosition(x, kDateY);
@@ -37,17 +81,14 @@ void DrawDigits(cQavImage& digits, int32_t x, const uint8_t* values, int count) 
 }  // namespace
 
 bool BuildMapSurface() {
-    ReleaseMapSurface();
-    if (MapImage.Create(Display, MAP_WIDTH, MAP_HEIGHT, 0) != QAV_OK) return false;
-    // The quarters as the start-up loaded them into the image table: no marker is drawn into them before.
+    PutCleanMapBack();
     for (int q = 0; q < 4; ++q)
-        if (ImageTable[MAP_QUARTER_IMAGE + q].Blit(MapImage, kQuarterX[q], kQuarterY[q]) != QAV_OK) return false;
-    if (CleanMap.Create(Display, MAP_WIDTH, MAP_HEIGHT, 0) != QAV_OK) return false;
-    return MapImage.Blit(CleanMap, 0, 0) == QAV_OK;
+        if (Quarter(q).CheckSurface() != QAV_OK) return false;
+    return true;
 }
 
 bool DrawCityMarkers(uint8_t house) {
-    CleanMap.Blit(MapImage, 0, 0);
+    PutCleanMapBack();
     const int32_t slots = std::clamp(CityCount, 0, int32_t(kCitySlots));
     for (int32_t s = 0; s < slots; ++s) {
         const CityRecord& city = Cities[s];
@@ -56,13 +97,14 @@ bool DrawCityMarkers(uint8_t house) {
         int32_t x = 0, y = 0;
         city.GetPosition(x, y);
         marker.SetFrame(s, 0);
+        // A marker on the map's edge between quarters is drawn into each, cut by the quarter's edge.
+        for (int q = 0; q < 4; ++q) {
+            marker.SetPosition(x, y);
+            SaveUnder(q, marker.destRect);
+            marker.SetPosition(x - kQuarterX[q], y - kQuarterY[q]);
+            marker.Blit(Quarter(q), -1, -1);
+        }
         marker.SetPosition(x, y);
-        marker.Blit(MapImage, x, y);
-    }
-    for (int q = 0; q < 4; ++q) {
-        MapImage.SetDestRect(0, 0, kQuarterWidth, kQuarterHeight);
-        MapImage.SetSourceRect(kQuarterX[q], kQuarterY[q], kQuarterWidth, kQuarterHeight);
-        MapImage.Blit(ImageTable[MAP_QUARTER_IMAGE + q], -1, -1);
     }
     return true;
 }
@@ -77,7 +119,4 @@ bool DrawGameDate() {
     return true;
 }
 
-void ReleaseMapSurface() {
-    MapImage.Release();
-    CleanMap.Release();
-}
+void ReleaseMapSurface() { PutCleanMapBack(); }

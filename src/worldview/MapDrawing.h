@@ -17,17 +17,16 @@ inline constexpr int KNOWN_MARKER_IMAGE = 42;
 inline constexpr int UNKNOWN_MARKER_IMAGE = 43;
 inline constexpr int DATE_DIGITS_IMAGE = 3;
 
-// The assembled big map with the markers of the house drawn last.
-extern cQavImage MapImage;
+// The map is the four quarter pictures of the image table; the markers are drawn straight into them. Under
+// each marker the quarter's clean pixels are kept, so that the next house's markers start from the clean map.
 
-// Creates MapImage and pastes the four quarter pictures of the image table into it (loaded, no marker drawn
-// yet), keeping a clean copy for DrawCityMarkers; false at the first failure (a quarter not loaded).
+// Checks that the four quarters are loaded (no marker drawn into them yet); false when one is not.
 bool BuildMapSurface();
-// Puts the clean map back, draws every city's marker as the house knows it (slots 0 .. CityCount - 1) and
-// copies the result into the four quarter pictures of the image table; true.
+// Puts the clean pixels back under the markers drawn last, then draws every city's marker as the house
+// knows it (slots 0 .. CityCount - 1) into the quarters it covers; true.
 bool DrawCityMarkers(uint8_t house);
 // Draws the four year digits from (PanelXAt(75), 48) and the two week digits from (PanelXAt(197), 48) into
 // the back buffer, each digit its cell width less 3 pixels right of the one before; true.
 bool DrawGameDate();
-// Releases MapImage and its clean copy (the engine stop).
+// Puts the clean pixels back under the markers and forgets them (the engine stop).
 void ReleaseMapSurface();

@@ -23,21 +23,14 @@ protected:
         ImageTable[184 + q].GetPixel(x % 1024, y % 768, pixel);
         return pixel;
     }
-    static uint32_t OnMap(int32_t x, int32_t y) {
-        uint32_t pixel = 0;
-        MapImage.GetPixel(x, y, pixel);
-        return pixel;
-    }
 };
 
 TEST_F(MapDrawingTest, EachHouseSeesOnlyItsOwnKnownCities) {
     ASSERT_TRUE(BuildMapSurface());
-    EXPECT_EQ(MapImage.width, 2048);
-    EXPECT_EQ(MapImage.height, 1536);
-    EXPECT_EQ(OnMap(0, 0), kQuarterColour[0]);
-    EXPECT_EQ(OnMap(2047, 0), kQuarterColour[1]);
-    EXPECT_EQ(OnMap(0, 1535), kQuarterColour[2]);
-    EXPECT_EQ(OnMap(2047, 1535), kQuarterColour[3]);
+    EXPECT_EQ(Shown(0, 0), kQuarterColour[0]);
+    EXPECT_EQ(Shown(2047, 0), kQuarterColour[1]);
+    EXPECT_EQ(Shown(0, 1535), kQuarterColour[2]);
+    EXPECT_EQ(Shown(2047, 1535), kQuarterColour[3]);
 
     const int32_t houseZeroCities[] = {48, 10, 97};
     const int32_t houseOneCities[] = {2, 20};
@@ -66,7 +59,34 @@ TEST_F(MapDrawingTest, EachHouseSeesOnlyItsOwnKnownCities) {
         }
     }
     // Slots beyond the city count get no marker.
-    EXPECT_EQ(OnMap(0, 0), kQuarterColour[0]);
+    EXPECT_EQ(Shown(0, 0), kQuarterColour[0]);
+}
+
+// A marker on the corner where the quarters meet is drawn into all four; the next house's markers and the
+// engine stop put every quarter's own pixels back.
+TEST_F(MapDrawingTest, MarkerAcrossTheQuartersIsDrawnIntoEachAndTakenBack) {
+    ASSERT_TRUE(BuildMapSurface());
+    CityCount = 1;
+    Cities[0].SetPosition(1023, 767);
+    Cities[0].SetKnown(0);
+    struct Look {
+        uint8_t house;
+        uint32_t corner[4];  // the marker's pixels (1023, 767), (1024, 767), (1023, 768), (1024, 768)
+    };
+    const Look looks[] = {
+        {0, {kKnownMarker, kKnownMarker, kKnownMarker, kKnownMarker}},
+        {1, {kUnknownMarker, kUnknownMarker, kUnknownMarker, kQuarterColour[3]}},
+        {0, {kKnownMarker, kKnownMarker, kKnownMarker, kKnownMarker}},
+    };
+    for (const Look& look : looks) {
+        ASSERT_TRUE(DrawCityMarkers(look.house));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(Shown(1023 + c % 2, 767 + c / 2), look.corner[c]) << "house " << int(look.house) << " " << c;
+        EXPECT_EQ(Shown(1022, 767), kQuarterColour[0]);
+        EXPECT_EQ(Shown(1025, 769), kQuarterColour[3]);
+    }
+    ReleaseMapSurface();
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(Shown(1023 + c % 2, 767 + c / 2), kQuarterColour[c]) << c;
 }
 
 TEST_F(MapDrawingTest, BuildFailsWithoutTheQuarters) {

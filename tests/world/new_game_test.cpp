@@ -204,7 +204,7 @@ TEST_F(NewGameTest, BootSetupRunsFromTheDataFolder) {
     EXPECT_GT(TooltipCount, 0u);
     EXPECT_TRUE(MainFont.IsReady());
     EXPECT_TRUE(SmallFont2.IsReady());
-    EXPECT_EQ(MapImage.width, 2048);
+    EXPECT_EQ(ImageTable[MAP_QUARTER_IMAGE].width, 1024);
     EXPECT_EQ(CityCount, CITY_TABLE_SIZE);
     EXPECT_GT(Houses[1].fleets[0].capacity, 0) << "the first ship comes from the world's templates";
     EXPECT_EQ(HistoryEvents[0].unlocked, 1);
