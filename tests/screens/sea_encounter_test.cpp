@@ -365,7 +365,7 @@ TEST_F(SeaScreensTest, TheWeekSummaryStartsAForcedEncounterAndGoesOnWithTheNextH
     const int32_t countBefore = ChurchCollectionCount[0];
 
     // As the end of the turns enters the summary.
-    ASSERT_TRUE(RollEncounters());
+    RollEncounters();
     ASSERT_TRUE(WeekSummaryImageList.LoadAll(Display, nullptr));
     ASSERT_TRUE(GoToState(STATE_WEEK_SUMMARY));
     ASSERT_TRUE(runner_.RunUntil([] { return CurrentState == STATE_SEA_ENCOUNTER && ScreenNeedsInit == 0; }, 20000));

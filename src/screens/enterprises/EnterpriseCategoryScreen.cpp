@@ -265,8 +265,7 @@ bool Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_ENTERPRISE_0 + uint32_t(Kind));
-    const int32_t current = Houses[CurrentHouse()].currentCity;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(CurrentHouse()));
     Trade.selection = kBuildTab;
     Trade.level = kBuildLevel;
     Trade.enterprise = -1;

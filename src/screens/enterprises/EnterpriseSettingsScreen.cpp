@@ -59,10 +59,7 @@ constexpr SliderPlace kThresholdPlace{530, 535, kThresholdText, 150, 480, 180, 4
 QAV_SLIDER MinPriceSlider;
 QAV_SLIDER SellThresholdSlider;
 
-CityRecord& City() {
-    const int32_t current = Houses[CurrentHouse()].currentCity;
-    return Cities[current >= 0 && current < kCitySlots ? current : 0];
-}
+CityRecord& City() { return Cities[HouseCityShown(CurrentHouse())]; }
 EnterpriseRecord* Shown() { return City().GetEnterpriseSlot(CurrentHouse(), Trade.enterprise); }
 
 // The sliders take the enterprise's range and limits; a limit is kept as stored even beyond the range.

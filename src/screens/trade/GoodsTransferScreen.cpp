@@ -200,8 +200,7 @@ bool GoodsTransferScreen_Init() {
     CenterImageInView(PICTURE_WIDE_PAGE);
 
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     const CityRecord& city = TradeCity(Trade);
     Trade.warehouseOwned = city.HasWarehouse(house);
     Trade.hasEnterprises = city.CountEnterprises(house) > 0;

@@ -258,9 +258,8 @@ bool MarketTradeScreen_Init() {
     SetupSidePanel(STATE_MARKET_TRADE);
 
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
     Trade.buyMode = 1;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     CenterImageInView(PICTURE_WIDE_PAGE);
 
     const CityRecord& city = TradeCity(Trade);

@@ -176,8 +176,7 @@ bool WarehouseScreen_Init() {
     SetupSidePanel(STATE_WAREHOUSE);
     CenterImageInView(kPagePicture);
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     CityRecord& city = City();
     city.RankWarehouseGoods(house);
     Trade.warehouseOwned = city.HasWarehouse(house);

@@ -9,6 +9,6 @@
 // left as they are. False when a house's fleet cannot be added (the houses after it are left unchanged).
 bool SetUpNewGameHouses();
 // The house's six attributes set to 1; true.
-bool ResetHouseAttributes(uint8_t house);
+void ResetHouseAttributes(uint8_t house);
 // Empties the message queues of all four houses; true.
 bool ClearMessageQueues();
