@@ -22,11 +22,6 @@
 
 namespace {
 
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
 // A store as the cycle leaves it: the kind and the slot of a fleet or an enterprise (-1 for the warehouse).
 struct StorePlace {
     uint32_t kind;

@@ -18,11 +18,6 @@
 
 namespace {
 
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
 // A store as the transfer names it: the kind and the fleet slot (-1 for the warehouse or the enterprise).
 struct Store {
     uint32_t kind;
