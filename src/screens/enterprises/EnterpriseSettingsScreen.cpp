@@ -130,7 +130,7 @@ uint32_t EnterpriseSettingsScreen_Run() {
         {EnterpriseSettingsScreen_Init, EnterpriseSettingsScreen_Update, EnterpriseSettingsScreen_Draw});
 }
 
-bool EnterpriseSettingsScreen_Init() {
+void EnterpriseSettingsScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_ENTERPRISE_SETTINGS);
@@ -154,16 +154,15 @@ bool EnterpriseSettingsScreen_Init() {
         ShowEnterprise(*Shown());
     }
     DrawCursor();
-    return true;
 }
 
-bool EnterpriseSettingsScreen_Update() {
+void EnterpriseSettingsScreen_Update() {
     std::array<ButtonRow, 3> rows;
     return UpdateSubScreenButtons(Buttons(rows));
 }
 
-bool EnterpriseSettingsScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void EnterpriseSettingsScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     const EnterpriseRecord* e = Shown();
     if (e == nullptr) {
@@ -179,5 +178,4 @@ bool EnterpriseSettingsScreen_Draw() {
     }
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -193,7 +193,7 @@ uint32_t GoodsTransferScreen_Run() {
         {GoodsTransferScreen_Init, GoodsTransferScreen_Update, GoodsTransferScreen_Draw});
 }
 
-bool GoodsTransferScreen_Init() {
+void GoodsTransferScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_GOODS_TRANSFER);
@@ -231,15 +231,14 @@ bool GoodsTransferScreen_Init() {
     InitButton(TargetPrevButton, target + kBoxPrevDx, arrowY, PICTURE_ARROW_LEFT);
     InitButton(TargetNextButton, target + kBoxNextDx, arrowY, PICTURE_ARROW_RIGHT);
     DrawCursor();
-    return true;
 }
 
-bool GoodsTransferScreen_Update() {
+void GoodsTransferScreen_Update() {
     return UpdateSubScreenButtons(Buttons());
 }
 
-bool GoodsTransferScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void GoodsTransferScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawPictureCell(kArrowPicture, 0, 0, ContentXAt(kArrowX), kArrowY);
@@ -253,5 +252,4 @@ bool GoodsTransferScreen_Draw() {
     MainFont.DrawString(ContentXAt(kMoveLabelX), kMoveLabelY, kMoveLabel);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -252,7 +252,7 @@ uint32_t MarketTradeScreen_Run() {
     return RunStandardScreen({MarketTradeScreen_Init, MarketTradeScreen_Update, MarketTradeScreen_Draw});
 }
 
-bool MarketTradeScreen_Init() {
+void MarketTradeScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_MARKET_TRADE);
@@ -289,24 +289,22 @@ bool MarketTradeScreen_Init() {
     InitButton(NextButton, ContentXAt(kNextInitX), kArrowInitY, PICTURE_ARROW_RIGHT);
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool MarketTradeScreen_Update() {
+void MarketTradeScreen_Update() {
     PickFromSliders();
     if (UpdateButtons(Buttons()) >= 0) {
         ResetPanelButtons();
-        return true;
+        return;
     }
     if (UpdateTurnButtons(false) || UpdateMenuButtons() || ShowColumnTooltips(int32_t(Trade.category)))
-        return true;
+        return;
     // A fleet picked on the panel sets the screen up again for its city.
     SidePanel_FleetButtons();
-    return true;
 }
 
-bool MarketTradeScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void MarketTradeScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawPictureCell(kMarketSignPicture, 0, 0, ContentXAt(kSignX), kSignY);
@@ -323,5 +321,4 @@ bool MarketTradeScreen_Draw() {
     BuySellButton.Draw(BackBuffer);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

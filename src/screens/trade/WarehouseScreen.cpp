@@ -170,7 +170,7 @@ uint32_t WarehouseScreen_Run() {
     return RunStandardScreen({WarehouseScreen_Init, WarehouseScreen_Update, WarehouseScreen_Draw});
 }
 
-bool WarehouseScreen_Init() {
+void WarehouseScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_WAREHOUSE);
@@ -192,16 +192,15 @@ bool WarehouseScreen_Init() {
     PrevButton.Disable();
     NextButton.Disable();
     DrawCursor();
-    return true;
 }
 
-bool WarehouseScreen_Update() {
+void WarehouseScreen_Update() {
     std::array<ButtonRow, 3> rows;
     return UpdateSubScreenButtons(Buttons(rows));
 }
 
-bool WarehouseScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void WarehouseScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kPagePicture].Blit(BackBuffer, -1, -1);
     if (Trade.warehouseOwned)
@@ -210,5 +209,4 @@ bool WarehouseScreen_Draw() {
         DrawWithoutWarehouse();
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }
