@@ -303,6 +303,13 @@ bool EncounterDue(Args a) {
     return true;
 }
 
+// A house field whose setter takes any value (clamping it where it must), as a set row's action.
+template <void (PlayerRecord::*Set)(int32_t)>
+bool SetHouseField(Args a) {
+    (House(a).*Set)(a[1]);
+    return true;
+}
+
 struct SetRow {
     const char* name;
     int count;
@@ -311,20 +318,8 @@ struct SetRow {
 };
 
 const SetRow kSets[] = {
-    {"house.money",
-     2,
-     {Arg::House, Arg::Number},
-     [](Args a) {
-         House(a).SetMoney(a[1]);
-         return true;
-     }},
-    {"house.points",
-     2,
-     {Arg::House, Arg::Number},
-     [](Args a) {
-         House(a).SetPoints(a[1]);
-         return true;
-     }},
+    {"house.money", 2, {Arg::House, Arg::Number}, SetHouseField<&PlayerRecord::SetMoney>},
+    {"house.points", 2, {Arg::House, Arg::Number}, SetHouseField<&PlayerRecord::SetPoints>},
     {"house.rank",
      2,
      {Arg::House, Arg::Number},
@@ -337,13 +332,7 @@ const SetRow kSets[] = {
          House(a).SetControl(uint32_t(a[1]));
          return true;
      }},
-    {"house.city",
-     2,
-     {Arg::House, Arg::City},
-     [](Args a) {
-         House(a).SetCurrentCity(a[1]);
-         return true;
-     }},
+    {"house.city", 2, {Arg::House, Arg::City}, SetHouseField<&PlayerRecord::SetCurrentCity>},
     {"panel.left",
      1,
      {Arg::Flag},
