@@ -52,7 +52,7 @@ void BM_TownTrade(benchmark::State& state) {
 }
 BENCHMARK(BM_TownTrade)->Iterations(kWeeksTimed)->Unit(benchmark::kMicrosecond);
 
-template <bool (CityRecord::*Rule)()>
+template <void (CityRecord::*Rule)()>
 void BM_CityRule(benchmark::State& state) {
     if (!SetUpBenchWorld(state)) return;
     for (auto _ : state)

@@ -34,7 +34,7 @@ uint32_t BootScreen_Run() {
     return CurrentState;
 }
 
-bool BootScreen_Init() {
+void BootScreen_Init() {
     BeginScreenInit();
     ReturnState = STATE_BOOT;
     SwitchFromList = nullptr;
@@ -43,12 +43,10 @@ bool BootScreen_Init() {
     LoadProgress = 0;
     StartLoaderThread(STATE_BOOT, 0);
     DrawCursor();
-    return true;
 }
 
-bool BootScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void BootScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     ImageTable[kTitlePicture].Blit(BackBuffer, -1, -1);
     Display.Flip(0);
-    return true;
 }

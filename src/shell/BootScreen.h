@@ -7,5 +7,5 @@
 extern uint8_t BootNeedsInit;
 
 uint32_t BootScreen_Run();
-bool BootScreen_Init();
-bool BootScreen_Draw();
+void BootScreen_Init();
+void BootScreen_Draw();

@@ -377,7 +377,7 @@ void DrawClippedImage(int32_t x, int32_t y, int32_t width) {
         DrawPart(bar, QavRect{0, 0, columns, bar.height}, QavRect{x, y, x + columns, y + bar.height});
 }
 
-bool DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton) {
+void DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton) {
     cQavImage& frame = ImageTable[kFramePicture];
     const int32_t w = frame.width;
     // Rows from..from + count - 1 of the picture with their top at `at`; nothing below the back buffer.
@@ -405,5 +405,4 @@ bool DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton) {
         NewsOkButton.SetPos(x + w - kNewsOkFromRight, y + kNewsOkY);
         NewsOkButton.Draw(BackBuffer);
     }
-    return true;
 }

@@ -59,4 +59,4 @@ void DrawHistoryGraph(int32_t x, int32_t bottomY);
 // The first width columns of the progress bar picture at (x, y).
 void DrawClippedImage(int32_t x, int32_t y, int32_t width);
 // A frame of the given height; withButton: NewsOkButton placed in its top right corner and drawn.
-bool DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton);
+void DrawScrollFrame(int32_t x, int32_t y, int32_t height, bool withButton);

@@ -19,7 +19,7 @@ uint32_t LoadingScreen_Run() {
     return CurrentState;
 }
 
-bool LoadingScreen_Init() {
+void LoadingScreen_Init() {
     BeginScreenInit();
     SetCursorImage(ImageTable[kLoadingCursorPicture], 1);
     StartCursorAnimation(0, 0);
@@ -27,11 +27,10 @@ bool LoadingScreen_Init() {
     LoadTotal = LoadList != nullptr ? LoadList->Count() : 0;
     if (LoadList2 != nullptr) LoadTotal += LoadList2->Count();
     StartLoaderThread(AfterLoadState, 1);
-    return true;
 }
 
-bool LoadingScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void LoadingScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     ImageTable[LOADING_PICTURE].Blit(BackBuffer, -1, -1);
     cQavImage& bar = ImageTable[LOADING_BAR_PICTURE];
     if (LoadTotal > 0) {
@@ -44,5 +43,4 @@ bool LoadingScreen_Draw() {
         }
     }
     EndFrame();
-    return true;
 }

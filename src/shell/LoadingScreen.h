@@ -4,8 +4,8 @@
 // The loading screen: the loading picture with a progress bar that grows from the left while the loader
 // thread loads the groups of a loading transition; the loader's hand-over ends it. No input.
 uint32_t LoadingScreen_Run();
-bool LoadingScreen_Init();
-bool LoadingScreen_Draw();
+void LoadingScreen_Init();
+void LoadingScreen_Draw();
 
 inline constexpr uint32_t LOADING_PICTURE = 27;
 inline constexpr uint32_t LOADING_BAR_PICTURE = 28;

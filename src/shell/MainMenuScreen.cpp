@@ -122,7 +122,7 @@ uint32_t MainMenuScreen_Run() {
     return CurrentState;
 }
 
-bool MainMenuScreen_Init() {
+void MainMenuScreen_Init() {
     ScreenNeedsInit = 0;
     LoadingActive = 0;
     PlayMusic(CurrentTrack);
@@ -140,16 +140,14 @@ bool MainMenuScreen_Init() {
     PlaceMarkers(0);
     SetCursorImage(ImageTable[kArrowCursorPicture], 1);
     DrawCursor();
-    return true;
 }
 
-bool MainMenuScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void MainMenuScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     ImageTable[kMenuPicture].Blit(BackBuffer, -1, -1);
     MenuMarkerLeft.UpdateAndDraw(BackBuffer);
     MenuMarkerRight.UpdateAndDraw(BackBuffer);
     EndFrame();
-    return true;
 }
 
 bool MainMenuScreen_StepSelection(uint32_t direction) {
@@ -185,7 +183,7 @@ bool MainMenuScreen_ActivateSelection() {
     return true;
 }
 
-bool MainMenuScreen_Update() {
+void MainMenuScreen_Update() {
     for (int32_t entry = 0; entry < MENU_ENTRY_COUNT; ++entry) {
         if (PointerOver(kEntries[entry]) && MouseState.LeftDown && MouseState.LeftReleased) {
             MouseState.LeftReleased = 0;
@@ -194,8 +192,7 @@ bool MainMenuScreen_Update() {
             SelectedIndex = entry;
             PlaceMarkers(entry);
             PerformEntry(entry);
-            return true;
+            return;
         }
     }
-    return false;
 }

@@ -13,9 +13,9 @@ inline constexpr int32_t MENU_ENTRY_COUNT = 4;
 enum : uint32_t { MENU_UP = 2, MENU_DOWN = 3 };
 
 uint32_t MainMenuScreen_Run();
-bool MainMenuScreen_Init();
-bool MainMenuScreen_Update();
-bool MainMenuScreen_Draw();
+void MainMenuScreen_Init();
+void MainMenuScreen_Update();
+void MainMenuScreen_Draw();
 bool MainMenuScreen_StepSelection(uint32_t direction);
 bool MainMenuScreen_HoverSelection();
 bool MainMenuScreen_ActivateSelection();

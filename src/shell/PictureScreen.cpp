@@ -38,24 +38,21 @@ uint32_t PictureScreen_Run() {
     return CurrentState;
 }
 
-bool PictureScreen_Init() {
+void PictureScreen_Init() {
     BeginScreenInit();
     ReturnState = STATE_PICTURE;
     InitButton(PictureBackButton, 800, 600, kBackButtonPicture);
     DrawCursor();
-    return true;
 }
 
-bool PictureScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void PictureScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     ImageTable[kPicture].Blit(BackBuffer, -1, -1);
     PictureBackButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }
 
-bool PictureScreen_Update() {
+void PictureScreen_Update() {
     const ButtonResult result = UpdateButton(PictureBackButton);
     if (result == ButtonResult::Clicked) BackToMainMenu();
-    return result != ButtonResult::Missed;
 }

@@ -7,6 +7,6 @@
 extern QAV_BUTTON PictureBackButton;
 
 uint32_t PictureScreen_Run();
-bool PictureScreen_Init();
-bool PictureScreen_Update();
-bool PictureScreen_Draw();
+void PictureScreen_Init();
+void PictureScreen_Update();
+void PictureScreen_Draw();

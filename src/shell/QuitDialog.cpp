@@ -20,7 +20,7 @@ void OpenQuitDialog() {
     if (!QuitDialogOpen) ShowQuitDialog();
 }
 
-bool QuitDialog_Update() {
+void QuitDialog_Update() {
     const ButtonResult yes = UpdateButton(QuitYesButton, false);
     if (yes != ButtonResult::Missed) {
         if (yes == ButtonResult::Clicked) {
@@ -29,22 +29,20 @@ bool QuitDialog_Update() {
             PostQuitMessage();
         }
         QuitNoButton.SetState(QAV_BUTTON::kNormal);
-        return true;
+        return;
     }
     const ButtonResult no = UpdateButton(QuitNoButton, false);
     if (no != ButtonResult::Missed) {
         if (no == ButtonResult::Clicked) QuitDialogOpen = 0;
         QuitYesButton.SetState(QAV_BUTTON::kNormal);
-        return true;
+        return;
     }
-    return false;
 }
 
-bool QuitDialog_Draw() {
-    if (!QuitDialogOpen) return true;
+void QuitDialog_Draw() {
+    if (!QuitDialogOpen) return;
     ImageTable[QUIT_DIALOG_PICTURE].Blit(BackBuffer, -1, -1);
     QuitYesButton.Draw(BackBuffer);
     QuitNoButton.Draw(BackBuffer);
     TextFont10.DrawString(478, 373, QUIT_DIALOG_TEXT);
-    return true;
 }

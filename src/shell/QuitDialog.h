@@ -15,6 +15,6 @@ void OpenQuitDialog();
 // Opens the dialog afresh, open or not.
 void ShowQuitDialog();
 // The dialog's buttons (no click sound, no tooltip); true when one is under the pointer.
-bool QuitDialog_Update();
+void QuitDialog_Update();
 // Draws the dialog when it is open; true.
-bool QuitDialog_Draw();
+void QuitDialog_Draw();

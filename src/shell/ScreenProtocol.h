@@ -8,9 +8,9 @@
 // released only after the last frame it draws. A screen that hands over, to another state or to itself
 // afresh, becomes PreviousState.
 struct ScreenRoutines {
-    bool (*init)();
-    bool (*update)();
-    bool (*draw)();
+    void (*init)();
+    void (*update)();
+    void (*draw)();
     void (*leave)() = nullptr;
 };
 

@@ -81,7 +81,7 @@ void ResetPanelButtons();
 // A sub-screen's update: its own buttons first (then the panel's are reset); when none is under the
 // pointer, the end-of-turn button (statistics and chronicle inactive), the menu buttons, the fleet slots.
 // True.
-bool UpdateSubScreenButtons(std::span<const ButtonRow> rows);
+void UpdateSubScreenButtons(std::span<const ButtonRow> rows);
 
 // The gain feedback of a human house: the coin or the points animation plays once (bound afresh first
 // when it is not playing). ShowGain calls them for the world's gains.

@@ -83,12 +83,11 @@ void ResetPanelButtons() {
     ResetButtons(kMenuRows);
 }
 
-bool UpdateSubScreenButtons(std::span<const ButtonRow> rows) {
+void UpdateSubScreenButtons(std::span<const ButtonRow> rows) {
     if (UpdateButtons(rows) >= 0) {
         ResetPanelButtons();
-        return true;
+        return;
     }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return;
     SidePanel_FleetButtons();
-    return true;
 }

@@ -55,7 +55,7 @@ bool SetGameDate(uint32_t year, uint32_t week) {
     return true;
 }
 
-bool AdvanceCalendar() {
+void AdvanceCalendar() {
     if (DateBlock.CurrentWeek == 52) {
         DateBlock.CurrentWeek = 1;
         DateBlock.CurrentYear += 1;
@@ -63,7 +63,6 @@ bool AdvanceCalendar() {
         DateBlock.CurrentWeek += 1;
     }
     WriteDigits(DateBlock);
-    return true;
 }
 
 int32_t SeasonOfWeek(uint32_t week) {

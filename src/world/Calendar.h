@@ -45,7 +45,7 @@ inline int32_t DateNumber(const DateRecord& d) {
 // 1100..1300 or a week outside 0..52.
 bool SetGameDate(uint32_t year, uint32_t week);
 // One week on; week 52 is followed by week 1 of the next year.
-bool AdvanceCalendar();
+void AdvanceCalendar();
 // Season 0..3 of the current week (weeks 12-24, 25-38, 39-51, then 52 and 1-11).
 int32_t GetSeason();
 int32_t SeasonOfWeek(uint32_t week);

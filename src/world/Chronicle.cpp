@@ -33,12 +33,11 @@ bool InitHistoryEvents() {
     return true;
 }
 
-bool UpdateChronicle() {
+void UpdateChronicle() {
     const int64_t today = DateNumber(DateBlock);
     for (HistoryEventRecord& entry : HistoryEvents) {
         const int64_t date = int64_t(entry.year) * kWeeksPerYear + entry.week;
         if (today >= date) entry.unlocked = 1;
         if (today == date) ChronicleNewFlag = 1;
     }
-    return true;
 }

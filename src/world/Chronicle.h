@@ -20,4 +20,4 @@ extern HistoryEventRecord HistoryEvents[HISTORY_EVENT_COUNT];
 bool InitHistoryEvents();
 // Unlocks every entry whose date has come; an entry dated exactly this week sets ChronicleNewFlag.
 // Entries never lock again.
-bool UpdateChronicle();
+void UpdateChronicle();

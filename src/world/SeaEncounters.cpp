@@ -37,7 +37,7 @@ void EncounterRecord::Unpack(ByteReader& in) {
         *v = in.I32();
 }
 
-bool RollEncounters() {
+void RollEncounters() {
     for (int h = 0; h < HOUSE_COUNT; ++h) {
         if (!Houses[h].active) continue;
         EncounterRecord& e = EncounterRecords[h];
@@ -51,7 +51,6 @@ bool RollEncounters() {
             DrawGood(e.categoryB, e.goodB);
         } while (e.categoryB == e.categoryA);
     }
-    return true;
 }
 
 bool FindRivalActionAgainst(uint8_t house) {

@@ -36,7 +36,7 @@ extern EncounterRecord EncounterRecords[HOUSE_COUNT];
 
 // Rolls the encounter record of every active house. The turn flow calls it once the last house of the
 // week has ended its turn, before the week summary.
-bool RollEncounters();
+void RollEncounters();
 
 // True, after posting a message to the hiring house, when an active rival holds a tavern mission against
 // the house's fleets; the first such rival in house order. The week summary then starts the house's sea

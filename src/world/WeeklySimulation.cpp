@@ -109,12 +109,11 @@ int32_t IncomeBonus(int32_t taxIncome, const uint32_t* attributes) {
     return TruncToInt(double(taxIncome) * double(f) / 100.0);
 }
 
-bool DecrementHouseCooldown(uint8_t house) {
+void DecrementHouseCooldown(uint8_t house) {
     if (house < HOUSE_COUNT && TavernMissionCountdown[house] >= 1) --TavernMissionCountdown[house];
-    return true;
 }
 
-bool AdvanceWeek() {
+void AdvanceWeek() {
     ++WeeksPlayed;
     AdvanceCalendar();
     SimulateTownTrade();
@@ -133,5 +132,4 @@ bool AdvanceWeek() {
     UpdateChronicle();
     CloseHouseWeeks();
     for (uint32_t& kind : TavernMissionKind) kind = kMissionNone;
-    return true;
 }

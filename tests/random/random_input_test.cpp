@@ -11,10 +11,6 @@
 
 namespace {
 
-bool Holds(const std::vector<QavRect>& areas, const QavRect& area) {
-    return std::find(areas.begin(), areas.end(), area) != areas.end();
-}
-
 // Random input aims at the places the last frame traced: every button of the screen's table and every
 // slider knob, whichever button the pointer rests on (the table's loop stops at that one).
 using RandomInputPlacesTest = InGameTest;

@@ -69,6 +69,8 @@ protected:
         moved.city = moved.origin = city;
         moved.destination = -1;
         moved.status = 0;
-        return Houses[house].SetFleet(moved, 0) && Houses[house].SetCurrentCity(city);
+        if (!Houses[house].SetFleet(moved, 0)) return false;
+        Houses[house].SetCurrentCity(city);
+        return true;
     }
 };

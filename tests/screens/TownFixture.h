@@ -54,9 +54,4 @@ protected:
         runner_.RunFor(50);
     }
 
-    // Whether a sound, text or tooltip number is in a trace.
-    template <typename T>
-    static bool Has(const std::vector<T>& trace, std::type_identity_t<T> id) {
-        return std::find(trace.begin(), trace.end(), id) != trace.end();
-    }
 };

@@ -20,10 +20,6 @@
 namespace {
 
 template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-template <typename T>
 int Count(const std::vector<T>& trace, T id) {
     return int(std::count(trace.begin(), trace.end(), id));
 }

@@ -17,15 +17,6 @@
 #include "world/actions/EnterpriseCategoryRules.h"
 #include "world/houses/HouseServices.h"
 
-namespace {
-
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------------------
 // The hub, the category screens and the sale settings driven click by click through the main loop.
 

@@ -142,15 +142,15 @@ TEST_F(GameEndFromSummary, TheEndOfTheGameShowsItsPageAndOkLeadsToTheHighScores)
         PlayWeekAndPressOk();
         ASSERT_TRUE(RunUntilState(c.state, 2000));
         EXPECT_EQ(c.house, 0);
-        EXPECT_TRUE(Has(TakeSoundTrace(), c.sound));
+        EXPECT_TRUE(Holds(TakeSoundTrace(), c.sound));
         runner_.RunFor(2 * kFrameMs);
         const std::vector<int32_t>& texts = LastFrameTrace().texts;
-        for (int32_t text : {c.message, 104, 100, 122, 123}) EXPECT_TRUE(Has(texts, text)) << text;
-        EXPECT_TRUE(Has(texts, 131 + int32_t(Houses[0].GetRank())));
+        for (int32_t text : {c.message, 104, 100, 122, 123}) EXPECT_TRUE(Holds(texts, text)) << text;
+        EXPECT_TRUE(Holds(texts, 131 + int32_t(Houses[0].GetRank())));
         const int32_t score = int32_t(ComputeScore(0));
 
         Hover(kPageOkX, kPageOkY, 100);
-        EXPECT_TRUE(Has(LastFrameTrace().tooltips, 126u));
+        EXPECT_TRUE(Holds(LastFrameTrace().tooltips, 126u));
         PressAt(kPageOkX, kPageOkY);
         ASSERT_TRUE(RunUntilState(STATE_HIGH_SCORES, 2000));
         // The house's result heads the built-in table.
@@ -162,7 +162,7 @@ TEST_F(GameEndFromSummary, TheEndOfTheGameShowsItsPageAndOkLeadsToTheHighScores)
         EXPECT_EQ(entered->score, score);
         EXPECT_EQ(entered->date, DateBlock);
         runner_.RunFor(2 * kFrameMs);
-        for (int32_t text : {114, 106}) EXPECT_TRUE(Has(LastFrameTrace().texts, text)) << text;
+        for (int32_t text : {114, 106}) EXPECT_TRUE(Holds(LastFrameTrace().texts, text)) << text;
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(HighScoreScreenTest, QuitWritesTheTableBeforeTheQuitDialogOpens) {
     SetControls({H, C, N, N});
     Open(NO_HOUSE, 0, 0);
     Hover(kQuitX, kButtonY, 100);
-    EXPECT_TRUE(Has(LastFrameTrace().tooltips, 75u));
+    EXPECT_TRUE(Holds(LastFrameTrace().tooltips, 75u));
     PressAt(kQuitX, kButtonY);
     EXPECT_EQ(QuitDialogOpen, 1);
     EXPECT_EQ(ReadHighScoreFile().size(), HIGH_SCORE_FILE_SIZE);
@@ -294,7 +294,7 @@ TEST_F(HighScoreScreenTest, PlayOnTakesTheFinishedHouseOutAndHandsTheTurnOnOrEnd
         ASSERT_TRUE(GameEndImageList.LoadAll(Display, nullptr));
         Open(c.winner, c.loser, c.waiting);
         Hover(kPlayOnX, kButtonY, 100);
-        EXPECT_TRUE(Has(LastFrameTrace().tooltips, 77u));
+        EXPECT_TRUE(Holds(LastFrameTrace().tooltips, 77u));
         PressAt(kPlayOnX, kButtonY);
 
         EXPECT_EQ(Houses[finished].GetControl(), kControlNone);

@@ -22,11 +22,6 @@
 
 namespace {
 
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
 // A store as the cycle leaves it: the kind and the slot of a fleet or an enterprise (-1 for the warehouse).
 struct StorePlace {
     uint32_t kind;
@@ -153,7 +148,6 @@ protected:
     }
     static int32_t Weight(Good g) { return GoodsWeights[g.category][g.good]; }
 
-    void ClickOn(const QAV_BUTTON& button) { Click(button.X() + 12, button.Y() + 12); }
     // The tooltips of the last frame drawn while the pointer rests at the point, after the previous one went.
     std::vector<uint32_t> TooltipsOver(int32_t x, int32_t y) {
         Hover(ContentXAt(300), 150, 300);
@@ -164,15 +158,7 @@ protected:
     static int32_t RingY(int place) { return RingButtons[place].Y() + 28; }
     // Drags the good's slider from its knob to the track's right end: the whole stock it offers.
     void SlideToEnd(int32_t good) {
-        const QAV_SLIDER& slider = GoodsSliders[good];
-        const int32_t x = slider.KnobX() + 4, y = slider.KnobY() + 12;
-        MoveTo(x, y);
-        Press(x, y);
-        runner_.RunFor(60);
-        MoveTo(ContentXAt(328) + 20, y);
-        runner_.RunFor(100);
-        Release(ContentXAt(328) + 20, y);
-        runner_.RunFor(60);
+        SlideTo(GoodsSliders[good], ContentXAt(328) + 20);
     }
     // A second fleet lying in the town, a copy of the first, in the slot.
     static void AddFleetAt(int32_t slot) {

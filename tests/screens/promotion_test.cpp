@@ -22,10 +22,6 @@ Attributes AttributesOf(uint8_t house) {
     return values;
 }
 
-bool Has(const std::vector<int32_t>& texts, int32_t text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 // House 0 human with a computer rival, in the town of a started game.
 class PromotionTest : public InGameTest {
 protected:
@@ -58,7 +54,7 @@ TEST_F(PromotionTest, OpensWithThreePointsMoreThanWereLeft) {
     EXPECT_EQ(ReturnState, uint32_t(STATE_TOWN)) << "the panel is set up for the town";
     const std::vector<uint32_t> sounds = TakeSoundTrace();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), uint32_t(SOUND_PROMOTION)), sounds.end());
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 4));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 4));
 }
 
 TEST_F(PromotionTest, StepsStayWithinTheOpeningValuesAndThePointsAndOkStoresThem) {
@@ -95,7 +91,7 @@ TEST_F(PromotionTest, TheNextRanksPointsAreShownBelowTheHighestRank) {
     for (const uint32_t rank : {0u, 5u, 6u}) {
         Houses[0].SetRank(rank);
         Open({1, 1, 1, 1, 1, 1}, 0);
-        EXPECT_EQ(Has(LastFrameTrace().texts, 5), rank < PlayerRecord::kMaxRank) << "rank " << rank;
+        EXPECT_EQ(Holds(LastFrameTrace().texts, 5), rank < PlayerRecord::kMaxRank) << "rank " << rank;
     }
 }
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Has(const std::vector<uint32_t>& sounds, uint32_t sound) {
-    return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-}
-
 // A started game of house 0 (human) and house 1 (computer) in the town, the panel on the left.
 class ScreenLifeTest : public InGameTest {
 protected:
@@ -80,7 +76,7 @@ TEST_F(ScreenLifeTest, ThePanelMovedByTheOptionsComesBackWholeOnTheStatistics) {
     runner_.RunFor(100);
     TakeSoundTrace();
     Click(EndTurnButton.X() + 30, EndTurnButton.Y() + 30);  // the end of turn answers where it is drawn
-    EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_BUTTON_PRESS));
+    EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_BUTTON_PRESS));
 }
 
 // The church, council and tavern greet a player coming from elsewhere, not one coming from the statistics
@@ -97,20 +93,20 @@ TEST_F(ScreenLifeTest, TheInstitutionHubsAreQuietAfterTheStatisticsAndTheChronic
         ASSERT_TRUE(Enter(STATE_TOWN));
         TakeSoundTrace();
         ASSERT_TRUE(Press(hub.key, hub.state));
-        EXPECT_TRUE(Has(TakeSoundTrace(), hub.sound)) << hub.state << ": from the town";
+        EXPECT_TRUE(Holds(TakeSoundTrace(), hub.sound)) << hub.state << ": from the town";
 
         for (uint8_t info : {Digit(9), Digit(8)}) {
             ASSERT_TRUE(Press(info, info == Digit(9) ? STATE_STATISTICS : STATE_CHRONICLE));
             TakeSoundTrace();
             ASSERT_TRUE(Press(hub.key, hub.state));
-            EXPECT_FALSE(Has(TakeSoundTrace(), hub.sound)) << hub.state << ": by its key";
+            EXPECT_FALSE(Holds(TakeSoundTrace(), hub.sound)) << hub.state << ": by its key";
         }
 
         ASSERT_TRUE(Press(Digit(9), STATE_STATISTICS));
         TakeSoundTrace();
         Click(ContentXAt(kStatisticsOkX), kStatisticsOkY);
         ASSERT_TRUE(Reached(hub.state));
-        EXPECT_FALSE(Has(TakeSoundTrace(), hub.sound)) << hub.state << ": by the statistics' OK";
+        EXPECT_FALSE(Holds(TakeSoundTrace(), hub.sound)) << hub.state << ": by the statistics' OK";
 
         ASSERT_TRUE(Press(Digit(9), STATE_STATISTICS));
         ASSERT_TRUE(Press(kF1, STATE_OPTIONS));
@@ -118,7 +114,7 @@ TEST_F(ScreenLifeTest, TheInstitutionHubsAreQuietAfterTheStatisticsAndTheChronic
         ASSERT_TRUE(Reached(STATE_STATISTICS));
         TakeSoundTrace();
         ASSERT_TRUE(Press(hub.key, hub.state));
-        EXPECT_FALSE(Has(TakeSoundTrace(), hub.sound)) << hub.state << ": after the options";
+        EXPECT_FALSE(Holds(TakeSoundTrace(), hub.sound)) << hub.state << ": after the options";
         if (hub.state == STATE_TAVERN) {
             EXPECT_FALSE(SoundPlaying(SOUND_TAVERN_LOOP)) << "stopped by the statistics";
         }

@@ -26,11 +26,6 @@
 
 namespace {
 
-bool Has(const std::vector<int32_t>& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
-bool Has(const std::vector<uint32_t>& list, uint32_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // The screens through the real main loop, entered as the week summary enters them: state 38 with its
 // set-up requested, the summary's music playing. A probe stands in for the summary so that the return to it
@@ -172,8 +167,8 @@ TEST_F(SeaScreensTest, EachOutcomeBooksItsPrizeGoodsDamageAndCollectionAndReturn
         TakeSoundTrace();
 
         EnterEncounter();
-        EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_ENCOUNTER));
-        EXPECT_TRUE(Has(LastFrameTrace().texts, 127));
+        EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_ENCOUNTER));
+        EXPECT_TRUE(Holds(LastFrameTrace().texts, 127));
         if (c.fleet) {
             EXPECT_EQ(EncounterFleet, 0);  // a slot without a fleet gives way to the fleet at sea
         }
@@ -185,7 +180,7 @@ TEST_F(SeaScreensTest, EachOutcomeBooksItsPrizeGoodsDamageAndCollectionAndReturn
             ChooseRingPlace(1);
             ASSERT_TRUE(RunUntilSetUp(STATE_SEA_FIGHT));
             EXPECT_TRUE(SoundPlaying(SOUND_STORM_LOOP));
-            EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_FIGHT));
+            EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_FIGHT));
             const bool win = c.outcome == SeaOutcome::Victory;
             ForceFight(win);
             outcomeState = win ? STATE_SEA_VICTORY : STATE_SEA_DEFEAT;
@@ -194,8 +189,8 @@ TEST_F(SeaScreensTest, EachOutcomeBooksItsPrizeGoodsDamageAndCollectionAndReturn
         runner_.RunFor(100);
         const EncounterRecord booked = EncounterRecords[0];
         const int32_t title = c.outcome == SeaOutcome::Victory ? 129 : c.outcome == SeaOutcome::Defeat ? 130 : 24;
-        EXPECT_TRUE(Has(LastFrameTrace().texts, title));
-        EXPECT_EQ(Has(LastFrameTrace().texts, 105), booked.amountA > 0);
+        EXPECT_TRUE(Holds(LastFrameTrace().texts, title));
+        EXPECT_EQ(Holds(LastFrameTrace().texts, 105), booked.amountA > 0);
 
         if (c.outcome != SeaOutcome::Victory) {
             // The goods to lose: the first two carried, in order, each within its bound.
@@ -290,10 +285,10 @@ TEST_F(SeaScreensTest, OnlyTheTwoChoicesAndOkAnswerAndAPressHeldFromTheFightDoes
 
     // The choices show their tooltips; a press taken off a choice before the release does nothing.
     Hover(RingButtons[0].X() + 12, RingButtons[0].Y() + 12, 100);
-    EXPECT_TRUE(Has(LastFrameTrace().tooltips, 28u));
+    EXPECT_TRUE(Holds(LastFrameTrace().tooltips, 28u));
     Hover(ContentXAt(300), 300, 300);
     Hover(RingButtons[1].X() + 12, RingButtons[1].Y() + 12, 100);
-    EXPECT_TRUE(Has(LastFrameTrace().tooltips, 27u));
+    EXPECT_TRUE(Holds(LastFrameTrace().tooltips, 27u));
     Press(RingButtons[1].X() + 12, RingButtons[1].Y() + 12);
     runner_.RunFor(50);
     MoveTo(ContentXAt(300), 300);
@@ -345,7 +340,7 @@ TEST_F(SeaScreensTest, OnlyTheTwoChoicesAndOkAnswerAndAPressHeldFromTheFightDoes
     Click(PanelXAt(92) + 8, 341 + 8);
     EXPECT_EQ(CurrentState, uint32_t(STATE_SEA_DEFEAT));
     Hover(OkX(), OkY(), 100);
-    EXPECT_TRUE(Has(LastFrameTrace().tooltips, 118u));
+    EXPECT_TRUE(Holds(LastFrameTrace().tooltips, 118u));
     TakeSoundTrace();
     Click(OkX(), OkY());
     EXPECT_EQ(CurrentState, uint32_t(STATE_WEEK_SUMMARY));
@@ -365,7 +360,7 @@ TEST_F(SeaScreensTest, TheWeekSummaryStartsAForcedEncounterAndGoesOnWithTheNextH
     const int32_t countBefore = ChurchCollectionCount[0];
 
     // As the end of the turns enters the summary.
-    ASSERT_TRUE(RollEncounters());
+    RollEncounters();
     ASSERT_TRUE(WeekSummaryImageList.LoadAll(Display, nullptr));
     ASSERT_TRUE(GoToState(STATE_WEEK_SUMMARY));
     ASSERT_TRUE(runner_.RunUntil([] { return CurrentState == STATE_SEA_ENCOUNTER && ScreenNeedsInit == 0; }, 20000));

@@ -24,14 +24,6 @@ namespace {
 
 constexpr HouseControl H = kControlHuman, C = kControlComputer;
 
-bool Has(const std::vector<int32_t>& texts, int32_t text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-bool Has(const std::vector<uint32_t>& sounds, uint32_t sound) {
-    return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-}
-
 // Stands in for the screens the statistics and the chronicle return to, counting its set-ups.
 int standInInits = 0;
 uint32_t CountingScreen() {
@@ -92,13 +84,13 @@ TEST_F(StatisticsGame, InWeekTenTheGraphShowsTenWeeksWithoutScrolling) {
     EXPECT_EQ(MoneyBar(10), 0);
     EXPECT_EQ(FirstWeekShown(), (CalendarWeek{1180, 3}));
     EXPECT_EQ(LastWeekShown(), (CalendarWeek{1180, 12}));
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 6));
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 7));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 6));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 7));
 
     // Where the scroll buttons would be nothing answers.
     TakeSoundTrace();
     ClickBack();
-    EXPECT_FALSE(Has(TakeSoundTrace(), SOUND_BUTTON_PRESS));
+    EXPECT_FALSE(Holds(TakeSoundTrace(), SOUND_BUTTON_PRESS));
     EXPECT_EQ(Window(), std::make_pair(0, 10));
 }
 
@@ -112,7 +104,7 @@ TEST_F(StatisticsGame, FortyWeeksScrollTwelveWeeksAtATimeWithinThePlayedWeeks) {
     for (const auto& [direction, first] : steps) {
         TakeSoundTrace();
         direction < 0 ? ClickBack() : ClickForward();
-        EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_BUTTON_PRESS));
+        EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_BUTTON_PRESS));
         EXPECT_EQ(Window(), std::make_pair(first, first + 26)) << direction;
     }
 }
@@ -199,7 +191,7 @@ TEST_F(StatisticsGame, ShowsTheRivalsInHouseOrder) {
         EXPECT_EQ(HouseScores[h], ComputeScore(h)) << int(h);
         EXPECT_TRUE(CellShownAt(PICTURE_HOUSE_ARMS, h + 1, 0, ContentXAt(208 * (h - 1) + 90), 103)) << int(h);
     }
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 106));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 106));
 }
 
 // Where OK leads: the screen that opened the statistics, set up afresh; the town instead of the
@@ -241,7 +233,7 @@ protected:
     void ClickPrevious() { ClickView(230, 628); }
     void ClickNext() { ClickView(290, 628); }
     static bool Shows(uint32_t entry) {
-        return Has(LastFrameTrace().texts, int32_t(HistoryEvents[entry].text));
+        return Holds(LastFrameTrace().texts, int32_t(HistoryEvents[entry].text));
     }
 };
 
@@ -258,7 +250,7 @@ TEST_F(ChronicleGame, OpensAtTheNewestEntryWhoseDateHasCome) {
         ChronicleNewFlag = 1;
         TakeSoundTrace();
         Open(STATE_CHRONICLE);
-        EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_CHRONICLE));
+        EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_CHRONICLE));
         EXPECT_EQ(ChronicleNewFlag, 0) << "the news has been seen";
         EXPECT_EQ(ChronicleEntry, c.entry);
         EXPECT_TRUE(Shows(c.entry));
@@ -280,7 +272,7 @@ TEST_F(ChronicleGame, WithOnlyTheFirstEntryNeitherArrowAnswers) {
     TakeSoundTrace();
     ClickPrevious();
     ClickNext();
-    EXPECT_FALSE(Has(TakeSoundTrace(), SOUND_BUTTON_PRESS));
+    EXPECT_FALSE(Holds(TakeSoundTrace(), SOUND_BUTTON_PRESS));
     EXPECT_TRUE(Shows(0));
 }
 

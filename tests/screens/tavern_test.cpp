@@ -27,11 +27,6 @@
 
 namespace {
 
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
 int32_t GoodName(int32_t category, int32_t good) { return 524 + 6 * category + good; }
 int32_t CityName(int32_t city) { return 385 + city; }
 

@@ -140,7 +140,7 @@ TEST_F(TownTest, NewsShowsAndAnswersMessagesOldestFirst) {
     PostHouseMessage(0, MakeMessage(kMsgLoanPaidOff, 0, 0, city, -1));
 
     Enter(STATE_TOWN);
-    EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_NEWS));
+    EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_NEWS));
     EXPECT_EQ(NewsFlags.iconShown, 1);
 
     const struct {
@@ -160,14 +160,14 @@ TEST_F(TownTest, NewsShowsAndAnswersMessagesOldestFirst) {
         EXPECT_EQ(MessageCounts[0], left) << "the opening press answers nothing";
         EXPECT_EQ(MessageQueues[0][0].kind, step.kind);
         const std::vector<int32_t>& texts = LastFrameTrace().texts;
-        EXPECT_TRUE(Has(texts, int32_t(step.kind))) << step.kind;
+        EXPECT_TRUE(Holds(texts, int32_t(step.kind))) << step.kind;
         if (step.text >= 0) {
-            EXPECT_TRUE(Has(texts, step.text)) << step.kind;
+            EXPECT_TRUE(Holds(texts, step.text)) << step.kind;
         }
 
         MoveTo(NewsOkButton.X() + 12, NewsOkButton.Y() + 12);
         runner_.RunFor(50);
-        EXPECT_TRUE(Has(LastFrameTrace().tooltips, TOOLTIP_OK));
+        EXPECT_TRUE(Holds(LastFrameTrace().tooltips, TOOLTIP_OK));
         TakeSoundTrace();
         ClickNewsOk();
         --left;
@@ -178,12 +178,12 @@ TEST_F(TownTest, NewsShowsAndAnswersMessagesOldestFirst) {
         EXPECT_EQ(house.points, step.points) << step.kind;
         EXPECT_EQ(house.HasContractOfKind(kContractChurch), step.churchKept) << step.kind;
         EXPECT_EQ(house.HasContractOfKind(kContractCouncil), step.councilKept) << step.kind;
-        EXPECT_TRUE(Has(sounds, SOUND_BUTTON_PRESS));
-        EXPECT_EQ(Has(sounds, SOUND_NEWS), left > 0) << "the icon plays again while messages wait";
+        EXPECT_TRUE(Holds(sounds, SOUND_BUTTON_PRESS));
+        EXPECT_EQ(Holds(sounds, SOUND_NEWS), left > 0) << "the icon plays again while messages wait";
         EXPECT_EQ(NewsFlags.iconShown, left > 0 ? 1 : 0);
         if (step.kind == kMsgChurchDelivered) {
-            EXPECT_TRUE(Has(sounds, SOUND_MONEY_GAIN));
-            EXPECT_TRUE(Has(sounds, SOUND_POINTS_GAIN));
+            EXPECT_TRUE(Holds(sounds, SOUND_MONEY_GAIN));
+            EXPECT_TRUE(Holds(sounds, SOUND_POINTS_GAIN));
         }
     }
     EXPECT_EQ(CurrentState, STATE_TOWN);
@@ -285,7 +285,7 @@ TEST_F(TownTest, RingPlacesShowTheirTooltipsAndLeadOnRelease) {
     TakeSoundTrace();
     ClickAt(RingX(0), RingY(0));
     EXPECT_EQ(CurrentState, STATE_TOWN);
-    EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_BUTTON_PRESS));
+    EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_BUTTON_PRESS));
 
     EXPECT_TRUE(SoundPlaying(SOUND_CITY_LOOP));
     ClickAt(RingX(7), RingY(7));
@@ -301,7 +301,7 @@ TEST_F(TownTest, TheWorldMapPlaceLoadsOnlyWhenTheMapHasAScreen) {
     ClickAt(RingX(4), RingY(4));
     EXPECT_EQ(CurrentState, STATE_TOWN);
     EXPECT_EQ(AfterLoadState, afterLoad);
-    EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_BUTTON_PRESS));
+    EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_BUTTON_PRESS));
 
     StateTable[STATE_WORLD_MAP] = StayingScreen;
     ClickAt(RingX(4), RingY(4));
@@ -370,7 +370,7 @@ TEST_F(TownTest, StrayInputLosesNothing) {
         OpenNews();
         ClickNewsOk();
         EXPECT_EQ(MessageCounts[0], left - 1);
-        EXPECT_TRUE(Has(TakeSoundTrace(), SOUND_NEWS));
+        EXPECT_TRUE(Holds(TakeSoundTrace(), SOUND_NEWS));
     }
     EXPECT_EQ(MessageQueues[0][0].params[0], 4) << "the oldest made room for the 33rd";
 

@@ -18,11 +18,6 @@
 
 namespace {
 
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
 // A store as the transfer names it: the kind and the fleet slot (-1 for the warehouse or the enterprise).
 struct Store {
     uint32_t kind;
@@ -124,18 +119,9 @@ protected:
         ASSERT_TRUE(Enter(STATE_GOODS_TRANSFER));
         runner_.RunFor(100);
     }
-    void ClickOn(const QAV_BUTTON& button) { Click(button.X() + 12, button.Y() + 12); }
     // Drags the good's slider from its knob to the track's right end: the whole stock.
     void SlideToEnd(int32_t good) {
-        const QAV_SLIDER& slider = GoodsSliders[good];
-        const int32_t x = slider.KnobX() + 4, y = slider.KnobY() + 12;
-        MoveTo(x, y);
-        Press(x, y);
-        runner_.RunFor(60);
-        MoveTo(ContentXAt(329) + 20, y);
-        runner_.RunFor(100);
-        Release(ContentXAt(329) + 20, y);
-        runner_.RunFor(60);
+        SlideTo(GoodsSliders[good], ContentXAt(329) + 20);
     }
     // A second fleet lying in the town, a copy of the first without its cargo, in the slot.
     static void AddFleetAt(int32_t slot) {

@@ -14,15 +14,6 @@
 #include "world/WorldTables.h"
 #include "world/actions/WarehouseRules.h"
 
-namespace {
-
-template <typename T>
-bool Holds(const std::vector<T>& trace, T id) {
-    return std::find(trace.begin(), trace.end(), id) != trace.end();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------------------
 // The screen driven click by click through the main loop.
 

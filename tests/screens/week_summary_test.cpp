@@ -307,8 +307,8 @@ TEST_F(WeekSummaryGame, OnePassAdvancesTheWeekOnceThenOkAndTheBoxGiveTheTurnToTh
     runner_.RunFor(100);
     EXPECT_FALSE(SoundPlaying(SOUND_CITY_LOOP));
     EXPECT_EQ(ReturnState, uint32_t(STATE_WEEK_SUMMARY));
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 148));  // the fleet lying in Prag
-    EXPECT_FALSE(Has(LastFrameTrace().texts, 98));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 148));  // the fleet lying in Prag
+    EXPECT_FALSE(Holds(LastFrameTrace().texts, 98));
 
     ASSERT_TRUE(RunUntil([] { return SummaryOkTextShown == 1; }));
     // Three bars, the inactive house passed over and the frame after the pass.
@@ -320,7 +320,7 @@ TEST_F(WeekSummaryGame, OnePassAdvancesTheWeekOnceThenOkAndTheBoxGiveTheTurnToTh
     EXPECT_EQ(WaitingHumanHouse, 0);
     EXPECT_EQ(Turns(), (std::vector<uint32_t>{1, 1, 0, 1}));  // house 0 is first: no computer acted yet
     runner_.RunFor(kFrameMs);
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 98));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 98));
     // It waits: no week passes without OK.
     runner_.RunFor(10000);
     EXPECT_EQ(CurrentState, uint32_t(STATE_WEEK_SUMMARY));
@@ -331,8 +331,8 @@ TEST_F(WeekSummaryGame, OnePassAdvancesTheWeekOnceThenOkAndTheBoxGiveTheTurnToTh
     const uint32_t pressed = runner_.ElapsedMs();
     EXPECT_EQ(SummaryBoxShown, 1);
     runner_.RunFor(2 * kFrameMs);
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 99));
-    EXPECT_FALSE(Has(LastFrameTrace().texts, 98));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 99));
+    EXPECT_FALSE(Holds(LastFrameTrace().texts, 98));
     // A second press while the box is shown changes nothing.
     PressOk();
     ASSERT_TRUE(RunUntil([] { return CurrentState == STATE_TOWN; }, 5000));
@@ -369,7 +369,7 @@ TEST_F(WeekSummaryGame, WeeksPassWithoutInputWhileTheComputersPlayUntilAHumanFle
     EXPECT_EQ(Houses[1].fleets[0].status, 0);
     EXPECT_EQ(Houses[1].fleets[0].city, kHamburg);
     EXPECT_EQ(WaitingHumanHouse, 1);
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 98));
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 98));
 
     PressOk();
     ASSERT_TRUE(RunUntil([] { return CurrentState == STATE_TOWN; }, 5000));
@@ -469,7 +469,7 @@ TEST_F(WeekSummaryGame, AVoyageOfNoWeeksDrawsItsMarksWithoutAStep) {
     EndWeek();
     runner_.RunFor(500);
     EXPECT_EQ(CurrentState, uint32_t(STATE_WEEK_SUMMARY));
-    EXPECT_TRUE(Has(LastFrameTrace().texts, 149));  // "sails to"
+    EXPECT_TRUE(Holds(LastFrameTrace().texts, 149));  // "sails to"
 }
 
 // A fleet in Nowgorod, the town at the map's top edge (y 26): its flag waves under the map's frame, which

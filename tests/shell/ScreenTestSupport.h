@@ -1,9 +1,18 @@
 #pragma once
+#include <algorithm>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "GameDataFolder.h"
 #include "platform/Input.h"
 #include "shell/ScreenState.h"
+
+// Whether a trace (the sounds, texts, tooltips or areas a frame recorded) holds the id.
+template <typename T>
+bool Holds(const std::vector<T>& trace, std::type_identity_t<T> id) {
+    return std::find(trace.begin(), trace.end(), id) != trace.end();
+}
 
 // The game started on the built data and brought to its title menu, with the play-test runner's input
 // operations at hand.

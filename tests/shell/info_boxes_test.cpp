@@ -374,7 +374,7 @@ TEST_F(InfoBoxes, ScrollFrameRepeatsItsMiddleRowsToAnyHeight) {
     constexpr int32_t x = 100, y = 100;
     const int32_t w = ImageTable[kFrame].width;
     ASSERT_EQ(ImageTable[kFrame].height, 50);
-    EXPECT_TRUE(DrawScrollFrame(x, y, 80, false));
+    DrawScrollFrame(x, y, 80, false);
     // 1 + 48 + 30 + 1 rows.
     std::vector<int32_t> source = {0};
     for (int32_t r = 1; r <= 48; ++r) source.push_back(r);
@@ -386,14 +386,14 @@ TEST_F(InfoBoxes, ScrollFrameRepeatsItsMiddleRowsToAnyHeight) {
     EXPECT_EQ(NewsOkButton.X(), 1) << "no button unless asked";
 
     ClearRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    EXPECT_TRUE(DrawScrollFrame(x, y, 50, false));
+    DrawScrollFrame(x, y, 50, false);
     EXPECT_TRUE(PictureShownAt(kFrame, 0, 0, w, 50, x, y)) << "its own height: the picture as it is";
-    EXPECT_TRUE(DrawScrollFrame(x, y, 50, true));
+    DrawScrollFrame(x, y, 50, true);
     EXPECT_EQ(NewsOkButton.X(), x + w - 27);
     EXPECT_EQ(NewsOkButton.Y(), y + 1);
     EXPECT_TRUE(CellShownAt(kNewsOk, 0, 0, x + w - 27, y + 1));
 
-    EXPECT_TRUE(DrawScrollFrame(0, -1000000, INT32_MAX, false));  // any height ends
+    DrawScrollFrame(0, -1000000, INT32_MAX, false);  // any height ends
 }
 
 TEST_F(InfoBoxes, ClippedImageDrawsTheFirstColumnsOfTheProgressBar) {

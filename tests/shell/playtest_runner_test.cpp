@@ -114,11 +114,10 @@ struct InputProbe {
     static inline int rightPresses = 0;
     static inline bool rightHeld = false;
     static inline std::vector<int32_t> leftHeldAtX;
-    static bool Init() {
+    static void Init() {
         BeginScreenInit();
-        return true;
     }
-    static bool Update() {
+    static void Update() {
         if (MouseState.RightDown && !rightHeld) ++rightPresses;
         rightHeld = MouseState.RightDown;
         if (MouseState.LeftDown && (leftHeldAtX.empty() || leftHeldAtX.back() != MouseState.MouseX))
@@ -126,13 +125,11 @@ struct InputProbe {
         if (MouseState.MouseX >= 100 && MouseState.MouseX < 200 && MouseState.MouseY >= 100 &&
             MouseState.MouseY < 200)
             ShowTooltip(118, MouseState.MouseX, MouseState.MouseY);
-        return true;
     }
-    static bool Draw() {
-        if (!DrawTimer.Due()) return true;
+    static void Draw() {
+        if (!DrawTimer.Due()) return;
         if (MouseState.MouseX < 512) MainFont.DrawString(300, 300, 81);
         EndFrame();
-        return true;
     }
     static uint32_t Run() { return RunStandardScreen({Init, Update, Draw}); }
 };

@@ -30,24 +30,21 @@ struct ProbeScreen {
     static inline ButtonResult last = ButtonResult::Missed;
     static inline QAV_BUTTON button;
 
-    static bool Init() {
+    static void Init() {
         ++inits;
         BeginScreenInit();
         InitButton(button, 100, 100, 125);
-        return true;
     }
-    static bool Update() {
+    static void Update() {
         ++updates;
         last = UpdateButton(button);
         if (last == ButtonResult::Clicked) ++clicks;
-        return true;
     }
-    static bool Draw() {
-        if (!DrawTimer.Due()) return true;
+    static void Draw() {
+        if (!DrawTimer.Due()) return;
         ++draws;
         button.Draw(BackBuffer);
         EndFrame();
-        return true;
     }
     static uint32_t Run() { return RunStandardScreen({Init, Update, Draw}); }
 };
@@ -59,18 +56,15 @@ struct LeavingScreen {
     static inline uint32_t next = STATE_TOWN;
     static inline bool again = false;
 
-    static bool Init() {
+    static void Init() {
         BeginScreenInit();
-        return true;
     }
-    static bool Update() {
+    static void Update() {
         if (next != CurrentState) GoToState(next);
         if (again) ScreenNeedsInit = 1;
-        return true;
     }
-    static bool Draw() {
+    static void Draw() {
         ++draws;
-        return true;
     }
     static void Leave() {
         ++leaves;

@@ -35,24 +35,21 @@ struct PanelProbe {
     static inline uint32_t fleetPickedAtInit = 0;
     static inline uint32_t returnStateAtInit = 0;
 
-    static bool Init() {
+    static void Init() {
         ++inits;
         fleetPickedAtInit = FleetPicked;
         returnStateAtInit = ReturnState;
         BeginScreenInit();
         ApplyPanelLayout();
         SetupSidePanel(CurrentState);
-        return true;
     }
-    static bool Update() {
+    static void Update() {
         if (!UpdateTurnButtons(turnButtonsEnabled) && !UpdateMenuButtons()) SidePanel_FleetButtons();
-        return true;
     }
-    static bool Draw() {
-        if (!DrawTimer.Due()) return true;
+    static void Draw() {
+        if (!DrawTimer.Due()) return;
         DrawSidePanel();
         EndFrame();
-        return true;
     }
     static uint32_t Run() { return RunStandardScreen({Init, Update, Draw}); }
 };

@@ -49,7 +49,7 @@ TEST(Calendar, SetGameDateRefusesOutOfRangeWithoutWriting) {
 TEST(Calendar, AdvanceRollsOverTheYearAndRewritesDigits) {
     ASSERT_TRUE(SetGameDate(1180, 52));
     HouseDates[1] = Date(1170, 7);
-    ASSERT_TRUE(AdvanceCalendar());
+    AdvanceCalendar();
     EXPECT_EQ(DateBlock.CurrentWeek, 1u);
     EXPECT_EQ(DateBlock.CurrentYear, 1181u);
     EXPECT_EQ(Digits(DateBlock), (std::array<int, 6>{0, 1, 1, 1, 8, 1}));

@@ -204,7 +204,7 @@ TEST_F(ComputerAttributeTest, RankUpGivesAttributeFourAndRandomPoints) {
             SetUp();
             GameRandom.Seed(seed);
             FreeAttributePoints[1] = c.freeBefore;
-            ASSERT_TRUE(AiSpendRankPoints(1));
+            AiSpendRankPoints(1);
             EXPECT_EQ(Sum(), 6 + c.added);
             EXPECT_GE(computer->attributes[4], 2u);
             EXPECT_EQ(FreeAttributePoints[1], 0u);

@@ -134,7 +134,7 @@ TEST_F(OfferTest, AYearOfWeeksOpensOneOfferAtATimeAndTellsItOnce) {
     int weeksWithOffer = 0;
     for (int week = 0; week < 52; ++week) {
         AdvanceCalendar();
-        ASSERT_TRUE(UpdateTimedOffers(0));
+        UpdateTimedOffers(0);
         const int32_t today = DateNumber(DateBlock);
         int openByTable = 0;
         for (const auto& row : ContractOffers[0])

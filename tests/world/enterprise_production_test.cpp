@@ -50,7 +50,7 @@ TEST_F(EnterpriseWeek, OutputFollowsWorkersAndCondition) {
         city->SetBasePrice(1, 2, 100);
         EnterpriseRecord& e = Found(1, c.workers);
         e.condition = c.condition;
-        ASSERT_TRUE(city->ProduceEnterprises(1));
+        city->ProduceEnterprises(1);
         EXPECT_EQ(e.storedAmount, c.units) << c.workers << " workers, condition " << c.condition;
         EXPECT_EQ(e.storedWeight, c.units);
     }
@@ -182,7 +182,7 @@ TEST_F(EnterpriseWeek, FoundingPointsByControl) {
     } cases[] = {{0, 3, 1, 10}, {1, 3, 1, 10}, {1, 3, 2, 0}, {2, 3, 1, 0}, {0, 6, 1, 0}, {0, -1, 1, 0}};
     for (const auto& c : cases) {
         const int32_t before = Houses[c.house].points;
-        EXPECT_TRUE(ApplyEnterpriseTablePoints(c.house, c.category, 2, c.level));
+        ApplyEnterpriseTablePoints(c.house, c.category, 2, c.level);
         EXPECT_EQ(Houses[c.house].points - before, c.points) << int(c.house) << " " << c.category << " " << c.level;
     }
 }

@@ -137,9 +137,9 @@ TEST_F(Enterprises, ClosingClearsTheSlot) {
     city->FoundEnterprise(1, Template(4));
     EnterpriseRecord copy = *city->GetEnterpriseSlot(1, 17);
     copy.slot = 3;  // a slot outside its kind's four: ignored
-    EXPECT_TRUE(city->CloseEnterprise(1, copy));
+    city->CloseEnterprise(1, copy);
     EXPECT_NE(city->GetEnterpriseSlot(1, 17), nullptr);
-    EXPECT_TRUE(city->CloseEnterprise(1, *city->GetEnterpriseSlot(1, 17)));
+    city->CloseEnterprise(1, *city->GetEnterpriseSlot(1, 17));
     EXPECT_EQ(city->GetEnterpriseSlot(1, 17), nullptr);
     EXPECT_EQ(city->EnterpriseAt(1, 17), EnterpriseRecord{});
     EXPECT_EQ(city->CountEnterprisesOfKind(1, 4), 1);

@@ -48,7 +48,7 @@ TEST(TownTradeLimits, ShareAndStocksAtTheEdgesOfTheirRanges) {
     for (const auto& c : cases) {
         SetUpTwoCities(c.taxRate, c.partnerStock);
         GameRandom.Seed(5);
-        ASSERT_TRUE(SimulateTownTrade());
+        SimulateTownTrade();
         const int32_t sent = 1000 - Cities[kSender].stock[2][3];
         EXPECT_GE(sent, c.leastSent) << c.what;
         EXPECT_LE(sent, c.mostSent) << c.what;

@@ -272,7 +272,8 @@ bool OpenFirstOffer(Args a) {
     offer.open = 1;
     offer.week = int32_t(DateBlock.CurrentWeek);
     offer.year = int32_t(DateBlock.CurrentYear);
-    return UpdateTimedOffers(HouseByte(a[0])) && CurrentContractOffer(HouseByte(a[0]), a[1]) != nullptr;
+    UpdateTimedOffers(HouseByte(a[0]));
+    return CurrentContractOffer(HouseByte(a[0]), a[1]) != nullptr;
 }
 
 // Every running investment of the house has its term run out: the next week pays it back.
@@ -302,6 +303,13 @@ bool EncounterDue(Args a) {
     return true;
 }
 
+// A house field whose setter takes any value (clamping it where it must), as a set row's action.
+template <void (PlayerRecord::*Set)(int32_t)>
+bool SetHouseField(Args a) {
+    (House(a).*Set)(a[1]);
+    return true;
+}
+
 struct SetRow {
     const char* name;
     int count;
@@ -310,8 +318,8 @@ struct SetRow {
 };
 
 const SetRow kSets[] = {
-    {"house.money", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetMoney(a[1]); }},
-    {"house.points", 2, {Arg::House, Arg::Number}, [](Args a) { return House(a).SetPoints(a[1]); }},
+    {"house.money", 2, {Arg::House, Arg::Number}, SetHouseField<&PlayerRecord::SetMoney>},
+    {"house.points", 2, {Arg::House, Arg::Number}, SetHouseField<&PlayerRecord::SetPoints>},
     {"house.rank",
      2,
      {Arg::House, Arg::Number},
@@ -319,8 +327,12 @@ const SetRow kSets[] = {
     {"house.control",
      2,
      {Arg::House, Arg::Number},
-     [](Args a) { return a[1] >= 0 && House(a).SetControl(uint32_t(a[1])); }},
-    {"house.city", 2, {Arg::House, Arg::City}, [](Args a) { return House(a).SetCurrentCity(a[1]); }},
+     [](Args a) {
+         if (a[1] < 0) return false;
+         House(a).SetControl(uint32_t(a[1]));
+         return true;
+     }},
+    {"house.city", 2, {Arg::House, Arg::City}, SetHouseField<&PlayerRecord::SetCurrentCity>},
     {"panel.left",
      1,
      {Arg::Flag},
@@ -353,13 +365,17 @@ const SetRow kSets[] = {
     {"tavern.tip",
      2,
      {Arg::City, Arg::Flag},
-     [](Args a) { return Cities[a[0]].SetTradeTipFlag(uint8_t(a[1])); }},
+     [](Args a) {
+         Cities[a[0]].SetTradeTipFlag(uint8_t(a[1]));
+         return true;
+     }},
     {"tavern.offers",
      3,
      {Arg::City, Arg::Flag, Arg::Flag},
      [](Args a) {
-         return Cities[a[0]].SetCityMissionFlag(uint8_t(a[1])) &&
-                Cities[a[0]].SetFleetMissionFlag(uint8_t(a[2]));
+         Cities[a[0]].SetCityMissionFlag(uint8_t(a[1]));
+         Cities[a[0]].SetFleetMissionFlag(uint8_t(a[2]));
+         return true;
      }},
     {"encounter.due", 1, {Arg::House}, EncounterDue},
     {"contract.offer", 2, {Arg::House, Arg::ContractKind}, OpenFirstOffer},

@@ -46,7 +46,8 @@ bool PointsToNextRank(const int32_t* a) {
     if (!IsHouse(a[0])) return false;
     PlayerRecord& house = Houses[a[0]];
     if (house.GetRank() >= PlayerRecord::kMaxRank) return false;
-    return house.SetPoints(int32_t(house.GetRankThreshold(house.GetRank())));
+    house.SetPoints(int32_t(house.GetRankThreshold(house.GetRank())));
+    return true;
 }
 
 bool FleetMission(const int32_t* a) {

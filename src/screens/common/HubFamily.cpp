@@ -41,7 +41,7 @@ bool EnteredFromOwnScreens(const HubFamily& hub) {
 
 }  // namespace
 
-bool HubInit(const HubFamily& hub) {
+void HubInit(const HubFamily& hub) {
     BeginScreenInit();
     if (hub.updateAtDrawRate) UpdateTimer.SetRate(DrawRate);
     const bool loopGoesOn = hub.loop && !hub.replayLoop && SoundPlaying(hub.entrySound);
@@ -51,14 +51,13 @@ bool HubInit(const HubFamily& hub) {
     SetupSidePanel(hub.state);
     DrawCursor();
     if (!QuitDialogOpen) MusicKeepAlive();
-    return true;
 }
 
-bool HubUpdate(const HubFamily& hub) {
+void HubUpdate(const HubFamily& hub) {
     if (MouseState.RightDown && MouseState.RightReleased) {
         MouseState.RightReleased = 0;
         GoToState(STATE_TOWN);
-        return true;
+        return;
     }
     ButtonRow ring[RING_PLACES];
     size_t count = 0;
@@ -68,20 +67,18 @@ bool HubUpdate(const HubFamily& hub) {
             ring[count++] = {&RingButtons[p.place - 1], GoToPlaceTarget, int32_t(p.state), p.tooltip};
     if (UpdateButtons({ring, count}) >= 0) {
         ResetButtons(kTurnButtons);
-        return true;
+        return;
     }
-    if (UpdateTurnButtons(true) || UpdateMenuButtons()) return true;
+    if (UpdateTurnButtons(true) || UpdateMenuButtons()) return;
     SidePanel_FleetButtons();
-    return true;
 }
 
-bool HubDraw(std::span<const HubAmbientSound> ambient) {
-    if (!DrawTimer.Due()) return true;
+void HubDraw(std::span<const HubAmbientSound> ambient) {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     for (const HubAmbientSound& s : ambient)
         if (GameRandom.RandomRange(0, s.range) == kAmbientHit) PlaySound(s.sound, 0);
     EndFrame();
-    return true;
 }
 
 uint32_t KeepHubLoop(const HubFamily& hub, uint32_t state) {

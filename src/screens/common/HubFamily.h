@@ -40,11 +40,11 @@ struct HubAmbientSound {
 
 // Init: the entry sound, the side panel for the hub's state, the timers, and the music kept going unless
 // the quit dialog is open.
-bool HubInit(const HubFamily& hub);
+void HubInit(const HubFamily& hub);
 // Update: a right click goes to the town; else the ring places; else the side panel's turn, menu and fleet
 // buttons (statistics and chronicle enabled).
-bool HubUpdate(const HubFamily& hub);
+void HubUpdate(const HubFamily& hub);
 // Draw: the side panel with the hub's view and the ambient sounds, nothing else of its own.
-bool HubDraw(std::span<const HubAmbientSound> ambient = {});
+void HubDraw(std::span<const HubAmbientSound> ambient = {});
 // After the hub's Run: its looping entry sound stops once the state has left the hub and its pages.
 uint32_t KeepHubLoop(const HubFamily& hub, uint32_t state);

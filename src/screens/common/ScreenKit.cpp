@@ -3,10 +3,9 @@
 #include "shell/GameImages.h"
 #include "world/records/CityRecord.h"
 
-int32_t HouseCityShown(uint8_t house) {
-    const int32_t city = Houses[house].currentCity;
-    return city >= 0 && city < kCitySlots ? city : 0;
-}
+int32_t CityShown(int32_t city) { return city >= 0 && city < kCitySlots ? city : 0; }
+
+int32_t HouseCityShown(uint8_t house) { return CityShown(Houses[house].currentCity); }
 
 void DrawPictureCell(uint32_t picture, int32_t column, int32_t row, int32_t x, int32_t y) {
     if (picture >= MAX_QAV_IMAGES) return;

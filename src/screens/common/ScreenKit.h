@@ -8,6 +8,8 @@
 
 // The house whose turn it is, always a valid index.
 inline uint8_t CurrentHouse() { return CurrentPlayer % HOUSE_COUNT; }
+// The city a screen shows for a city index: the city itself, or city 0 when the index names none.
+int32_t CityShown(int32_t city);
 // The city a screen shows for the house: its current city, or city 0 while that is none.
 int32_t HouseCityShown(uint8_t house);
 

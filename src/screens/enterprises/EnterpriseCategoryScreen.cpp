@@ -261,12 +261,11 @@ void DrawUpgradeTab(const EnterpriseRecord& e) {
     DrawIconRow(true);
 }
 
-bool Init() {
+void Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_ENTERPRISE_0 + uint32_t(Kind));
-    const int32_t current = Houses[CurrentHouse()].currentCity;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(CurrentHouse()));
     Trade.selection = kBuildTab;
     Trade.level = kBuildLevel;
     Trade.enterprise = -1;
@@ -284,16 +283,15 @@ bool Init() {
     InitButton(NextButton, ContentXAt(kNextX), kArrowY, PICTURE_ARROW_RIGHT);
     InitButton(RepairButton, ContentXAt(kRepairX), kRepairY, kRepairPicture);
     DrawCursor();
-    return true;
 }
 
-bool Update() {
+void Update() {
     std::array<ButtonRow, 8> rows;
     return UpdateSubScreenButtons(Buttons(rows));
 }
 
-bool Draw() {
-    if (!DrawTimer.Due()) return true;
+void Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kPagePicture].Blit(BackBuffer, -1, -1);
     for (int32_t tab = 0; tab < kTabs; ++tab) CategoryButtons[tab].Draw(BackBuffer);
@@ -305,7 +303,6 @@ bool Draw() {
     }
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }
 
 }  // namespace

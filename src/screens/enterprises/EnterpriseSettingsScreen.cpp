@@ -59,10 +59,7 @@ constexpr SliderPlace kThresholdPlace{530, 535, kThresholdText, 150, 480, 180, 4
 QAV_SLIDER MinPriceSlider;
 QAV_SLIDER SellThresholdSlider;
 
-CityRecord& City() {
-    const int32_t current = Houses[CurrentHouse()].currentCity;
-    return Cities[current >= 0 && current < kCitySlots ? current : 0];
-}
+CityRecord& City() { return Cities[HouseCityShown(CurrentHouse())]; }
 EnterpriseRecord* Shown() { return City().GetEnterpriseSlot(CurrentHouse(), Trade.enterprise); }
 
 // The sliders take the enterprise's range and limits; a limit is kept as stored even beyond the range.
@@ -133,7 +130,7 @@ uint32_t EnterpriseSettingsScreen_Run() {
         {EnterpriseSettingsScreen_Init, EnterpriseSettingsScreen_Update, EnterpriseSettingsScreen_Draw});
 }
 
-bool EnterpriseSettingsScreen_Init() {
+void EnterpriseSettingsScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_ENTERPRISE_SETTINGS);
@@ -157,16 +154,15 @@ bool EnterpriseSettingsScreen_Init() {
         ShowEnterprise(*Shown());
     }
     DrawCursor();
-    return true;
 }
 
-bool EnterpriseSettingsScreen_Update() {
+void EnterpriseSettingsScreen_Update() {
     std::array<ButtonRow, 3> rows;
     return UpdateSubScreenButtons(Buttons(rows));
 }
 
-bool EnterpriseSettingsScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void EnterpriseSettingsScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     const EnterpriseRecord* e = Shown();
     if (e == nullptr) {
@@ -182,5 +178,4 @@ bool EnterpriseSettingsScreen_Draw() {
     }
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -5,6 +5,6 @@
 // order: the minimum sale price and the store filling that sell an enterprise's output in the weekly run.
 // The arrows and OK store what the sliders show; OK goes back to the enterprises hub.
 uint32_t EnterpriseSettingsScreen_Run();
-bool EnterpriseSettingsScreen_Init();
-bool EnterpriseSettingsScreen_Update();
-bool EnterpriseSettingsScreen_Draw();
+void EnterpriseSettingsScreen_Init();
+void EnterpriseSettingsScreen_Update();
+void EnterpriseSettingsScreen_Draw();

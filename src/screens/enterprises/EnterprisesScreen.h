@@ -6,6 +6,6 @@
 // city's sound loop playing while the player moves between the hub and its screens, and plays the
 // workshops' random sounds.
 uint32_t EnterprisesScreen_Run();
-bool EnterprisesScreen_Init();
-bool EnterprisesScreen_Update();
-bool EnterprisesScreen_Draw();
+void EnterprisesScreen_Init();
+void EnterprisesScreen_Update();
+void EnterprisesScreen_Draw();

@@ -206,7 +206,7 @@ uint32_t NewGameScreen_Run() {
     return state;
 }
 
-bool NewGameScreen_Init() {
+void NewGameScreen_Init() {
     BeginScreenInit();
     cQavImage& dialog = ImageTable[kDialogPicture];
     dialog.SetPosition((1024 - dialog.width) / 2, (768 - dialog.height) / 2);
@@ -216,21 +216,19 @@ bool NewGameScreen_Init() {
     BeginNewGameEditing();
     RefreshControls();
     DrawCursor();
-    return true;
 }
 
-bool NewGameScreen_Update() {
-    if (UpdateButtons(kRows) >= 0) return true;
+void NewGameScreen_Update() {
+    if (UpdateButtons(kRows) >= 0) return;
     if (MouseInRect(kNameX1, kNameX2, kNameY1, kNameY2) && MouseState.LeftDown && MouseState.LeftReleased) {
         MouseState.LeftReleased = 0;
         BeginHouseNameEntry();
-        return true;
+        return;
     }
-    return false;
 }
 
-bool NewGameScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void NewGameScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     const uint8_t h = Shown();
     const PlayerRecord& house = Houses[h];
     const uint32_t control = house.GetControl();
@@ -253,5 +251,4 @@ bool NewGameScreen_Draw() {
     DrawButtons(kStartAndBack);
     if (takingPart) BlitCell(kColourPicture, int32_t(house.colour), 0, 318, 562);
     EndFrame();
-    return true;
 }

@@ -4,6 +4,6 @@
 // State 60: the four trading houses are set up before a game starts (control, colour, arms, name,
 // attributes, home city) and the game's end mode chosen.
 uint32_t NewGameScreen_Run();
-bool NewGameScreen_Init();
-bool NewGameScreen_Update();
-bool NewGameScreen_Draw();
+void NewGameScreen_Init();
+void NewGameScreen_Update();
+void NewGameScreen_Draw();

@@ -30,7 +30,7 @@ uint32_t NextPlayerScreen_Run() {
     return CurrentState;
 }
 
-bool NextPlayerScreen_Init() {
+void NextPlayerScreen_Init() {
     BeginScreenInit();
     CenterImageInView(kBoxPicture);
     // The frozen frame is the last one drawn, without the cursor in it.
@@ -43,16 +43,14 @@ bool NextPlayerScreen_Init() {
     MouseState.CursorHold = 0;
     initMs = platform::clock::NowMs();
     DrawCursor();
-    return true;
 }
 
-bool NextPlayerScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void NextPlayerScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     WorkImage.Blit(BackBuffer, -1, -1);
     ImageTable[kBoxPicture].Blit(BackBuffer, -1, -1);
     TextFont7.DrawString(ContentXAt(kCaptionX), kTextY, kCaptionText);
     TextFont7.DrawGlyphs(ContentXAt(kNameX), kTextY, Houses[WaitingHumanHouse].GetName(),
                          PlayerRecord::kNameGlyphs);
     EndFrame();
-    return true;
 }

@@ -5,7 +5,7 @@
 // house whose turn follows (WaitingHumanHouse); 1,500 ms of game clock after its Init the turn passes to it
 // (NextHouseTurn) and its town, or its promotion, opens. It reads no input.
 uint32_t NextPlayerScreen_Run();
-bool NextPlayerScreen_Init();
-bool NextPlayerScreen_Draw();
+void NextPlayerScreen_Init();
+void NextPlayerScreen_Draw();
 
 inline constexpr uint32_t HAND_OVER_DELAY_MS = 1500;

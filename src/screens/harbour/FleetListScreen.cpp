@@ -63,7 +63,7 @@ uint32_t FleetListScreen_Run() {
     return RunStandardScreen({FleetListScreen_Init, FleetListScreen_Update, FleetListScreen_Draw});
 }
 
-bool FleetListScreen_Init() {
+void FleetListScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_FLEET_LIST);
@@ -75,17 +75,15 @@ bool FleetListScreen_Init() {
     PrevButton.Disable();
     NextButton.Disable();
     DrawCursor();
-    return true;
 }
 
-bool FleetListScreen_Update() { return UpdateSubScreenButtons(kButtons); }
+void FleetListScreen_Update() { return UpdateSubScreenButtons(kButtons); }
 
-bool FleetListScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void FleetListScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     for (int32_t slot = 0; slot < PlayerRecord::kFleetSlots; ++slot) DrawSlot(slot);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -97,7 +97,7 @@ uint32_t FleetRepairScreen_Run() {
     return RunStandardScreen({FleetRepairScreen_Init, FleetRepairScreen_Update, FleetRepairScreen_Draw});
 }
 
-bool FleetRepairScreen_Init() {
+void FleetRepairScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_FLEET_REPAIR);
@@ -116,13 +116,12 @@ bool FleetRepairScreen_Init() {
     SetButtonEnabled(NextButton, severalInPort);
     SetButtonEnabled(RepairButton, MayRepairFleet(house, ShownFleet()));
     DrawCursor();
-    return true;
 }
 
-bool FleetRepairScreen_Update() { return UpdateSubScreenButtons(kButtons); }
+void FleetRepairScreen_Update() { return UpdateSubScreenButtons(kButtons); }
 
-bool FleetRepairScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void FleetRepairScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     const FleetRecord* fleet = ShownFleet();
     DrawSidePanel();
     ImageTable[PICTURE_SMALL_PAGE].Blit(BackBuffer, -1, -1);
@@ -147,5 +146,4 @@ bool FleetRepairScreen_Draw() {
     DrawTopCargo(fleet);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

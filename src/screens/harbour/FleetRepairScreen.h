@@ -6,6 +6,6 @@
 // damage, or as much of it as the money pays for. The arrows step through the fleets in port; OK returns to
 // the harbour.
 uint32_t FleetRepairScreen_Run();
-bool FleetRepairScreen_Init();
-bool FleetRepairScreen_Update();
-bool FleetRepairScreen_Draw();
+void FleetRepairScreen_Init();
+void FleetRepairScreen_Update();
+void FleetRepairScreen_Draw();

@@ -34,7 +34,7 @@ uint32_t HarbourInfoScreen_Run() {
     return RunStandardScreen({HarbourInfoScreen_Init, HarbourInfoScreen_Update, HarbourInfoScreen_Draw});
 }
 
-bool HarbourInfoScreen_Init() {
+void HarbourInfoScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_HARBOUR_INFO);
@@ -43,13 +43,12 @@ bool HarbourInfoScreen_Init() {
     InitButton(CancelButton, ContentXAt(kCancelX), kCancelY, PICTURE_CANCEL);
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool HarbourInfoScreen_Update() { return UpdateSubScreenButtons(kButtons); }
+void HarbourInfoScreen_Update() { return UpdateSubScreenButtons(kButtons); }
 
-bool HarbourInfoScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void HarbourInfoScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_SMALL_PAGE].Blit(BackBuffer, -1, -1);
     ImageTable[PICTURE_HARBOUR].Blit(BackBuffer, -1, -1);
@@ -57,5 +56,4 @@ bool HarbourInfoScreen_Draw() {
     OkButton.Draw(BackBuffer);
     CancelButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -4,6 +4,6 @@
 // State 24: the harbour's information page, one text beside the harbour picture; OK and cancel return to
 // the harbour.
 uint32_t HarbourInfoScreen_Run();
-bool HarbourInfoScreen_Init();
-bool HarbourInfoScreen_Update();
-bool HarbourInfoScreen_Draw();
+void HarbourInfoScreen_Init();
+void HarbourInfoScreen_Update();
+void HarbourInfoScreen_Draw();

@@ -143,7 +143,7 @@ uint32_t ShipyardScreen_Run() {
     return RunStandardScreen({ShipyardScreen_Init, ShipyardScreen_Update, ShipyardScreen_Draw});
 }
 
-bool ShipyardScreen_Init() {
+void ShipyardScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_SHIPYARD);
@@ -165,13 +165,12 @@ bool ShipyardScreen_Init() {
 
     Trade.fleet = FirstFleetInPort(house, int32_t(Trade.shownCity));
     DrawCursor();
-    return true;
 }
 
-bool ShipyardScreen_Update() { return UpdateSubScreenButtons(Buttons()); }
+void ShipyardScreen_Update() { return UpdateSubScreenButtons(Buttons()); }
 
-bool ShipyardScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void ShipyardScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     const uint8_t house = CurrentHouse();
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
@@ -188,5 +187,4 @@ bool ShipyardScreen_Draw() {
     for (QAV_BUTTON& button : ShipBuyButtons) button.Draw(BackBuffer);
     for (QAV_BUTTON& button : ShipSellButtons) button.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -9,9 +9,9 @@
 // port in the town with its ships, and a button that founds a new fleet; the house buys a ship of a type
 // into the fleet, sells one of its ships, or founds a fleet of one small ship. OK returns to the harbour.
 uint32_t ShipyardScreen_Run();
-bool ShipyardScreen_Init();
-bool ShipyardScreen_Update();
-bool ShipyardScreen_Draw();
+void ShipyardScreen_Init();
+void ShipyardScreen_Update();
+void ShipyardScreen_Draw();
 
 // The buy buttons of the ship types 0 to 5 and the sell buttons of the fleet's ship slots 0 to 5.
 extern QAV_BUTTON ShipBuyButtons[kShipTypes];

@@ -23,20 +23,18 @@ uint32_t BankBlankScreen_Run() {
     return RunStandardScreen({BankBlankScreen_Init, BankBlankScreen_Update, BankBlankScreen_Draw});
 }
 
-bool BankBlankScreen_Init() {
+void BankBlankScreen_Init() {
     OpenBankPage(STATE_BANK_BLANK, false, kBanker);
     PlacePageButton(BankOkButton, kOk, PICTURE_OK);
     PlacePageButton(BankCancelButton, kCancel, PICTURE_CANCEL);
     DrawCursor();
-    return true;
 }
 
-bool BankBlankScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void BankBlankScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
 
-bool BankBlankScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void BankBlankScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawPageFrame();
     DrawButtons(kButtons);
     EndFrame();
-    return true;
 }

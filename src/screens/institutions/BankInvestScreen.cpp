@@ -85,18 +85,17 @@ uint32_t BankInvestScreen_Run() {
     return RunStandardScreen({BankInvestScreen_Init, BankInvestScreen_Update, BankInvestScreen_Draw});
 }
 
-bool BankInvestScreen_Init() {
+void BankInvestScreen_Init() {
     const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankInvestmentOffer(house, house.currentCity);
     OpenSumAndTermPage(STATE_BANK_INVEST, SliderLimits());
     if (offer.open) DraftFromSliders();
     DrawCursor();
-    return true;
 }
 
-bool BankInvestScreen_Update() {
+void BankInvestScreen_Update() {
     return UpdateBankPage(offer.open ? std::span<const ButtonRow>(kOfferButtons) : kRefusalButtons,
                           CardTips::None);
 }
 
-bool BankInvestScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }
+void BankInvestScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

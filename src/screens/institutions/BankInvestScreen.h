@@ -7,6 +7,6 @@
 // two sliders with the profit they bring, and OK books the investment. Without an offer it shows why and
 // OK only.
 uint32_t BankInvestScreen_Run();
-bool BankInvestScreen_Init();
-bool BankInvestScreen_Update();
-bool BankInvestScreen_Draw();
+void BankInvestScreen_Init();
+void BankInvestScreen_Update();
+void BankInvestScreen_Draw();

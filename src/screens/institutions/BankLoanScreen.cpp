@@ -86,18 +86,17 @@ uint32_t BankLoanScreen_Run() {
     return RunStandardScreen({BankLoanScreen_Init, BankLoanScreen_Update, BankLoanScreen_Draw});
 }
 
-bool BankLoanScreen_Init() {
+void BankLoanScreen_Init() {
     const PlayerRecord& house = Houses[CurrentHouse()];
     offer = BankLoanOffer(house, house.currentCity);
     OpenSumAndTermPage(STATE_BANK_LOAN, SliderLimits());
     if (offer.open) DraftFromSliders();
     DrawCursor();
-    return true;
 }
 
-bool BankLoanScreen_Update() {
+void BankLoanScreen_Update() {
     if (offer.open) return UpdateBankPage(kOfferButtons, CardTips::Lower);
     return UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-bool BankLoanScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }
+void BankLoanScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

@@ -6,6 +6,6 @@
 // the sum and the term then follow the two sliders, and OK books the loan. Without an offer it shows the
 // refusal and OK only.
 uint32_t BankLoanScreen_Run();
-bool BankLoanScreen_Init();
-bool BankLoanScreen_Update();
-bool BankLoanScreen_Draw();
+void BankLoanScreen_Init();
+void BankLoanScreen_Update();
+void BankLoanScreen_Draw();

@@ -84,8 +84,8 @@ void DrawPageFrame() {
     ImageTable[kBankerPicture].Blit(BackBuffer, -1, -1);
 }
 
-bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)()) {
-    if (!DrawTimer.Due()) return true;
+void DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)()) {
+    if (!DrawTimer.Due()) return;
     DrawPageFrame();
     if (open) {
         drawOpen();
@@ -93,7 +93,6 @@ bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)()) {
         drawRefusal();
     }
     EndFrame();
-    return true;
 }
 
 void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at) {
@@ -157,14 +156,13 @@ void DrawSumAndTermOffer(const SumAndTermTexts& texts, const SumAndTermOffer& of
 
 void ReturnToBank(int32_t) { GoToState(STATE_BANK); }
 
-bool UpdateBankPage(std::span<const ButtonRow> buttons, CardTips cards) {
+void UpdateBankPage(std::span<const ButtonRow> buttons, CardTips cards) {
     if (UpdateButtons(buttons) >= 0) {
         ResetButtons(kTurnButtons);
-        return true;
+        return;
     }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return;
     // The cards and the fleet slots lie apart: both are asked.
     if (cards != CardTips::None) ShowCardTooltips(cards == CardTips::Lower);
     SidePanel_FleetButtons();
-    return true;
 }

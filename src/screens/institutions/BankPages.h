@@ -45,7 +45,7 @@ int32_t ByLanguage(int32_t german, int32_t english);
 void DrawPageFrame();
 // A page's Draw: when the frame is due, the page frame, then the open page or the refusal, then the frame's
 // end.
-bool DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)());
+void DrawBankPage(bool open, void (*drawOpen)(), void (*drawRefusal)());
 // Cell (column, row) of a picture at a place.
 void DrawPicture(uint32_t picture, int32_t column, int32_t row, PagePoint at);
 void DrawPageText(int32_t text, PagePoint at);
@@ -83,4 +83,4 @@ void ReturnToBank(int32_t);
 // statistics and chronicle inactive), its menu buttons, the loan cards' tooltips (upper or lower row, when
 // the page shows cards with tooltips) and the fleet slots.
 enum class CardTips { None, Upper, Lower };
-bool UpdateBankPage(std::span<const ButtonRow> buttons, CardTips cards);
+void UpdateBankPage(std::span<const ButtonRow> buttons, CardTips cards);

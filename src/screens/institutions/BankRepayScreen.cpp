@@ -81,7 +81,7 @@ uint32_t BankRepayScreen_Run() {
     return RunStandardScreen({BankRepayScreen_Init, BankRepayScreen_Update, BankRepayScreen_Draw});
 }
 
-bool BankRepayScreen_Init() {
+void BankRepayScreen_Init() {
     PlayerRecord& house = Houses[CurrentHouse()];
     const LoanRecord* loan = house.FindLoan(house.currentCity);
     hasLoanHere = loan != nullptr;
@@ -97,12 +97,11 @@ bool BankRepayScreen_Init() {
         PlacePageButton(BankOkButton, kRefusalOk, PICTURE_OK);
     }
     DrawCursor();
-    return true;
 }
 
-bool BankRepayScreen_Update() {
+void BankRepayScreen_Update() {
     if (hasLoanHere) return UpdateBankPage(kRepayButtons, CardTips::Lower);
     return UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-bool BankRepayScreen_Draw() { return DrawBankPage(hasLoanHere, DrawRepayment, DrawRefusal); }
+void BankRepayScreen_Draw() { return DrawBankPage(hasLoanHere, DrawRepayment, DrawRefusal); }

@@ -6,6 +6,6 @@
 // money); OK pays the slider's amount off the loan, and paying the whole rest frees the loan's slot.
 // Without a loan here it shows the refusal and OK only.
 uint32_t BankRepayScreen_Run();
-bool BankRepayScreen_Init();
-bool BankRepayScreen_Update();
-bool BankRepayScreen_Draw();
+void BankRepayScreen_Init();
+void BankRepayScreen_Update();
+void BankRepayScreen_Draw();

@@ -4,6 +4,6 @@
 // State 0: the bank hub, the bank's view with the side panel, whose ring leads to taking a loan, repaying
 // the loan of this town and investing, and back to the town; a right click also goes back.
 uint32_t BankScreen_Run();
-bool BankScreen_Init();
-bool BankScreen_Update();
-bool BankScreen_Draw();
+void BankScreen_Init();
+void BankScreen_Update();
+void BankScreen_Draw();

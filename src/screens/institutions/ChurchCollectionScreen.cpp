@@ -45,7 +45,7 @@ uint32_t ChurchCollectionScreen_Run() {
         {ChurchCollectionScreen_Init, ChurchCollectionScreen_Update, ChurchCollectionScreen_Draw});
 }
 
-bool ChurchCollectionScreen_Init() {
+void ChurchCollectionScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_CHURCH_COLLECTION);
@@ -53,13 +53,12 @@ bool ChurchCollectionScreen_Init() {
     PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool ChurchCollectionScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void ChurchCollectionScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
 
-bool ChurchCollectionScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void ChurchCollectionScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     if (CollectionDue()) {
@@ -71,5 +70,4 @@ bool ChurchCollectionScreen_Draw() {
     DrawPicture(kPriest, 0, 0, kPriestAt);
     DrawButtons(kButtons);
     EndFrame();
-    return true;
 }

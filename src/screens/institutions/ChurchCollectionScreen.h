@@ -5,6 +5,6 @@
 // asks for its sum, and OK pays it for points; otherwise it says that nothing is due. Cancel leaves a
 // collection waiting. Both go back to the church.
 uint32_t ChurchCollectionScreen_Run();
-bool ChurchCollectionScreen_Init();
-bool ChurchCollectionScreen_Update();
-bool ChurchCollectionScreen_Draw();
+void ChurchCollectionScreen_Init();
+void ChurchCollectionScreen_Update();
+void ChurchCollectionScreen_Draw();

@@ -34,7 +34,7 @@ uint32_t ChurchInfoScreen_Run() {
     return RunStandardScreen({ChurchInfoScreen_Init, ChurchInfoScreen_Update, ChurchInfoScreen_Draw});
 }
 
-bool ChurchInfoScreen_Init() {
+void ChurchInfoScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_CHURCH_INFO);
@@ -42,18 +42,16 @@ bool ChurchInfoScreen_Init() {
     PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool ChurchInfoScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void ChurchInfoScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
 
-bool ChurchInfoScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void ChurchInfoScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     DrawPageText(kNoTaskText, kTextAt);
     DrawPicture(kPriest, 0, 0, kPriestAt);
     DrawButtons(kButtons);
     EndFrame();
-    return true;
 }

@@ -113,7 +113,7 @@ std::span<const ButtonRow> Buttons() {
     return kOkButton;
 }
 
-bool Init(const ContractPage& shown) {
+void Init(const ContractPage& shown) {
     page = &shown;
     BeginScreenInit();
     ApplyPanelLayout();
@@ -123,13 +123,12 @@ bool Init(const ContractPage& shown) {
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     view = ChooseContractView(CurrentHouse(), page->kind);
     DrawCursor();
-    return true;
 }
 
-bool Update() { return UpdateBankPage(Buttons(), CardTips::None); }
+void Update() { return UpdateBankPage(Buttons(), CardTips::None); }
 
-bool Draw() {
-    if (!DrawTimer.Due()) return true;
+void Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     DrawPicture(page->person, 0, 0, kPerson);
@@ -138,7 +137,6 @@ bool Draw() {
     DrawView();
     DrawButtons(Buttons());
     EndFrame();
-    return true;
 }
 
 }  // namespace
@@ -147,22 +145,22 @@ uint32_t CouncilContractScreen_Run() {
     return RunStandardScreen(
         {CouncilContractScreen_Init, CouncilContractScreen_Update, CouncilContractScreen_Draw});
 }
-bool CouncilContractScreen_Init() { return Init(kCouncil); }
-bool CouncilContractScreen_Update() { return Update(); }
-bool CouncilContractScreen_Draw() { return Draw(); }
+void CouncilContractScreen_Init() { return Init(kCouncil); }
+void CouncilContractScreen_Update() { return Update(); }
+void CouncilContractScreen_Draw() { return Draw(); }
 
 uint32_t ChurchContractScreen_Run() {
     return RunStandardScreen(
         {ChurchContractScreen_Init, ChurchContractScreen_Update, ChurchContractScreen_Draw});
 }
-bool ChurchContractScreen_Init() { return Init(kChurch); }
-bool ChurchContractScreen_Update() { return Update(); }
-bool ChurchContractScreen_Draw() { return Draw(); }
+void ChurchContractScreen_Init() { return Init(kChurch); }
+void ChurchContractScreen_Update() { return Update(); }
+void ChurchContractScreen_Draw() { return Draw(); }
 
 uint32_t TavernContractScreen_Run() {
     return KeepTavernLoop(RunStandardScreen(
         {TavernContractScreen_Init, TavernContractScreen_Update, TavernContractScreen_Draw}));
 }
-bool TavernContractScreen_Init() { return Init(kTavern); }
-bool TavernContractScreen_Update() { return Update(); }
-bool TavernContractScreen_Draw() { return Draw(); }
+void TavernContractScreen_Init() { return Init(kTavern); }
+void TavernContractScreen_Update() { return Update(); }
+void TavernContractScreen_Draw() { return Draw(); }

@@ -6,16 +6,16 @@
 // takes for the page's fleet (cancel leaves it), or the contract of the kind the house runs, or that there
 // is none; then back to the institution's hub.
 uint32_t CouncilContractScreen_Run();
-bool CouncilContractScreen_Init();
-bool CouncilContractScreen_Update();
-bool CouncilContractScreen_Draw();
+void CouncilContractScreen_Init();
+void CouncilContractScreen_Update();
+void CouncilContractScreen_Draw();
 
 uint32_t ChurchContractScreen_Run();
-bool ChurchContractScreen_Init();
-bool ChurchContractScreen_Update();
-bool ChurchContractScreen_Draw();
+void ChurchContractScreen_Init();
+void ChurchContractScreen_Update();
+void ChurchContractScreen_Draw();
 
 uint32_t TavernContractScreen_Run();
-bool TavernContractScreen_Init();
-bool TavernContractScreen_Update();
-bool TavernContractScreen_Draw();
+void TavernContractScreen_Init();
+void TavernContractScreen_Update();
+void TavernContractScreen_Draw();

@@ -105,7 +105,7 @@ uint32_t CouncilVoteScreen_Run() {
     return RunStandardScreen({CouncilVoteScreen_Init, CouncilVoteScreen_Update, CouncilVoteScreen_Draw});
 }
 
-bool CouncilVoteScreen_Init() {
+void CouncilVoteScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_COUNCIL_VOTE);
@@ -115,18 +115,16 @@ bool CouncilVoteScreen_Init() {
     PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool CouncilVoteScreen_Update() { return UpdateBankPage(Buttons(), CardTips::None); }
+void CouncilVoteScreen_Update() { return UpdateBankPage(Buttons(), CardTips::None); }
 
-bool CouncilVoteScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void CouncilVoteScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     DrawPicture(kCouncillor, 0, 0, kCouncillorAt);
     DrawStanding();
     DrawButtons(Buttons());
     EndFrame();
-    return true;
 }

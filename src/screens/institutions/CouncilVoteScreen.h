@@ -9,6 +9,6 @@
 extern QAV_SLIDER VoteSlider;
 
 uint32_t CouncilVoteScreen_Run();
-bool CouncilVoteScreen_Init();
-bool CouncilVoteScreen_Update();
-bool CouncilVoteScreen_Draw();
+void CouncilVoteScreen_Init();
+void CouncilVoteScreen_Update();
+void CouncilVoteScreen_Draw();

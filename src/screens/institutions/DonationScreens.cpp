@@ -85,7 +85,7 @@ const DonationPage kChurch = {.state = STATE_CHURCH_DONATION,
                               .labelsY = 370,
                               .buttons = kChurchButtons};
 
-bool Init(const DonationPage& shown) {
+void Init(const DonationPage& shown) {
     page = &shown;
     BeginScreenInit();
     ApplyPanelLayout();
@@ -95,13 +95,12 @@ bool Init(const DonationPage& shown) {
     PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     PlacePageButton(OkButton, kOk, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool Update() { return UpdateBankPage(page->buttons, CardTips::None); }
+void Update() { return UpdateBankPage(page->buttons, CardTips::None); }
 
-bool Draw() {
-    if (!DrawTimer.Due()) return true;
+void Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     DrawPicture(page->person, 0, 0, page->personAt);
@@ -117,7 +116,6 @@ bool Draw() {
     DrawAmount(page->totals[CurrentHouse()], kTotal, TEXT_MONEY_UNIT);
     DrawButtons(page->buttons);
     EndFrame();
-    return true;
 }
 
 }  // namespace
@@ -126,14 +124,14 @@ uint32_t CouncilDonationScreen_Run() {
     return RunStandardScreen(
         {CouncilDonationScreen_Init, CouncilDonationScreen_Update, CouncilDonationScreen_Draw});
 }
-bool CouncilDonationScreen_Init() { return Init(kCouncil); }
-bool CouncilDonationScreen_Update() { return Update(); }
-bool CouncilDonationScreen_Draw() { return Draw(); }
+void CouncilDonationScreen_Init() { return Init(kCouncil); }
+void CouncilDonationScreen_Update() { return Update(); }
+void CouncilDonationScreen_Draw() { return Draw(); }
 
 uint32_t ChurchDonationScreen_Run() {
     return RunStandardScreen(
         {ChurchDonationScreen_Init, ChurchDonationScreen_Update, ChurchDonationScreen_Draw});
 }
-bool ChurchDonationScreen_Init() { return Init(kChurch); }
-bool ChurchDonationScreen_Update() { return Update(); }
-bool ChurchDonationScreen_Draw() { return Draw(); }
+void ChurchDonationScreen_Init() { return Init(kChurch); }
+void ChurchDonationScreen_Update() { return Update(); }
+void ChurchDonationScreen_Draw() { return Draw(); }

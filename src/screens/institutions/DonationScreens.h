@@ -9,11 +9,11 @@
 extern QAV_SLIDER DonationSlider;
 
 uint32_t CouncilDonationScreen_Run();
-bool CouncilDonationScreen_Init();
-bool CouncilDonationScreen_Update();
-bool CouncilDonationScreen_Draw();
+void CouncilDonationScreen_Init();
+void CouncilDonationScreen_Update();
+void CouncilDonationScreen_Draw();
 
 uint32_t ChurchDonationScreen_Run();
-bool ChurchDonationScreen_Init();
-bool ChurchDonationScreen_Update();
-bool ChurchDonationScreen_Draw();
+void ChurchDonationScreen_Init();
+void ChurchDonationScreen_Update();
+void ChurchDonationScreen_Draw();

@@ -171,7 +171,7 @@ uint32_t FleetUnitsScreen_Run() {
     return RunStandardScreen({FleetUnitsScreen_Init, FleetUnitsScreen_Update, FleetUnitsScreen_Draw});
 }
 
-bool FleetUnitsScreen_Init() {
+void FleetUnitsScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_FLEET_UNITS);
@@ -183,17 +183,16 @@ bool FleetUnitsScreen_Init() {
         PlacePageButton(OkButton, kRefusalOk, PICTURE_OK);
     }
     DrawCursor();
-    return true;
 }
 
-bool FleetUnitsScreen_Update() {
+void FleetUnitsScreen_Update() {
     if (!unitsOffered) return UpdateBankPage(kRefusalButtons, CardTips::None);
     ShowSellButtons();
     return UpdateBankPage(kUnitsButtons, CardTips::None);
 }
 
-bool FleetUnitsScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void FleetUnitsScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     if (unitsOffered) {
         DrawUnitsPage();
@@ -201,5 +200,4 @@ bool FleetUnitsScreen_Draw() {
         DrawRefusal();
     }
     EndFrame();
-    return true;
 }

@@ -11,6 +11,6 @@ extern QAV_BUTTON FleetUnitsBuyButtons[kFleetUnitKinds];
 extern QAV_BUTTON FleetUnitsSellButtons[kFleetUnitKinds];
 
 uint32_t FleetUnitsScreen_Run();
-bool FleetUnitsScreen_Init();
-bool FleetUnitsScreen_Update();
-bool FleetUnitsScreen_Draw();
+void FleetUnitsScreen_Init();
+void FleetUnitsScreen_Update();
+void FleetUnitsScreen_Draw();

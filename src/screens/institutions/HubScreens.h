@@ -6,19 +6,19 @@
 // and back to the town; a right click also goes back. Entering one plays its sound, except when coming
 // back from one of its own pages; the tavern's sound loops while the state stays with the tavern.
 uint32_t ChurchScreen_Run();
-bool ChurchScreen_Init();
-bool ChurchScreen_Update();
-bool ChurchScreen_Draw();
+void ChurchScreen_Init();
+void ChurchScreen_Update();
+void ChurchScreen_Draw();
 
 uint32_t CouncilScreen_Run();
-bool CouncilScreen_Init();
-bool CouncilScreen_Update();
-bool CouncilScreen_Draw();
+void CouncilScreen_Init();
+void CouncilScreen_Update();
+void CouncilScreen_Draw();
 
 uint32_t TavernScreen_Run();
-bool TavernScreen_Init();
-bool TavernScreen_Update();
-bool TavernScreen_Draw();
+void TavernScreen_Init();
+void TavernScreen_Update();
+void TavernScreen_Draw();
 
 // The end of the Run of the tavern hub and of every tavern page: the tavern's loop stops once the state
 // has left the tavern (25 to 29). Returns the state.

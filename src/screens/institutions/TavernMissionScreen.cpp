@@ -75,7 +75,7 @@ uint32_t TavernMissionScreen_Run() {
         RunStandardScreen({TavernMissionScreen_Init, TavernMissionScreen_Update, TavernMissionScreen_Draw}));
 }
 
-bool TavernMissionScreen_Init() {
+void TavernMissionScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_MISSION);
@@ -95,16 +95,15 @@ bool TavernMissionScreen_Init() {
         PlacePageButton(CancelButton, kCancel, PICTURE_CANCEL);
     }
     DrawCursor();
-    return true;
 }
 
-bool TavernMissionScreen_Update() {
+void TavernMissionScreen_Update() {
     if (Offered()) return UpdateBankPage(kOfferButtons, CardTips::None);
     return UpdateBankPage(kQuietButtons, CardTips::None);
 }
 
-bool TavernMissionScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void TavernMissionScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     if (!Offered()) {
         ImageTable[kQuietPage].Blit(BackBuffer, -1, -1);
@@ -122,5 +121,4 @@ bool TavernMissionScreen_Draw() {
         DrawButtons(kOfferButtons);
     }
     EndFrame();
-    return true;
 }

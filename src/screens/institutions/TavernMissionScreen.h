@@ -6,6 +6,6 @@
 // the house's score; the arrows choose the rival, OK hires the mission and pays the fee as far as the money
 // goes, cancel hires nothing. Without an offer the page shows that nobody offers anything, and OK leaves.
 uint32_t TavernMissionScreen_Run();
-bool TavernMissionScreen_Init();
-bool TavernMissionScreen_Update();
-bool TavernMissionScreen_Draw();
+void TavernMissionScreen_Init();
+void TavernMissionScreen_Update();
+void TavernMissionScreen_Draw();

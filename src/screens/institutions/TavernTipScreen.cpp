@@ -50,7 +50,7 @@ uint32_t TavernTipScreen_Run() {
         RunStandardScreen({TavernTipScreen_Init, TavernTipScreen_Update, TavernTipScreen_Draw}));
 }
 
-bool TavernTipScreen_Init() {
+void TavernTipScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_TIP);
@@ -68,13 +68,12 @@ bool TavernTipScreen_Init() {
         }
     }
     DrawCursor();
-    return true;
 }
 
-bool TavernTipScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void TavernTipScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
 
-bool TavernTipScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void TavernTipScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     if (!tipOffered) {
         ImageTable[kQuietPage].Blit(BackBuffer, -1, -1);
@@ -92,5 +91,4 @@ bool TavernTipScreen_Draw() {
     }
     DrawButtons(kButtons);
     EndFrame();
-    return true;
 }

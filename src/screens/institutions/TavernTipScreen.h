@@ -5,6 +5,6 @@
 // to buy here and sell in another city the house knows, and a good hardly worth carrying; somebody may
 // also know nothing today. OK takes the week's tip off the city and goes back to the tavern.
 uint32_t TavernTipScreen_Run();
-bool TavernTipScreen_Init();
-bool TavernTipScreen_Update();
-bool TavernTipScreen_Draw();
+void TavernTipScreen_Init();
+void TavernTipScreen_Update();
+void TavernTipScreen_Draw();

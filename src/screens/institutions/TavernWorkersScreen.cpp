@@ -116,7 +116,7 @@ uint32_t TavernWorkersScreen_Run() {
         RunStandardScreen({TavernWorkersScreen_Init, TavernWorkersScreen_Update, TavernWorkersScreen_Draw}));
 }
 
-bool TavernWorkersScreen_Init() {
+void TavernWorkersScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TAVERN_WORKERS);
@@ -131,7 +131,7 @@ bool TavernWorkersScreen_Init() {
         Trade.enterprise = -1;
         PlacePageButton(OkButton, kEmptyOk, PICTURE_OK);
         DrawCursor();
-        return true;
+        return;
     }
     Trade.enterprise = city.FirstEnterprise(house);
     WorkersSlider.Init(&Display, nullptr, nullptr, &ImageTable[PICTURE_SLIDER_KNOB]);
@@ -148,16 +148,15 @@ bool TavernWorkersScreen_Init() {
     }
     ShowPlaces(*Shown());
     DrawCursor();
-    return true;
 }
 
-bool TavernWorkersScreen_Update() {
+void TavernWorkersScreen_Update() {
     if (Trade.hasEnterprises) return UpdateBankPage(kWorkersButtons, CardTips::None);
     return UpdateBankPage(kEmptyButtons, CardTips::None);
 }
 
-bool TavernWorkersScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void TavernWorkersScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     const EnterpriseRecord* e = Shown();
     if (e == nullptr) {
@@ -169,5 +168,4 @@ bool TavernWorkersScreen_Draw() {
     }
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

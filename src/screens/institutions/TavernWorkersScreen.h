@@ -9,6 +9,6 @@
 extern QAV_SLIDER WorkersSlider;  // the workers to hire, 0 up to the shown enterprise's free places
 
 uint32_t TavernWorkersScreen_Run();
-bool TavernWorkersScreen_Init();
-bool TavernWorkersScreen_Update();
-bool TavernWorkersScreen_Draw();
+void TavernWorkersScreen_Init();
+void TavernWorkersScreen_Update();
+void TavernWorkersScreen_Draw();

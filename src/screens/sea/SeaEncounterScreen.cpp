@@ -32,7 +32,7 @@ uint32_t SeaEncounterScreen_Run() {
     return RunStandardScreen({SeaEncounterScreen_Init, SeaEncounterScreen_Update, SeaEncounterScreen_Draw});
 }
 
-bool SeaEncounterScreen_Init() {
+void SeaEncounterScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_SEA_ENCOUNTER);
@@ -42,19 +42,16 @@ bool SeaEncounterScreen_Init() {
     MusicCrossfade(MUSIC_WEEK_SUMMARY, MUSIC_SEA_ENCOUNTER);
     PlaySound(SOUND_ENCOUNTER, 0);
     DrawCursor();
-    return true;
 }
 
-bool SeaEncounterScreen_Update() {
+void SeaEncounterScreen_Update() {
     UpdateButtons(kChoices);
-    return true;
 }
 
-bool SeaEncounterScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void SeaEncounterScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     DrawScrollFrame(ContentXAt(kFrameX), kFrameY, kFrameHeight, false);
     TextFont10.DrawString(ContentXAt(kTextX), kTextY, kEncounterText);
     EndFrame();
-    return true;
 }

@@ -5,6 +5,6 @@
 // music starts; the side panel's first two ring places offer giving way (state 42) or fighting (state 41).
 // Nothing else on the panel answers.
 uint32_t SeaEncounterScreen_Run();
-bool SeaEncounterScreen_Init();
-bool SeaEncounterScreen_Update();
-bool SeaEncounterScreen_Draw();
+void SeaEncounterScreen_Init();
+void SeaEncounterScreen_Update();
+void SeaEncounterScreen_Draw();

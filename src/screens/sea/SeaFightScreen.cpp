@@ -73,7 +73,7 @@ uint32_t SeaFightScreen_Run() {
     return RunStandardScreen({SeaFightScreen_Init, SeaFightScreen_Update, SeaFightScreen_Draw});
 }
 
-bool SeaFightScreen_Init() {
+void SeaFightScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_SEA_FIGHT);
@@ -83,14 +83,13 @@ bool SeaFightScreen_Init() {
     PlaySound(SOUND_FIGHT, 0);
     SetUpSeaFight(CurrentPlayer, EncounterFleet);
     DrawCursor();
-    return true;
 }
 
 // The fight cannot be left but through the quit dialog.
-bool SeaFightScreen_Update() { return true; }
+void SeaFightScreen_Update() { return; }
 
-bool SeaFightScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void SeaFightScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     cQavImage& scene = ImageTable[kScenePicture];
     scene.Blit(BackBuffer, -1, -1);
@@ -114,5 +113,4 @@ bool SeaFightScreen_Draw() {
         case SeaFightResult::Going: break;
     }
     EndFrame();
-    return true;
 }

@@ -5,6 +5,6 @@
 // both strengths fall; the opponent below 1 leads to the victory (39), else the own fleet below 1 to the
 // defeat (40). It takes no input.
 uint32_t SeaFightScreen_Run();
-bool SeaFightScreen_Init();
-bool SeaFightScreen_Update();
-bool SeaFightScreen_Draw();
+void SeaFightScreen_Init();
+void SeaFightScreen_Update();
+void SeaFightScreen_Draw();

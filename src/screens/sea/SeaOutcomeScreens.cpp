@@ -84,7 +84,7 @@ void DrawGoods(const GoodsPlace& place, int32_t amount, int32_t category, int32_
     MainFont.DrawString(ContentXAt(place.textX), kGoodsY, kUnitsText);
 }
 
-bool Init(const OutcomeScreen& screen) {
+void Init(const OutcomeScreen& screen) {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(screen.state);
@@ -100,20 +100,18 @@ bool Init(const OutcomeScreen& screen) {
         ChooseGoodsToLose(Encounter(), fleet, percent);
     }
     DrawCursor();
-    return true;
 }
 
-bool Update() {
+void Update() {
     if (okWaitsForRelease) {
-        if (MouseState.LeftDown) return true;
+        if (MouseState.LeftDown) return;
         okWaitsForRelease = false;
     }
     UpdateButtons(kOk);
-    return true;
 }
 
-bool Draw(const OutcomeScreen& screen) {
-    if (!DrawTimer.Due()) return true;
+void Draw(const OutcomeScreen& screen) {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kParchmentPicture].Blit(BackBuffer, -1, -1);
     DrawPictureCell(kBannerPicture, screen.bannerFrame, 0, ContentXAt(kBannerX), kBannerY);
@@ -132,7 +130,6 @@ bool Draw(const OutcomeScreen& screen) {
 
     DrawButtons(kOk);
     EndFrame();
-    return true;
 }
 
 }  // namespace
@@ -140,20 +137,20 @@ bool Draw(const OutcomeScreen& screen) {
 uint32_t SeaVictoryScreen_Run() {
     return RunStandardScreen({SeaVictoryScreen_Init, SeaVictoryScreen_Update, SeaVictoryScreen_Draw});
 }
-bool SeaVictoryScreen_Init() { return Init(kVictory); }
-bool SeaVictoryScreen_Update() { return Update(); }
-bool SeaVictoryScreen_Draw() { return Draw(kVictory); }
+void SeaVictoryScreen_Init() { return Init(kVictory); }
+void SeaVictoryScreen_Update() { return Update(); }
+void SeaVictoryScreen_Draw() { return Draw(kVictory); }
 
 uint32_t SeaDefeatScreen_Run() {
     return RunStandardScreen({SeaDefeatScreen_Init, SeaDefeatScreen_Update, SeaDefeatScreen_Draw});
 }
-bool SeaDefeatScreen_Init() { return Init(kDefeat); }
-bool SeaDefeatScreen_Update() { return Update(); }
-bool SeaDefeatScreen_Draw() { return Draw(kDefeat); }
+void SeaDefeatScreen_Init() { return Init(kDefeat); }
+void SeaDefeatScreen_Update() { return Update(); }
+void SeaDefeatScreen_Draw() { return Draw(kDefeat); }
 
 uint32_t SeaEvadeScreen_Run() {
     return RunStandardScreen({SeaEvadeScreen_Init, SeaEvadeScreen_Update, SeaEvadeScreen_Draw});
 }
-bool SeaEvadeScreen_Init() { return Init(kEvasion); }
-bool SeaEvadeScreen_Update() { return Update(); }
-bool SeaEvadeScreen_Draw() { return Draw(kEvasion); }
+void SeaEvadeScreen_Init() { return Init(kEvasion); }
+void SeaEvadeScreen_Update() { return Update(); }
+void SeaEvadeScreen_Draw() { return Draw(kEvasion); }

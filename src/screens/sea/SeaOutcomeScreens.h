@@ -6,16 +6,16 @@
 // collection, ends the fight's sound and the encounter's music and returns to the week summary without
 // setting it up again.
 uint32_t SeaVictoryScreen_Run();
-bool SeaVictoryScreen_Init();
-bool SeaVictoryScreen_Update();
-bool SeaVictoryScreen_Draw();
+void SeaVictoryScreen_Init();
+void SeaVictoryScreen_Update();
+void SeaVictoryScreen_Draw();
 
 uint32_t SeaDefeatScreen_Run();
-bool SeaDefeatScreen_Init();
-bool SeaDefeatScreen_Update();
-bool SeaDefeatScreen_Draw();
+void SeaDefeatScreen_Init();
+void SeaDefeatScreen_Update();
+void SeaDefeatScreen_Draw();
 
 uint32_t SeaEvadeScreen_Run();
-bool SeaEvadeScreen_Init();
-bool SeaEvadeScreen_Update();
-bool SeaEvadeScreen_Draw();
+void SeaEvadeScreen_Init();
+void SeaEvadeScreen_Update();
+void SeaEvadeScreen_Draw();

@@ -68,7 +68,7 @@ uint32_t ChronicleScreen_Run() {
     return RunStandardScreen({ChronicleScreen_Init, ChronicleScreen_Update, ChronicleScreen_Draw});
 }
 
-bool ChronicleScreen_Init() {
+void ChronicleScreen_Init() {
     BeginScreenInit();
     PlaySound(SOUND_CHRONICLE, 0);
     ApplyPanelLayout();
@@ -80,18 +80,16 @@ bool ChronicleScreen_Init() {
     RefreshArrows();
     ChronicleNewFlag = 0;  // the news of an entry of this week has been seen
     DrawCursor();
-    return true;
 }
 
-bool ChronicleScreen_Update() {
-    if (UpdateButtons(kRows) >= 0) return true;
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+void ChronicleScreen_Update() {
+    if (UpdateButtons(kRows) >= 0) return;
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return;
     SidePanel_FleetButtons();
-    return true;
 }
 
-bool ChronicleScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void ChronicleScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     const HistoryEventRecord& entry =
         HistoryEvents[std::min<uint32_t>(ChronicleEntry, HISTORY_EVENT_COUNT - 1)];
     DrawSidePanel();
@@ -101,5 +99,4 @@ bool ChronicleScreen_Draw() {
     TextFont11.DrawString(ContentXAt(kEntryX), kEntryY, int32_t(entry.text));
     DrawButtons(kRows);
     EndFrame();
-    return true;
 }

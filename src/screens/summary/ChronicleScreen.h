@@ -5,6 +5,6 @@
 // newest. Opened from the side panel or the hotkey 8; OK goes back to the screen that opened it, which
 // goes on without being set up again.
 uint32_t ChronicleScreen_Run();
-bool ChronicleScreen_Init();
-bool ChronicleScreen_Update();
-bool ChronicleScreen_Draw();
+void ChronicleScreen_Init();
+void ChronicleScreen_Update();
+void ChronicleScreen_Draw();

@@ -68,7 +68,7 @@ void ToHighScores(int32_t) { GoToState(STATE_HIGH_SCORES); }
 
 const ButtonRow kButtons[] = {{&OkButton, ToHighScores, 0, kOkTooltip, kTooltipDx, kTooltipDy}};
 
-bool Init(const Outcome& outcome) {
+void Init(const Outcome& outcome) {
     BeginScreenInit();
     Score = ComputeScore(outcome.house);
     cQavImage& page = ImageTable[PICTURE_WIDE_PAGE];
@@ -78,12 +78,10 @@ bool Init(const Outcome& outcome) {
     InitButton(OkButton, kOkX, kOkY, PICTURE_OK);
     PlaySound(outcome.sound, 0);
     DrawCursor();
-    return true;
 }
 
-bool Update() {
+void Update() {
     UpdateButtons(kButtons);
-    return true;
 }
 
 void DrawHouse(uint8_t h) {
@@ -100,8 +98,8 @@ void DrawHouse(uint8_t h) {
     TextFont7.DrawString(kValueX, kRankY, kFirstRankTitle + int32_t(house.GetRank()));
 }
 
-bool Draw(const Outcome& outcome) {
-    if (!DrawTimer.Due()) return true;
+void Draw(const Outcome& outcome) {
+    if (!DrawTimer.Due()) return;
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawPictureCell(kBanner, outcome.bannerCell, 0, kBannerX, kBannerY);
@@ -112,7 +110,6 @@ bool Draw(const Outcome& outcome) {
     TextFont7.DrawNumber(kValueX, kScoreY, int32_t(Score));
     DrawButtons(kButtons);
     EndFrame();
-    return true;
 }
 
 }  // namespace
@@ -120,13 +117,13 @@ bool Draw(const Outcome& outcome) {
 uint32_t VictoryScreen_Run() {
     return RunStandardScreen({VictoryScreen_Init, VictoryScreen_Update, VictoryScreen_Draw});
 }
-bool VictoryScreen_Init() { return Init(kVictory); }
-bool VictoryScreen_Update() { return Update(); }
-bool VictoryScreen_Draw() { return Draw(kVictory); }
+void VictoryScreen_Init() { return Init(kVictory); }
+void VictoryScreen_Update() { return Update(); }
+void VictoryScreen_Draw() { return Draw(kVictory); }
 
 uint32_t DefeatScreen_Run() {
     return RunStandardScreen({DefeatScreen_Init, DefeatScreen_Update, DefeatScreen_Draw});
 }
-bool DefeatScreen_Init() { return Init(kDefeat); }
-bool DefeatScreen_Update() { return Update(); }
-bool DefeatScreen_Draw() { return Draw(kDefeat); }
+void DefeatScreen_Init() { return Init(kDefeat); }
+void DefeatScreen_Update() { return Update(); }
+void DefeatScreen_Draw() { return Draw(kDefeat); }

@@ -5,11 +5,11 @@
 // the game-end background with the house's arms, name, points, money, rank and score; OK leads to the
 // high scores (43). No side panel.
 uint32_t VictoryScreen_Run();
-bool VictoryScreen_Init();
-bool VictoryScreen_Update();
-bool VictoryScreen_Draw();
+void VictoryScreen_Init();
+void VictoryScreen_Update();
+void VictoryScreen_Draw();
 
 uint32_t DefeatScreen_Run();
-bool DefeatScreen_Init();
-bool DefeatScreen_Update();
-bool DefeatScreen_Draw();
+void DefeatScreen_Init();
+void DefeatScreen_Update();
+void DefeatScreen_Draw();

@@ -69,7 +69,7 @@ uint32_t HighScoreScreen_Run() {
         {HighScoreScreen_Init, HighScoreScreen_Update, HighScoreScreen_Draw, ReleaseGameEndPictures});
 }
 
-bool HighScoreScreen_Init() {
+void HighScoreScreen_Init() {
     BeginScreenInit();
     LoadHighScores();
     Finished = FinishedHouse();
@@ -78,16 +78,14 @@ bool HighScoreScreen_Init() {
     InitButton(MenuButton, kMenuX, kButtonY, kMenuPicture);
     InitButton(PlayOnButton, kPlayOnX, kButtonY, kPlayOnPicture);
     DrawCursor();
-    return true;
 }
 
-bool HighScoreScreen_Update() {
+void HighScoreScreen_Update() {
     UpdateButtons(kButtons);
-    return true;
 }
 
-bool HighScoreScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void HighScoreScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     ImageTable[kBackground].Blit(BackBuffer, -1, -1);
     for (size_t i = 0; i < HighScoreTable.size(); ++i) {
         const HighScoreEntry& entry = HighScoreTable[i];
@@ -101,5 +99,4 @@ bool HighScoreScreen_Draw() {
     }
     DrawButtons(kButtons);
     EndFrame();
-    return true;
 }

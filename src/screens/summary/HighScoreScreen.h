@@ -5,6 +5,6 @@
 // table is read from its file on opening and written back when the screen is left by any of its buttons:
 // quit (the quit dialog opens), the main menu, or play on without the finished house.
 uint32_t HighScoreScreen_Run();
-bool HighScoreScreen_Init();
-bool HighScoreScreen_Update();
-bool HighScoreScreen_Draw();
+void HighScoreScreen_Init();
+void HighScoreScreen_Update();
+void HighScoreScreen_Draw();

@@ -64,7 +64,7 @@ uint32_t PromotionScreen_Run() {
     return RunStandardScreen({PromotionScreen_Init, PromotionScreen_Update, PromotionScreen_Draw});
 }
 
-bool PromotionScreen_Init() {
+void PromotionScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_TOWN);
@@ -78,16 +78,14 @@ bool PromotionScreen_Init() {
     BeginPromotion(CurrentHouse());
     PlaySound(SOUND_PROMOTION, 0);
     DrawCursor();
-    return true;
 }
 
-bool PromotionScreen_Update() {
+void PromotionScreen_Update() {
     UpdateButtons(kRows);
-    return true;
 }
 
-bool PromotionScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void PromotionScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     const uint8_t house = CurrentHouse();
     const PlayerRecord& record = Houses[house];
     DrawSidePanel();
@@ -110,5 +108,4 @@ bool PromotionScreen_Draw() {
     SmallFont0.DrawNumberRight(ContentXAt(kValueX), kFreePointsY, int32_t(FreeAttributePoints[house]));
     ConfirmButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -5,6 +5,6 @@
 // the start of its turn and may spend them on its six attributes; OK stores the attributes and opens the
 // town. The side panel is shown but does not answer here.
 uint32_t PromotionScreen_Run();
-bool PromotionScreen_Init();
-bool PromotionScreen_Update();
-bool PromotionScreen_Draw();
+void PromotionScreen_Init();
+void PromotionScreen_Update();
+void PromotionScreen_Draw();

@@ -123,7 +123,7 @@ uint32_t StatisticsScreen_Run() {
         {StatisticsScreen_Init, StatisticsScreen_Update, StatisticsScreen_Draw, ReleasePage});
 }
 
-bool StatisticsScreen_Init() {
+void StatisticsScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     ResourceArchive.LoadImage(Display, ImageTable[kPagePicture], int32_t(kPagePicture));
@@ -137,18 +137,16 @@ bool StatisticsScreen_Init() {
     }
     InitButton(LeaveButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool StatisticsScreen_Update() {
-    if (UpdateButtons(ScreenRows()) >= 0) return true;
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+void StatisticsScreen_Update() {
+    if (UpdateButtons(ScreenRows()) >= 0) return;
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return;
     SidePanel_FleetButtons();
-    return true;
 }
 
-bool StatisticsScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void StatisticsScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     const uint8_t house = CurrentHouse();
     const PlayerRecord& record = Houses[house];
     DrawSidePanel();
@@ -166,5 +164,4 @@ bool StatisticsScreen_Draw() {
     DrawWindowLabels();
     LeaveButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

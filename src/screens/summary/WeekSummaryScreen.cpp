@@ -219,7 +219,7 @@ uint32_t WeekSummaryScreen_Run() {
     return RunStandardScreen({WeekSummaryScreen_Init, WeekSummaryScreen_Update, WeekSummaryScreen_Draw});
 }
 
-bool WeekSummaryScreen_Init() {
+void WeekSummaryScreen_Init() {
     BeginScreenInit();
     ReturnState = STATE_WEEK_SUMMARY;
     ApplyPanelLayout();
@@ -239,33 +239,31 @@ bool WeekSummaryScreen_Init() {
     }
     if (!QuitDialogOpen) RestartTrack03();
     DrawCursor();
-    return true;
 }
 
-bool WeekSummaryScreen_Update() {
+void WeekSummaryScreen_Update() {
     // OK has been answered: the box counts its frames.
-    if (SummaryBoxShown) return true;
+    if (SummaryBoxShown) return;
     UpdateButtons(kButtons);
-    return true;
 }
 
-bool WeekSummaryScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void WeekSummaryScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     // The box's last frame hands the turn on instead of being drawn.
     if (SummaryBoxShown && ++SummaryBoxFrames >= SUMMARY_BOX_FRAMES) {
         SummaryBoxShown = 0;
         NextHouseTurn();
-        return true;
+        return;
     }
     ImageTable[kMapPicture].Blit(BackBuffer, -1, -1);
     const SummaryFrame frame = StepSummaryPass(ImageTable[kBarPicture].width);
-    if (frame.kind == SummaryFrameKind::Skipped) return true;
+    if (frame.kind == SummaryFrameKind::Skipped) return;
     DrawHouse(frame.house, frame.barWidth);
     if (frame.kind == SummaryFrameKind::House) {
         // While the sea encounter has no screen the summary goes on.
         if (SummaryEncounterDue() && CheckSeaEncounter(SummaryShownHouse) && GoToState(STATE_SEA_ENCOUNTER)) {
             EndFrame();
-            return true;
+            return;
         }
     } else if (FinishSummaryPass()) {
         OkButton.Enable();
@@ -276,5 +274,4 @@ bool WeekSummaryScreen_Draw() {
         SummaryOkTextShown = 0;
     }
     EndFrame();
-    return true;
 }

@@ -10,9 +10,9 @@
 // house has a fleet in port, OK leads to the end of the game or, after a box naming the house, to its turn.
 // The pass itself lives in WeekSummaryRules.h.
 uint32_t WeekSummaryScreen_Run();
-bool WeekSummaryScreen_Init();
-bool WeekSummaryScreen_Update();
-bool WeekSummaryScreen_Draw();
+void WeekSummaryScreen_Init();
+void WeekSummaryScreen_Update();
+void WeekSummaryScreen_Draw();
 
 // The waving flags of the five house colours, 0 to 4.
 inline constexpr int HOUSE_COLOURS = 5;

@@ -161,7 +161,7 @@ uint32_t OptionsScreen_Run() {
         {OptionsScreen_Init, OptionsScreen_Update, OptionsScreen_Draw, OptionsScreen_Leave});
 }
 
-bool OptionsScreen_Init() {
+void OptionsScreen_Init() {
     BeginScreenInit();
     OpenedFromOptions = 1;
     for (const ButtonPlace& place : kButtons) InitButton(*place.button, place.x, place.y, kButtonPicture);
@@ -173,12 +173,10 @@ bool OptionsScreen_Init() {
     SetUpSwitch(PanelSideSwitch, kPanelTrack, SettingsBlock.PanelOnLeft);
     ContentX = 512 - ImageTable[PICTURE_WIDE_PAGE].width / 2;
     DrawCursor();
-    return true;
 }
 
-bool OptionsScreen_Update() {
+void OptionsScreen_Update() {
     UpdateButtons(kRows);
-    return true;
 }
 
 // OK and cancel, back to the screen before the options, release the screen's video-memory pictures; the
@@ -187,8 +185,8 @@ void OptionsScreen_Leave() {
     if (CurrentState == ReturnState) OptionsImageList.FreeImages(Display, kFreeVideoMemory);
 }
 
-bool OptionsScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void OptionsScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     ImageTable[kBackgroundPicture].Blit(BackBuffer, -1, -1);
     for (const ButtonPlace& place : kButtons) place.button->Draw(BackBuffer);
     DrawMusicSlider();
@@ -198,5 +196,4 @@ bool OptionsScreen_Draw() {
     FollowSlider(PanelSideSwitch);
     FollowSlider(TooltipsSwitch);
     EndFrame();
-    return true;
 }

@@ -8,9 +8,9 @@
 // The sliders act while they are drawn: the music volume and the gamma at once, the effect volume from
 // the next sound on once OK has stored it. Back at the screen before it, it lets its pictures go.
 uint32_t OptionsScreen_Run();
-bool OptionsScreen_Init();
-bool OptionsScreen_Update();
-bool OptionsScreen_Draw();
+void OptionsScreen_Init();
+void OptionsScreen_Update();
+void OptionsScreen_Draw();
 void OptionsScreen_Leave();
 
 // What a confirmed options screen stores: the sliders' values and the switches' positions.

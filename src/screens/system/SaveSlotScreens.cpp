@@ -151,7 +151,7 @@ void PickSlot() {
     }
 }
 
-bool Init() {
+void Init() {
     BeginScreenInit();
     selection = 0;
     notice = 0;
@@ -177,7 +177,6 @@ bool Init() {
     UpdateOkButton();
     MenuKeyTimer.SetRate(MENU_KEY_RATE);
     DrawCursor();
-    return true;
 }
 
 int32_t HeaderWord(uint32_t slot, size_t at) {
@@ -206,8 +205,8 @@ void DrawSelectedSlot() {
     TextFont10.DrawNumber(ContentXAt(kWeekX), kDateY, HeaderWord(selection, SLOT_HEADER_DATE_AT));
 }
 
-bool Draw() {
-    if (!DrawTimer.Due()) return true;
+void Draw() {
+    if (!DrawTimer.Due()) return;
     if (screen->titleMenu)
         ImageTable[kMenuPicture].Blit(BackBuffer, -1, -1);
     else if (!OpenedFromOptions)
@@ -220,12 +219,10 @@ bool Draw() {
     SelectionBar.UpdateAndDraw(BackBuffer);
     if (notice != 0) TextFont10.DrawString(ContentXAt(kNoticeX), kNoticeY, notice);
     EndFrame();
-    return true;
 }
 
-bool Update() {
+void Update() {
     UpdateButtons(kRows);
-    return true;
 }
 
 uint32_t Run(const SlotScreen& which) {

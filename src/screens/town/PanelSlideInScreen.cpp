@@ -74,18 +74,17 @@ uint32_t PanelSlideInScreen_Run() {
     return CurrentState;
 }
 
-bool PanelSlideInScreen_Init() {
+void PanelSlideInScreen_Init() {
     ScreenNeedsInit = 0;
     DrawTimer.SetRate(DrawRate);
     PanelSlide = {SettingsBlock.PanelOnLeft ? 0 : kRightStart, 1, 0, 0};
     ComposePanelPicture();
     PanelSlide.running = 1;
     DrawCursor();
-    return true;
 }
 
-bool PanelSlideInScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void PanelSlideInScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     Blit(LOADING_PICTURE);
     Blit(LOADING_BAR_PICTURE);
     for (uint32_t picture : kFrameEdges) Blit(picture);
@@ -95,5 +94,4 @@ bool PanelSlideInScreen_Draw() {
     panel.Blit(BackBuffer, -1, -1);
     for (uint32_t picture : kFrameCorners) Blit(picture);
     EndFrame();
-    return true;
 }

@@ -5,8 +5,8 @@
 // and slides in from the screen edge, faster every fourth drawn frame; then the panel picture is loaded
 // afresh and the town opens. It reads no input.
 uint32_t PanelSlideInScreen_Run();
-bool PanelSlideInScreen_Init();
-bool PanelSlideInScreen_Draw();
+void PanelSlideInScreen_Init();
+void PanelSlideInScreen_Draw();
 
 // The slide: the panel's moving edge (its left edge on the right side, its width on the left side), the
 // step per drawn frame, the frames drawn, and 1 while it runs.

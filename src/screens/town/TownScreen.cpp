@@ -89,7 +89,7 @@ uint32_t TownScreen_Run() {
     return state;
 }
 
-bool TownScreen_Init() {
+void TownScreen_Init() {
     BeginScreenInit();
     if (!SoundPlaying(SOUND_CITY_LOOP)) PlaySound(SOUND_CITY_LOOP, 1);
     SelectedFleet = ChooseTownFleet(Houses[CurrentPlayer], SelectedFleet, FleetPicked == 1);
@@ -101,22 +101,20 @@ bool TownScreen_Init() {
     if (MessageCounts[CurrentPlayer] > 0) NewsFlags.arrived = 1;
     if (!QuitDialogOpen) MusicKeepAlive();
     DrawCursor();
-    return true;
 }
 
-bool TownScreen_Update() {
+void TownScreen_Update() {
     if (NewsFlags.dialogOpen) {
         UpdateNewsDialog();
-        return true;
+        return;
     }
     if (UpdateButtons(kRing) >= 0) {
         ResetButtons(kTurnButtons);
-        return true;
+        return;
     }
-    if (UpdateTurnButtons(true) || UpdateMenuButtons()) return true;
+    if (UpdateTurnButtons(true) || UpdateMenuButtons()) return;
     SidePanel_FleetButtons();
     if (NewsFlags.iconShown) TownScreen_ClickNewsIcon();
-    return true;
 }
 
 void TownScreen_ClickNewsIcon() {
@@ -132,8 +130,8 @@ void TownScreen_ClickNewsIcon() {
     newsOkWaitsForRelease = true;
 }
 
-bool TownScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void TownScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     if (NewsFlags.arrived) {
         NewsFlags.arrived = 0;
@@ -149,5 +147,4 @@ bool TownScreen_Draw() {
         if (GameRandom.RandomRange(0, kAmbientRange) == kAmbientHit)
             PlaySound(SOUND_CITY_AMBIENT_FIRST + i, 0);
     EndFrame();
-    return true;
 }

@@ -229,7 +229,7 @@ uint32_t WorldMapScreen_Run() {
     return CurrentState;
 }
 
-bool WorldMapScreen_Init() {
+void WorldMapScreen_Init() {
     BeginScreenInit();
     DrawTimer.SetRate(MapDrawRate);
     ReturnState = STATE_WORLD_MAP;
@@ -243,20 +243,19 @@ bool WorldMapScreen_Init() {
     PlaySound(SOUND_MAP_LOOP, 1);
     SetCursorImage(ImageTable[PICTURE_ARROW_CURSOR], 1);
     DrawCursor();
-    return true;
 }
 
-bool WorldMapScreen_Update() {
+void WorldMapScreen_Update() {
     const int32_t hit = UpdateButtons(ShownButtons());
     if (hit == 0 && OkButton.State() == QAV_BUTTON::kHover) ShowTooltip(TOOLTIP_OK, kOkTooltipX, kOkTooltipY);
     if (hit >= 0) {
         hoveredTown = -1;  // the pointer has left the map for a button
-        return true;
+        return;
     }
 
     if (hoverTick++ % kLookupEvery == 0) {
         hoveredTown = WorldMap_TownAt(MouseState.MouseX, MouseState.MouseY);
-        if (hoveredTown < 0) return true;
+        if (hoveredTown < 0) return;
     }
     // A press on the town under the pointer, taken without a click sound.
     if (hoveredTown >= 0 && MouseState.LeftDown && MouseState.LeftReleased &&
@@ -264,11 +263,10 @@ bool WorldMapScreen_Update() {
         MouseState.LeftReleased = 0;
         WorldMap_ClickTown(CurrentPlayer, SelectedFleet, hoveredTown);
     }
-    return true;
 }
 
-bool WorldMapScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void WorldMapScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     WorldMap_ScrollBy(MapScrollSpeedX, MapScrollSpeedY);
     SetCursorShape(PointerShape());
     DrawQuarters();
@@ -289,5 +287,4 @@ bool WorldMapScreen_Draw() {
     if (fleet != nullptr) DrawFleetsInView(*fleet);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

@@ -8,6 +8,6 @@
 // buttons step through the house's fleets; OK returns through the loading screen to the town. It has no
 // side panel.
 uint32_t WorldMapScreen_Run();
-bool WorldMapScreen_Init();
-bool WorldMapScreen_Update();
-bool WorldMapScreen_Draw();
+void WorldMapScreen_Init();
+void WorldMapScreen_Update();
+void WorldMapScreen_Draw();

@@ -193,15 +193,14 @@ uint32_t GoodsTransferScreen_Run() {
         {GoodsTransferScreen_Init, GoodsTransferScreen_Update, GoodsTransferScreen_Draw});
 }
 
-bool GoodsTransferScreen_Init() {
+void GoodsTransferScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_GOODS_TRANSFER);
     CenterImageInView(PICTURE_WIDE_PAGE);
 
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     const CityRecord& city = TradeCity(Trade);
     Trade.warehouseOwned = city.HasWarehouse(house);
     Trade.hasEnterprises = city.CountEnterprises(house) > 0;
@@ -232,15 +231,14 @@ bool GoodsTransferScreen_Init() {
     InitButton(TargetPrevButton, target + kBoxPrevDx, arrowY, PICTURE_ARROW_LEFT);
     InitButton(TargetNextButton, target + kBoxNextDx, arrowY, PICTURE_ARROW_RIGHT);
     DrawCursor();
-    return true;
 }
 
-bool GoodsTransferScreen_Update() {
+void GoodsTransferScreen_Update() {
     return UpdateSubScreenButtons(Buttons());
 }
 
-bool GoodsTransferScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void GoodsTransferScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawPictureCell(kArrowPicture, 0, 0, ContentXAt(kArrowX), kArrowY);
@@ -254,5 +252,4 @@ bool GoodsTransferScreen_Draw() {
     MainFont.DrawString(ContentXAt(kMoveLabelX), kMoveLabelY, kMoveLabel);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

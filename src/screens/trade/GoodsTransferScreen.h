@@ -6,6 +6,6 @@
 // sliders pick amounts of the goods of one category; the amounts picked in every category move together.
 // OK goes back to the market hub.
 uint32_t GoodsTransferScreen_Run();
-bool GoodsTransferScreen_Init();
-bool GoodsTransferScreen_Update();
-bool GoodsTransferScreen_Draw();
+void GoodsTransferScreen_Init();
+void GoodsTransferScreen_Update();
+void GoodsTransferScreen_Draw();

@@ -6,6 +6,6 @@
 // goes back. It keeps the market's sound loop playing while the player moves between the hub and the
 // market screens, and plays the market's random sounds.
 uint32_t MarketScreen_Run();
-bool MarketScreen_Init();
-bool MarketScreen_Update();
-bool MarketScreen_Draw();
+void MarketScreen_Init();
+void MarketScreen_Update();
+void MarketScreen_Draw();

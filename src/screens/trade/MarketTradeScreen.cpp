@@ -252,15 +252,14 @@ uint32_t MarketTradeScreen_Run() {
     return RunStandardScreen({MarketTradeScreen_Init, MarketTradeScreen_Update, MarketTradeScreen_Draw});
 }
 
-bool MarketTradeScreen_Init() {
+void MarketTradeScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_MARKET_TRADE);
 
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
     Trade.buyMode = 1;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     CenterImageInView(PICTURE_WIDE_PAGE);
 
     const CityRecord& city = TradeCity(Trade);
@@ -290,24 +289,22 @@ bool MarketTradeScreen_Init() {
     InitButton(NextButton, ContentXAt(kNextInitX), kArrowInitY, PICTURE_ARROW_RIGHT);
     InitButton(OkButton, ContentXAt(kOkX), kOkY, PICTURE_OK);
     DrawCursor();
-    return true;
 }
 
-bool MarketTradeScreen_Update() {
+void MarketTradeScreen_Update() {
     PickFromSliders();
     if (UpdateButtons(Buttons()) >= 0) {
         ResetPanelButtons();
-        return true;
+        return;
     }
     if (UpdateTurnButtons(false) || UpdateMenuButtons() || ShowColumnTooltips(int32_t(Trade.category)))
-        return true;
+        return;
     // A fleet picked on the panel sets the screen up again for its city.
     SidePanel_FleetButtons();
-    return true;
 }
 
-bool MarketTradeScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void MarketTradeScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawPictureCell(kMarketSignPicture, 0, 0, ContentXAt(kSignX), kSignY);
@@ -324,5 +321,4 @@ bool MarketTradeScreen_Draw() {
     BuySellButton.Draw(BackBuffer);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

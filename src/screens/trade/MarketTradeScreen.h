@@ -6,7 +6,7 @@
 // sliders pick amounts of the goods of one category; the amounts picked stay when another category is
 // shown, so one trade can move goods of every kind. OK goes back to the market hub.
 uint32_t MarketTradeScreen_Run();
-bool MarketTradeScreen_Init();
-bool MarketTradeScreen_Update();
+void MarketTradeScreen_Init();
+void MarketTradeScreen_Update();
 // The buy or the sell view, by the trade mode.
-bool MarketTradeScreen_Draw();
+void MarketTradeScreen_Draw();

@@ -1,6 +1,7 @@
 #include "screens/trade/StockRules.h"
 
 #include "engine/FactorMath.h"
+#include "screens/common/ScreenKit.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void SumGlobalStock(uint8_t house, Totals& totals) {
 }
 
 void StartStockOverview(TradeScreenState& trade, uint8_t house, int32_t city) {
-    trade.shownCity = city >= 0 && city < kCitySlots ? uint32_t(city) : 0;
+    trade.shownCity = uint32_t(CityShown(city));
     ChooseStockView(trade, StockView::Local);
     CityRecord& shown = TradeCity(trade);
     FleetRecord* fleet =

@@ -147,7 +147,7 @@ uint32_t StockScreen_Run() {
     return RunStandardScreen({StockScreen_Init, StockScreen_Update, StockScreen_Draw});
 }
 
-bool StockScreen_Init() {
+void StockScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_STOCK);
@@ -161,21 +161,19 @@ bool StockScreen_Init() {
     StartStockOverview(Trade, CurrentHouse(), Houses[CurrentHouse()].currentCity);
     Choose(StockView::Local);
     DrawCursor();
-    return true;
 }
 
-bool StockScreen_Update() {
+void StockScreen_Update() {
     if (UpdateButtons(kButtons) >= 0 || UpdateRadios()) {
         ResetPanelButtons();
-        return true;
+        return;
     }
-    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return true;
+    if (UpdateTurnButtons(false) || UpdateMenuButtons()) return;
     SidePanel_FleetButtons();
-    return true;
 }
 
-bool StockScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void StockScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[PICTURE_WIDE_PAGE].Blit(BackBuffer, -1, -1);
     DrawGrid();
@@ -187,5 +185,4 @@ bool StockScreen_Draw() {
     for (const Radio& radio : kRadios) radio.button->Draw(BackBuffer);
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

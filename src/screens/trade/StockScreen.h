@@ -7,9 +7,9 @@
 // chosen by radio buttons: its warehouse and fleets in the city (local), everything it owns (global), or one
 // store picked with the arrows (selection). It changes nothing; OK returns to the market.
 uint32_t StockScreen_Run();
-bool StockScreen_Init();
-bool StockScreen_Update();
-bool StockScreen_Draw();
+void StockScreen_Init();
+void StockScreen_Update();
+void StockScreen_Draw();
 
 extern QAV_BUTTON StockSelectionRadio;
 extern QAV_BUTTON StockLocalRadio;

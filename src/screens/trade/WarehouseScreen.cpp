@@ -170,14 +170,13 @@ uint32_t WarehouseScreen_Run() {
     return RunStandardScreen({WarehouseScreen_Init, WarehouseScreen_Update, WarehouseScreen_Draw});
 }
 
-bool WarehouseScreen_Init() {
+void WarehouseScreen_Init() {
     BeginScreenInit();
     ApplyPanelLayout();
     SetupSidePanel(STATE_WAREHOUSE);
     CenterImageInView(kPagePicture);
     const uint8_t house = CurrentHouse();
-    const int32_t current = Houses[house].currentCity;
-    Trade.shownCity = current >= 0 && current < kCitySlots ? uint32_t(current) : 0;
+    Trade.shownCity = uint32_t(HouseCityShown(house));
     CityRecord& city = City();
     city.RankWarehouseGoods(house);
     Trade.warehouseOwned = city.HasWarehouse(house);
@@ -193,16 +192,15 @@ bool WarehouseScreen_Init() {
     PrevButton.Disable();
     NextButton.Disable();
     DrawCursor();
-    return true;
 }
 
-bool WarehouseScreen_Update() {
+void WarehouseScreen_Update() {
     std::array<ButtonRow, 3> rows;
     return UpdateSubScreenButtons(Buttons(rows));
 }
 
-bool WarehouseScreen_Draw() {
-    if (!DrawTimer.Due()) return true;
+void WarehouseScreen_Draw() {
+    if (!DrawTimer.Due()) return;
     DrawSidePanel();
     ImageTable[kPagePicture].Blit(BackBuffer, -1, -1);
     if (Trade.warehouseOwned)
@@ -211,5 +209,4 @@ bool WarehouseScreen_Draw() {
         DrawWithoutWarehouse();
     OkButton.Draw(BackBuffer);
     EndFrame();
-    return true;
 }

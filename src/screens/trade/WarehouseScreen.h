@@ -5,6 +5,6 @@
 // as the house's rank allows, repairing it, with its free space, capacity and largest goods. OK goes back
 // to the market hub.
 uint32_t WarehouseScreen_Run();
-bool WarehouseScreen_Init();
-bool WarehouseScreen_Update();
-bool WarehouseScreen_Draw();
+void WarehouseScreen_Init();
+void WarehouseScreen_Update();
+void WarehouseScreen_Draw();

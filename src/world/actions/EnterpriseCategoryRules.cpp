@@ -151,7 +151,7 @@ ActionResult SellEnterprise(uint8_t house, CityRecord& city, int32_t kind, int32
     if (ActiveHouse(house) == nullptr) return ActionResult::Refused(Refusal::NoHouse);
     if (e == nullptr) return ActionResult::Refused(Refusal::NoStore);
     const int32_t value = city.GetEnterpriseSaleValue(house, kind, slot % kSlotsPerKind);
-    if (!city.CloseEnterprise(house, *e)) return ActionResult::Refused(Refusal::NoStore);
+    city.CloseEnterprise(house, *e);
     AddMoney(house, value);
     return ActionResult::Received(value);
 }

@@ -53,14 +53,13 @@ bool CityRecord::FoundEnterprise(uint8_t house, const EnterpriseRecord& source) 
     return false;
 }
 
-bool CityRecord::CloseEnterprise(uint8_t house, const EnterpriseRecord& enterprise) {
+void CityRecord::CloseEnterprise(uint8_t house, const EnterpriseRecord& enterprise) {
     const int32_t slot = enterprise.slot;
     if (house < kHouses && enterprise.used && ValidKind(enterprise.kind) && slot >= enterprise.kind * kSlotsPerKind &&
         slot < (enterprise.kind + 1) * kSlotsPerKind) {
         enterprises_[house][slot] = EnterpriseRecord{};
         enterpriseSlotMarks_[house] &= ~(1u << slot);
     }
-    return true;
 }
 
 bool CityRecord::SetEnterpriseLevel(uint8_t house, int32_t newLevel, int32_t slot) {

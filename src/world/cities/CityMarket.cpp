@@ -114,7 +114,7 @@ bool CityRecord::SetProduction(int32_t category, int32_t good, int32_t productio
 // Weekly stock: production from the base stock, a random loss of 8 to 28 %, then the town event's losses.
 // Each good's steps are taken together, two goods at a time with their draws side by side: the event's
 // losses draw nothing, so the order of the goods' steps does not change a result.
-bool CityRecord::UpdateMarket() {
+void CityRecord::UpdateMarket() {
     static constexpr DrawSpan kWeeklyLoss(8, 28);
     const int32_t* eventLosses = kEventLosses[event >= 0 && event <= kEventNone ? event : kEventNone];
     for (int c = 0; c < kGoodsCategories; ++c) {
@@ -131,13 +131,12 @@ bool CityRecord::UpdateMarket() {
             weekStock(g + 1, losses.second);
         }
     }
-    return true;
 }
 
 // Weekly prices, reckoned afresh from the reference price by the stock's distance from its base stock;
 // then a new sale factor of 85 to 95 % for every good. A good without a base stock keeps its reference
 // price.
-bool CityRecord::UpdatePrices() {
+void CityRecord::UpdatePrices() {
     for (int c = 0; c < kGoodsCategories; ++c)
         for (int g = 0; g < kGoodsPerCategory; ++g) {
             const int32_t base = baseStock[c][g];
@@ -153,5 +152,4 @@ bool CityRecord::UpdatePrices() {
             row[g] = kSaleFactors[drawn.first];
             row[g + 1] = kSaleFactors[drawn.second];
         }
-    return true;
 }

@@ -36,7 +36,7 @@ constexpr EventGrowth kEventGrowth[5] = {{50, 70, 1}, {80, 90, 1}, {40, 50, 1}, 
 
 // Weekly growth: a draw between the low and the high growth, kept whole without an event, cut or turned
 // into a loss under one. Reckoned in 64 bits and held to 0..9,999,999.
-bool CityRecord::GrowPopulation() {
+void CityRecord::GrowPopulation() {
     const double pop = population;
     const int32_t high = static_cast<int32_t>(
         std::clamp<int64_t>(TruncToInt(pop * (double(growth) + double(spread)) / 100.0), -kMaxPopulation, kMaxPopulation));
@@ -52,13 +52,12 @@ bool CityRecord::GrowPopulation() {
         next += GameRandom.RandomRange(low, high);
     }
     population = static_cast<int32_t>(std::clamp<int64_t>(next, 0, kMaxPopulation));
-    return true;
 }
 
 // The yearly reckoning in the week after the vote date: tax income from half the turnover, then the rates
 // drift unless the council voted; a war raises the bank's rates.
-bool CityRecord::UpdateRates(const DateRecord& today) {
-    if (DateNumber(today) != int64_t(DateNumber(voteDate)) + 1) return true;
+void CityRecord::UpdateRates(const DateRecord& today) {
+    if (DateNumber(today) != int64_t(DateNumber(voteDate)) + 1) return;
     taxIncome = TruncToInt(double(turnover / 2) * double(taxRate) / 100.0);
     turnover = 0;
     const bool wasVoted = voted == 1;
@@ -79,26 +78,24 @@ bool CityRecord::UpdateRates(const DateRecord& today) {
         }
     }
     voteDate.CurrentYear += 1;
-    return true;
 }
 
-bool CityRecord::RollWeather() {
+void CityRecord::RollWeather() {
     const int32_t r = GameRandom.RandomRange(0, 100);
     const int32_t season = GetSeason();
-    if (season < 0 || season > 3) return true;
+    if (season < 0 || season > 3) return;
     const int32_t* t = kWeatherThresholds[season];
     weather = r <= t[0] ? 0 : (r <= t[1] ? 1 : 2);
-    return true;
 }
 
 // War weeks set event 3 and nothing else; otherwise the current event runs out, and then the random
 // events are tried in the order 4, 2, 1, 0 (the chance is drawn only when the other conditions hold).
-bool CityRecord::UpdateEvent(const DateRecord& today) {
+void CityRecord::UpdateEvent(const DateRecord& today) {
     const int64_t d = DateNumber(today);
     for (int p = 0; p < kWarPeriods; ++p)
         if (DateNumber(warStarts[p]) < d && d < DateNumber(warEnds[p])) {
             event = kEventWar;
-            return true;
+            return;
         }
     if (d % 52 == 0) eventCounts[1] = 0;
     if (d % 104 == 0) eventCounts[2] = 0;
@@ -106,7 +103,7 @@ bool CityRecord::UpdateEvent(const DateRecord& today) {
 
     // Without an event the count keeps falling; it stops at the lowest value a stored record can hold.
     if (eventWeeksLeft > INT32_MIN) eventWeeksLeft -= 1;
-    if (eventWeeksLeft > 0) return true;
+    if (eventWeeksLeft > 0) return;
 
     const int64_t ref = DateNumber(referenceDate);
     for (int i = 0; i < kRandomEvents; ++i) {
@@ -117,24 +114,20 @@ bool CityRecord::UpdateEvent(const DateRecord& today) {
             eventWeeksLeft = GameRandom.RandomRange(rule.weeksLo, rule.weeksHi);
             eventLastStarts[i] = static_cast<uint32_t>(d);
             eventCounts[i] += 1;
-            return true;
+            return;
         }
     }
     event = kEventNone;
-    return true;
 }
 
-bool CityRecord::SetTradeTipFlag(int32_t flag) {
+void CityRecord::SetTradeTipFlag(int32_t flag) {
     tradeTip = flag == 1 ? 1 : 0;
-    return true;
 }
 
-bool CityRecord::SetCityMissionFlag(int32_t flag) {
+void CityRecord::SetCityMissionFlag(int32_t flag) {
     cityMission = flag == 1 ? 1 : 0;
-    return true;
 }
 
-bool CityRecord::SetFleetMissionFlag(int32_t flag) {
+void CityRecord::SetFleetMissionFlag(int32_t flag) {
     fleetMission = flag == 1 ? 1 : 0;
-    return true;
 }

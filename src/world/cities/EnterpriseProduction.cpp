@@ -38,13 +38,13 @@ int32_t CityRecord::GetEnterpriseUpkeep(uint8_t house, int32_t kind, int32_t n) 
 // One week of the house's enterprises in this city: output into the stores, automatic sales to the
 // market, a notice when a store overflows, and the upkeep from a running money value; upkeep that cannot
 // be paid becomes debt and sends the workers away. A house without an enterprise here is left untouched.
-bool CityRecord::ProduceEnterprises(uint8_t house) {
-    if (house >= kHouses) return true;
+void CityRecord::ProduceEnterprises(uint8_t house) {
+    if (house >= kHouses) return;
     PlayerRecord& owner = Houses[house];
     const int32_t attribute1 = static_cast<int32_t>(owner.attributes[1]);
     int64_t money = owner.money;
     const uint32_t slots = UsedEnterpriseSlots(house);
-    if (slots == 0) return true;
+    if (slots == 0) return;
     bool overflowed = false;
     for (uint32_t rest = slots; rest != 0; rest &= rest - 1) {
         EnterpriseRecord& e = enterprises_[house][std::countr_zero(rest)];
@@ -99,16 +99,14 @@ bool CityRecord::ProduceEnterprises(uint8_t house) {
         }
     }
     ChangeMoney(owner, money - owner.money);
-    return true;
 }
 
-bool ApplyEnterpriseTablePoints(uint8_t house, int32_t category, int32_t type, int32_t level) {
-    if (house >= HOUSE_COUNT) return true;
+void ApplyEnterpriseTablePoints(uint8_t house, int32_t category, int32_t type, int32_t level) {
+    if (house >= HOUSE_COUNT) return;
     int32_t p = 0;
     if (category >= 0 && category < kEnterpriseKinds && type >= 0 && type < kEnterpriseTypesPerKind && level >= 0 &&
         level < EnterpriseRecord::kLevels)
         p = TruncToInt(double(EnterpriseTypeTables[category][type].value[level]) *
                        double(RuleConstants.EnterpriseFoundPointsFactor) / 100.0);
     if (Houses[house].control != kControlNone) GivePoints(house, p);
-    return true;
 }

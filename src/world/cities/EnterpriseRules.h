@@ -7,4 +7,4 @@ int32_t EnterpriseUpkeepPercent(int32_t attribute1);
 
 // The points a house earns for founding an enterprise: the type's value for the level x 0.4 / 100. A
 // house without control gets none; the others get them through GivePoints.
-bool ApplyEnterpriseTablePoints(uint8_t house, int32_t category, int32_t type, int32_t level);
+void ApplyEnterpriseTablePoints(uint8_t house, int32_t category, int32_t type, int32_t level);

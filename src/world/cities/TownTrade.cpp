@@ -63,10 +63,10 @@ void AddTurnover(int32_t& turnover, int32_t amount, int32_t unitPrice) {
 
 }  // namespace
 
-bool SimulateTownTrade() {
+void SimulateTownTrade() {
     int32_t slotsInUse = 0;
     for (const CityRecord& city : Cities) slotsInUse += city.exists != 0 ? 1 : 0;
-    if (slotsInUse < 2) return true;
+    if (slotsInUse < 2) return;
 
     for (int32_t c = 0; c < kCitySlots; ++c) {
         CityRecord& city = Cities[c];
@@ -95,5 +95,4 @@ bool SimulateTownTrade() {
         city.turnover = turnover;
         partner.turnover = partnerTurnover;
     }
-    return true;
 }

@@ -28,8 +28,8 @@ void SpendAtRandom(uint32_t (&attributes)[PlayerRecord::kAttributes], int64_t po
 
 }  // namespace
 
-bool AiSpendRankPoints(uint8_t house) {
-    if (house >= HOUSE_COUNT) return true;
+void AiSpendRankPoints(uint8_t house) {
+    if (house >= HOUSE_COUNT) return;
     PlayerRecord& h = Houses[house];
     uint32_t attributes[PlayerRecord::kAttributes];
     std::copy(h.GetAttributes(), h.GetAttributes() + PlayerRecord::kAttributes, attributes);
@@ -38,7 +38,6 @@ bool AiSpendRankPoints(uint8_t house) {
     SpendAtRandom(attributes, --free);
     FreeAttributePoints[house] = 0;
     h.SetAttributes(attributes);
-    return true;
 }
 
 bool AiSpendAttributePoints(uint8_t house) {

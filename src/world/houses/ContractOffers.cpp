@@ -110,8 +110,8 @@ bool InitContractOffers() {
     return true;
 }
 
-bool UpdateTimedOffers(uint8_t house) {
-    if (house >= HOUSE_COUNT) return true;
+void UpdateTimedOffers(uint8_t house) {
+    if (house >= HOUSE_COUNT) return;
     for (const KindTexts& kind : kKinds) kind.openFlags[house] = 0;
     ContractOfferIndex[house] = -1;
     const int32_t today = DateNumber(DateBlock);
@@ -129,11 +129,10 @@ bool UpdateTimedOffers(uint8_t house) {
             PostHouseMessage(house, MakeMessage(message, weeksOpen, 0, -1, 0));
         }
     }
-    return true;
 }
 
-bool UpdateContracts(uint8_t house) {
-    if (house >= HOUSE_COUNT) return true;
+void UpdateContracts(uint8_t house) {
+    if (house >= HOUSE_COUNT) return;
     PlayerRecord& h = Houses[house];
     for (ContractRecord& contract : h.contracts) {
         if (!contract.used || contract.kind < 0 || contract.kind >= OFFER_KINDS) continue;
@@ -166,5 +165,4 @@ bool UpdateContracts(uint8_t house) {
                 house, MakeMessage(kind.failedMessage, contract.rewardMoney, contract.rewardPoints, -1, -1));
         }
     }
-    return true;
 }

@@ -23,7 +23,7 @@ extern uint8_t TavernOfferOpen[HOUSE_COUNT];
 // Draws every house's timetable of offers.
 bool InitContractOffers();
 // Finds the offers open this week, prepares them the first time (cities and deadline) and tells the house.
-bool UpdateTimedOffers(uint8_t house);
+void UpdateTimedOffers(uint8_t house);
 // Picks up and delivers the house's running contracts with their marked fleets and counts their
 // deadlines down, once a week.
-bool UpdateContracts(uint8_t house);
+void UpdateContracts(uint8_t house);

@@ -70,37 +70,35 @@ bool HasMessageOfKind(uint8_t house, uint32_t kind) {
                        [kind](const MessageRecord& m) { return m.used && m.kind == kind; });
 }
 
-bool AnswerMessage(uint8_t house) {
-    if (house >= HOUSE_COUNT) return true;
+void AnswerMessage(uint8_t house) {
+    if (house >= HOUSE_COUNT) return;
     const MessageRecord& first = MessageQueues[house][0];
     if (first.kind == kMsgBankrupt) {
         const int32_t bankrupt = first.params[0];
         if (bankrupt >= 0 && bankrupt < HOUSE_COUNT) Houses[bankrupt].SetControl(kControlNone);
-        return true;
+        return;
     }
     const int32_t contractKind = ContractKindOf(first.kind);
-    if (contractKind < 0) return true;
+    if (contractKind < 0) return;
     const ContractRecord* contract = Houses[house].FindContractOfKind(contractKind);
-    if (!contract) return true;
+    if (!contract) return;
     const bool delivered = first.kind <= kMsgTavernDelivered;
     const int32_t money = delivered ? contract->rewardMoney : -(contract->rewardMoney / 10);
     const int32_t points = delivered ? contract->rewardPoints : -(contract->rewardPoints / 10);
     AddMoney(house, money);
     AddPoints(house, points);
     Houses[house].RemoveContractOfKind(contractKind);
-    return true;
 }
 
-bool RemoveFirstMessage(uint8_t house) {
-    if (house >= HOUSE_COUNT) return true;
+void RemoveFirstMessage(uint8_t house) {
+    if (house >= HOUSE_COUNT) return;
     MessageRecord* queue = MessageQueues[house];
     queue[0] = MessageRecord{};
-    if (MessageCounts[house] == 0) return true;
+    if (MessageCounts[house] == 0) return;
     const uint32_t count = std::min<uint32_t>(MessageCounts[house], MESSAGE_SLOTS) - 1;
     MessageCounts[house] = count;
     for (uint32_t i = 0; i < count; ++i) queue[i] = queue[i + 1];
     queue[count] = MessageRecord{};
-    return true;
 }
 
 bool ClearMessageQueue(uint8_t house) {

@@ -59,8 +59,8 @@ bool PostHouseMessage(uint8_t house, const MessageRecord& message);
 bool HasMessageOfKind(uint8_t house, uint32_t kind);
 // Applies the answer to the house's first message: a bankrupt rival leaves the game; a delivered
 // contract pays its reward, a failed one costs a tenth of it, and either leaves its slot.
-bool AnswerMessage(uint8_t house);
+void AnswerMessage(uint8_t house);
 // Removes the house's first message and moves the others up.
-bool RemoveFirstMessage(uint8_t house);
+void RemoveFirstMessage(uint8_t house);
 // Empties the house's 32 slots and its count (a computer house's queue at the start of its turn).
 bool ClearMessageQueue(uint8_t house);

@@ -78,11 +78,10 @@ bool SetUpNewGameHouses() {
     return true;
 }
 
-bool ResetHouseAttributes(uint8_t house) {
-    if (house >= HOUSE_COUNT) return true;
+void ResetHouseAttributes(uint8_t house) {
+    if (house >= HOUSE_COUNT) return;
     const uint32_t ones[PlayerRecord::kAttributes] = {1, 1, 1, 1, 1, 1};
     Houses[house].SetAttributes(ones);
-    return true;
 }
 
 bool ClearMessageQueues() {

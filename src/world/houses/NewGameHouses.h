@@ -8,7 +8,7 @@
 // then the known cities, the trade factors and CurrentPlayer 0. Loans, investments, contracts and debt are
 // left as they are. False when a house's fleet cannot be added (the houses after it are left unchanged).
 bool SetUpNewGameHouses();
-// The house's six attributes set to 1; true.
-bool ResetHouseAttributes(uint8_t house);
+// The house's six attributes set to 1.
+void ResetHouseAttributes(uint8_t house);
 // Empties the message queues of all four houses; true.
 bool ClearMessageQueues();

@@ -36,13 +36,12 @@ ContractRecord* PlayerRecord::GetContract(uint32_t slot) {
     return slot < kContractSlots ? &contracts[slot] : nullptr;
 }
 
-bool PlayerRecord::RemoveContractOfKind(int32_t kind) {
+void PlayerRecord::RemoveContractOfKind(int32_t kind) {
     for (ContractRecord& contract : contracts)
         if (contract.used && contract.kind == kind) EmptyContract(contract);
     // A fleet keeps no mark of a contract it no longer carries, so it cannot deliver a later one.
     if (IsMarkKind(kind))
         for (FleetRecord& fleet : fleets) fleet.contractMarks[kind] = 0;
-    return true;
 }
 
 bool PlayerRecord::ClearContract(uint32_t slot) {

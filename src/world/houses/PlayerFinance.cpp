@@ -75,7 +75,7 @@ int32_t PlayerRecord::CountLoans() const {
     return n;
 }
 
-bool PlayerRecord::ProcessLoans() {
+void PlayerRecord::ProcessLoans() {
     for (LoanRecord& loan : loans) {
         if (!loan.used) continue;
         // A loan too small to be paid in monthly parts (instalment 0) is settled at once; otherwise it would
@@ -91,7 +91,6 @@ bool PlayerRecord::ProcessLoans() {
         loan.rest -= loan.instalment;
         --loan.monthsLeft;
     }
-    return true;
 }
 
 bool PlayerRecord::AddInvestment(const InvestmentRecord& investment) {
@@ -131,7 +130,7 @@ int32_t PlayerRecord::CountInvestments() const {
     return n;
 }
 
-bool PlayerRecord::ProcessInvestments() {
+void PlayerRecord::ProcessInvestments() {
     for (InvestmentRecord& investment : investments) {
         if (!investment.used) continue;
         if (investment.weeksLeft > 0) {
@@ -149,5 +148,4 @@ bool PlayerRecord::ProcessInvestments() {
         }
         EmptyInvestment(investment);
     }
-    return true;
 }

@@ -71,9 +71,8 @@ bool PlayerRecord::SetFleet(const FleetRecord& fleet, uint32_t slot) {
     return true;
 }
 
-bool PlayerRecord::ClearAllFleets() {
+void PlayerRecord::ClearAllFleets() {
     for (FleetRecord& fleet : fleets) fleet = FleetRecord{};
-    return true;
 }
 
 bool PlayerRecord::ClearFleet(const FleetRecord& fleet) {
@@ -246,12 +245,11 @@ bool PlayerRecord::RepairFleet(uint32_t slot, int32_t hullPoints) {
     return true;
 }
 
-bool PlayerRecord::PayFleetUpkeep() {
+void PlayerRecord::PayFleetUpkeep() {
     int32_t ships = 0;
     for (const FleetRecord& fleet : fleets)
         if (fleet.exists && fleet.status == 1)
             for (const ShipRecord& ship : fleet.ships)
                 if (ship.used) ++ships;
     if (ships > 0) PayOrOwe(ships);
-    return true;
 }

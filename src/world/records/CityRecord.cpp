@@ -70,9 +70,8 @@ void CityRecord::SetIndex(uint32_t cityIndex) {
     index = cityIndex;
 }
 
-bool CityRecord::MarkVisited(uint8_t house) {
+void CityRecord::MarkVisited(uint8_t house) {
     if (house < kHouses) visited[house] = 1;
-    return true;
 }
 
 uint8_t CityRecord::IsVisited(uint8_t house) const { return house < kHouses ? visited[house] : 0; }
@@ -95,9 +94,8 @@ void CityRecord::SetRate2(float rate) {
     if (rate > 0.0f) investmentRate = rate;
 }
 
-bool CityRecord::SetRate3(float rate) {
+void CityRecord::SetRate3(float rate) {
     if (rate > 0.0f) taxRate = rate;
-    return true;
 }
 
 void CityRecord::SetWeather(int32_t value) {
@@ -157,8 +155,7 @@ void CityRecord::SetVoteDate(uint32_t year, uint32_t week) {
     voteDate.CurrentWeek = week;
 }
 
-bool CityRecord::GetVoteDate(DateRecord& out) const {
+void CityRecord::GetVoteDate(DateRecord& out) const {
     out.CurrentWeek = voteDate.CurrentWeek;
     out.CurrentYear = voteDate.CurrentYear;
-    return true;
 }

@@ -41,7 +41,7 @@ public:
     void SetName(const char* text);
     const uint8_t* GetName() const { return name; }
     void SetIndex(uint32_t cityIndex);
-    bool MarkVisited(uint8_t house);
+    void MarkVisited(uint8_t house);
     uint8_t IsVisited(uint8_t house) const;
     uint8_t IsKnown(uint8_t house) const;
     void SetKnown(uint8_t house);
@@ -50,7 +50,7 @@ public:
     float GetRate2() const { return investmentRate; }
     void SetRate1(float rate);
     void SetRate2(float rate);
-    bool SetRate3(float rate);
+    void SetRate3(float rate);
     void SetWeather(int32_t value);
     int32_t GetWeather() const { return weather; }
     void SetEvent(int32_t value);
@@ -66,7 +66,7 @@ public:
     int32_t GetPopulation() const { return population; }
     void SetPopulationOnly(int32_t people);
     void SetVoteDate(uint32_t year, uint32_t week);
-    bool GetVoteDate(DateRecord& out) const;
+    void GetVoteDate(DateRecord& out) const;
 
     // --- Save-game form ---------------------------------------------------------------------------------
     static constexpr size_t GetPackedSize() { return kPackedSize; }
@@ -102,17 +102,17 @@ public:
         return true;
     }
     bool SetProduction(int32_t category, int32_t good, int32_t productionPercent, int32_t consumptionValue);
-    bool UpdateMarket();
-    bool UpdatePrices();
+    void UpdateMarket();
+    void UpdatePrices();
 
     // --- Population, rates, weather, town events --------------------------------------------------------
-    bool GrowPopulation();
-    bool UpdateRates(const DateRecord& today);
-    bool RollWeather();
-    bool UpdateEvent(const DateRecord& today);
-    bool SetTradeTipFlag(int32_t flag);
-    bool SetCityMissionFlag(int32_t flag);
-    bool SetFleetMissionFlag(int32_t flag);
+    void GrowPopulation();
+    void UpdateRates(const DateRecord& today);
+    void RollWeather();
+    void UpdateEvent(const DateRecord& today);
+    void SetTradeTipFlag(int32_t flag);
+    void SetCityMissionFlag(int32_t flag);
+    void SetFleetMissionFlag(int32_t flag);
 
     // --- Warehouses -------------------------------------------------------------------------------------
     uint8_t HasWarehouse(uint8_t house) const;
@@ -137,7 +137,7 @@ public:
 
     // --- Enterprises ------------------------------------------------------------------------------------
     bool FoundEnterprise(uint8_t house, const EnterpriseRecord& source);
-    bool CloseEnterprise(uint8_t house, const EnterpriseRecord& enterprise);
+    void CloseEnterprise(uint8_t house, const EnterpriseRecord& enterprise);
     bool SetEnterpriseLevel(uint8_t house, int32_t newLevel, int32_t slot);
     bool AddEnterpriseWorkers(uint8_t house, const EnterpriseRecord* enterprise, int32_t count);
     bool RemoveEnterpriseWorkers(uint8_t house, const EnterpriseRecord* enterprise, int32_t count);
@@ -179,7 +179,7 @@ public:
     int32_t GetEnterpriseValue(uint8_t house, int32_t kind, int32_t n) const;
     int32_t GetEnterprisesWorth(uint8_t house) const;
     bool ValidateEnterprises(uint8_t house);
-    bool ProduceEnterprises(uint8_t house);
+    void ProduceEnterprises(uint8_t house);
     int32_t FirstEnterprise(uint8_t house) const;
     int32_t LastEnterprise(uint8_t house) const;
     int32_t NextEnterprise(uint8_t house, int32_t slot) const;

@@ -203,27 +203,23 @@ bool PlayerRecord::IsValid() const {
     return true;
 }
 
-bool PlayerRecord::SetIndex(uint32_t houseIndex) {
+void PlayerRecord::SetIndex(uint32_t houseIndex) {
     if (houseIndex % 256 < HOUSE_COUNT) index = uint8_t(houseIndex % 256);
-    return true;
 }
 
-bool PlayerRecord::SetPicture(uint8_t frame) {
+void PlayerRecord::SetPicture(uint8_t frame) {
     picture = frame;
-    return true;
 }
 
-bool PlayerRecord::SetHomeCity(int32_t city) {
+void PlayerRecord::SetHomeCity(int32_t city) {
     homeCity = city;
-    return true;
 }
 
-bool PlayerRecord::SetCurrentCity(int32_t city) {
+void PlayerRecord::SetCurrentCity(int32_t city) {
     currentCity = city;
-    return true;
 }
 
-bool PlayerRecord::SetControl(uint32_t newControl) {
+void PlayerRecord::SetControl(uint32_t newControl) {
     if (newControl >= kControlNone) {
         control = kControlNone;
         active = 0;
@@ -231,17 +227,14 @@ bool PlayerRecord::SetControl(uint32_t newControl) {
         control = newControl;
         active = 1;
     }
-    return true;
 }
 
-bool PlayerRecord::SetMoney(int32_t amount) {
+void PlayerRecord::SetMoney(int32_t amount) {
     money = std::clamp(amount, 0, kMaxMoney);
-    return true;
 }
 
-bool PlayerRecord::SetPoints(int32_t amount) {
+void PlayerRecord::SetPoints(int32_t amount) {
     points = std::clamp(amount, 0, kMaxPoints);
-    return true;
 }
 
 bool PlayerRecord::SetRank(uint32_t newRank) {
@@ -250,19 +243,17 @@ bool PlayerRecord::SetRank(uint32_t newRank) {
     return true;
 }
 
-bool PlayerRecord::SetName(const char* text) {
+void PlayerRecord::SetName(const char* text) {
     std::fill(std::begin(name), std::end(name), QAV_GLYPH_BLANK);
     for (int i = 0; i < kNameGlyphs && text[i] != '\0'; ++i) name[i] = NameGlyph(text[i]);
-    return true;
 }
 
 void PlayerRecord::SetNameGlyphs(const uint8_t* glyphs) {
     std::copy(glyphs, glyphs + kNameGlyphs, name);
 }
 
-bool PlayerRecord::SetAttributes(const uint32_t* values) {
+void PlayerRecord::SetAttributes(const uint32_t* values) {
     std::copy(values, values + kAttributes, attributes);
-    return true;
 }
 
 uint32_t PlayerRecord::GetRankThreshold(uint32_t ofRank) const {

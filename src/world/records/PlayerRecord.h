@@ -73,22 +73,22 @@ public:
     bool IsValid() const;
 
     // Simple fields.
-    bool SetIndex(uint32_t houseIndex);
-    bool SetPicture(uint8_t frame);
-    bool SetHomeCity(int32_t city);
-    bool SetCurrentCity(int32_t city);
-    bool SetControl(uint32_t newControl);
+    void SetIndex(uint32_t houseIndex);
+    void SetPicture(uint8_t frame);
+    void SetHomeCity(int32_t city);
+    void SetCurrentCity(int32_t city);
+    void SetControl(uint32_t newControl);
     uint32_t GetControl() const { return control; }
     uint32_t GetRank() const { return rank; }
     int32_t GetDebt() const { return debt; }
-    bool SetMoney(int32_t amount);
-    bool SetPoints(int32_t amount);
+    void SetMoney(int32_t amount);
+    void SetPoints(int32_t amount);
     bool SetRank(uint32_t newRank);
     // Name from an 8-bit text: digits, letters and '&'; other characters stay blank. At most 12 are read.
-    bool SetName(const char* text);
+    void SetName(const char* text);
     void SetNameGlyphs(const uint8_t* glyphs);
     const uint8_t* GetName() const { return name; }
-    bool SetAttributes(const uint32_t* values);
+    void SetAttributes(const uint32_t* values);
     uint32_t* GetAttributes() { return attributes; }
     const uint32_t* GetAttributes() const { return attributes; }
 
@@ -119,7 +119,7 @@ public:
     FleetRecord* GetFirstFleet();
     FleetRecord* GetSelectedFleet();
     bool SetFleet(const FleetRecord& fleet, uint32_t slot);
-    bool ClearAllFleets();
+    void ClearAllFleets();
     bool ClearFleet(const FleetRecord& fleet);
     int32_t CountFleets() const;
     int32_t CountFleetsInCity(int32_t city) const;
@@ -140,7 +140,7 @@ public:
     bool DamageFleet(uint32_t slot, int32_t percent);
     bool RepairFleet(uint32_t slot, int32_t hullPoints);
     bool UpdateFleetVoyage(uint32_t slot);
-    bool PayFleetUpkeep();
+    void PayFleetUpkeep();
 
     // Loans (a slot is 0..2).
     bool AddLoan(const LoanRecord& loan);
@@ -150,7 +150,7 @@ public:
     int32_t GetLoanCity(uint32_t slot) const;
     bool RepayLoan(int32_t city, int32_t amount);
     int32_t CountLoans() const;
-    bool ProcessLoans();
+    void ProcessLoans();
 
     // Investments (a slot is 0..2).
     bool AddInvestment(const InvestmentRecord& investment);
@@ -159,14 +159,14 @@ public:
     InvestmentRecord* GetInvestment(uint32_t slot);
     int32_t GetInvestmentCity(uint32_t slot) const;
     int32_t CountInvestments() const;
-    bool ProcessInvestments();
+    void ProcessInvestments();
 
     // Contracts (a slot is 0..2).
     bool AddContract(const ContractRecord& offer, const FleetRecord& fleet);
     bool HasContractOfKind(int32_t kind) const;
     ContractRecord* FindContractOfKind(int32_t kind);
     ContractRecord* GetContract(uint32_t slot);
-    bool RemoveContractOfKind(int32_t kind);
+    void RemoveContractOfKind(int32_t kind);
     bool ClearContract(uint32_t slot);
     bool HasAnyContract() const;
     bool IsContractUsed(uint32_t slot) const;
