@@ -38,19 +38,25 @@ size_t PatchBytes(const QavRect& rect, const QavSurface& surface) {
     return size_t(rect.Width()) * size_t(rect.Height()) * surface.BytesPerPixel();
 }
 
-void SaveUnder(int q, const QavRect& onMap) {
-    const QavSurface* surface = Quarter(q).surface;
-    if (surface == nullptr) return;
-    const QavRect rect{std::max(onMap.left - kQuarterX[q], 0), std::max(onMap.top - kQuarterY[q], 0),
-                       std::min(onMap.right - kQuarterX[q], surface->Width()),
-                       std::min(onMap.bottom - kQuarterY[q], surface->Height())};
-    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+// The part of a rectangle of the map that lies in quarter q, in the quarter's coordinates (empty: none).
+QavRect PartInQuarter(int q, const QavRect& onMap, const QavSurface& surface) {
+    const auto cut = [](int64_t value, int64_t low, int64_t high) {
+        return int32_t(std::clamp(value, low, high));
+    };
+    const int64_t width = surface.Width(), height = surface.Height();
+    return QavRect{cut(int64_t(onMap.left) - kQuarterX[q], 0, width),
+                   cut(int64_t(onMap.top) - kQuarterY[q], 0, height),
+                   cut(int64_t(onMap.right) - kQuarterX[q], 0, width),
+                   cut(int64_t(onMap.bottom) - kQuarterY[q], 0, height)};
+}
+
+void SaveUnder(int q, const QavRect& rect, const QavSurface& surface) {
     CleanPatch& patch = CleanPatches.emplace_back(CleanPatch{q, rect, {}});
-    patch.pixels.resize(PatchBytes(rect, *surface));
-    const size_t rowBytes = size_t(rect.Width()) * surface->BytesPerPixel();
+    patch.pixels.resize(PatchBytes(rect, surface));
+    const size_t rowBytes = size_t(rect.Width()) * surface.BytesPerPixel();
     for (int32_t y = rect.top; y < rect.bottom; ++y)
         std::memcpy(patch.pixels.data() + size_t(y - rect.top) * rowBytes,
-                    surface->Row(y) + size_t(rect.left) * surface->BytesPerPixel(), rowBytes);
+                    surface.Row(y) + size_t(rect.left) * surface.BytesPerPixel(), rowBytes);
 }
 
 // A quarter whose surface was replaced in between (a reload gives the clean picture) takes a patch only where
@@ -58,7 +64,8 @@ void SaveUnder(int q, const QavRect& onMap) {
 void PutCleanMapBack() {
     for (auto patch = CleanPatches.rbegin(); patch != CleanPatches.rend(); ++patch) {
         QavSurface* surface = Quarter(patch->quarter).surface;
-        if (surface == nullptr || patch->rect.right > surface->Width() || patch->rect.bottom > surface->Height() ||
+        if (surface == nullptr || patch->rect.right > surface->Width() ||
+            patch->rect.bottom > surface->Height() ||
             patch->pixels.size() != PatchBytes(patch->rect, *surface))
             continue;
         const size_t rowBytes = size_t(patch->rect.Width()) * surface->BytesPerPixel();
@@ -97,10 +104,16 @@ bool DrawCityMarkers(uint8_t house) {
         int32_t x = 0, y = 0;
         city.GetPosition(x, y);
         marker.SetFrame(s, 0);
+        marker.SetPosition(x, y);
+        const QavRect onMap = marker.destRect;
         // A marker on the map's edge between quarters is drawn into each, cut by the quarter's edge.
         for (int q = 0; q < 4; ++q) {
-            marker.SetPosition(x, y);
-            SaveUnder(q, marker.destRect);
+            const QavSurface* surface = Quarter(q).surface;
+            if (surface == nullptr) continue;
+            const QavRect part = PartInQuarter(q, onMap, *surface);
+            if (part.Width() <= 0 || part.Height() <= 0) continue;
+            SaveUnder(q, part, *surface);
+            // The marker reaches into the quarter: its position there is less than a marker's size outside it.
             marker.SetPosition(x - kQuarterX[q], y - kQuarterY[q]);
             marker.Blit(Quarter(q), -1, -1);
         }

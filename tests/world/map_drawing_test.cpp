@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "setup_fixture.h"
 #include "world/Calendar.h"
 #include "world/cities/CityTable.h"
@@ -63,11 +65,13 @@ TEST_F(MapDrawingTest, EachHouseSeesOnlyItsOwnKnownCities) {
 }
 
 // A marker on the corner where the quarters meet is drawn into all four; the next house's markers and the
-// engine stop put every quarter's own pixels back.
+// engine stop put every quarter's own pixels back. Positions far off the map (a stored file's) draw nothing.
 TEST_F(MapDrawingTest, MarkerAcrossTheQuartersIsDrawnIntoEachAndTakenBack) {
     ASSERT_TRUE(BuildMapSurface());
-    CityCount = 1;
+    CityCount = 3;
     Cities[0].SetPosition(1023, 767);
+    Cities[1].SetPosition(INT32_MIN, INT32_MIN);
+    Cities[2].SetPosition(INT32_MAX - 1, INT32_MAX - 1);
     Cities[0].SetKnown(0);
     struct Look {
         uint8_t house;
