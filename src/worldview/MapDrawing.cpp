@@ -94,7 +94,7 @@ bool BuildMapSurface() {
     return true;
 }
 
-bool DrawCityMarkers(uint8_t house) {
+void DrawCityMarkers(uint8_t house) {
     PutCleanMapBack();
     const int32_t slots = std::clamp(CityCount, 0, int32_t(kCitySlots));
     for (int32_t s = 0; s < slots; ++s) {
@@ -119,17 +119,15 @@ bool DrawCityMarkers(uint8_t house) {
         }
         marker.SetPosition(x, y);
     }
-    return true;
 }
 
-bool DrawGameDate() {
+void DrawGameDate() {
     cQavImage& digits = ImageTable[DATE_DIGITS_IMAGE];
     const uint8_t year[4] = {DateBlock.yearThousands, DateBlock.yearHundreds, DateBlock.yearTens,
                              DateBlock.yearUnits};
     const uint8_t week[2] = {DateBlock.weekTens, DateBlock.weekUnits};
     DrawDigits(digits, PanelXAt(kYearX), year, 4);
     DrawDigits(digits, PanelXAt(kWeekX), week, 2);
-    return true;
 }
 
 void ReleaseMapSurface() { PutCleanMapBack(); }

@@ -23,10 +23,10 @@ inline constexpr int DATE_DIGITS_IMAGE = 3;
 // Checks that the four quarters are loaded (no marker drawn into them yet); false when one is not.
 bool BuildMapSurface();
 // Puts the clean pixels back under the markers drawn last, then draws every city's marker as the house
-// knows it (slots 0 .. CityCount - 1) into the quarters it covers; true.
-bool DrawCityMarkers(uint8_t house);
+// knows it (slots 0 .. CityCount - 1) into the quarters it covers.
+void DrawCityMarkers(uint8_t house);
 // Draws the four year digits from (PanelXAt(75), 48) and the two week digits from (PanelXAt(197), 48) into
-// the back buffer, each digit its cell width less 3 pixels right of the one before; true.
-bool DrawGameDate();
+// the back buffer, each digit its cell width less 3 pixels right of the one before.
+void DrawGameDate();
 // Puts the clean pixels back under the markers and forgets them (the engine stop).
 void ReleaseMapSurface();

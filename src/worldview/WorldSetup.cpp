@@ -80,7 +80,11 @@ BootSetupStep RunNewGameWorldSetup() {
     return RunSteps(std::span(kBootSteps).subspan(kFirstWorldStep));
 }
 
-bool InitTradingHouses() { return SetUpNewGameHouses() && DrawCityMarkers(0); }
+bool InitTradingHouses() {
+    if (!SetUpNewGameHouses()) return false;
+    DrawCityMarkers(0);
+    return true;
+}
 
 int32_t DiscountedPrice(uint8_t, int32_t price) {
     const uint32_t* a = Houses[CurrentPlayer % HOUSE_COUNT].GetAttributes();

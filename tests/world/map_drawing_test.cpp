@@ -46,7 +46,7 @@ TEST_F(MapDrawingTest, EachHouseSeesOnlyItsOwnKnownCities) {
     };
     for (const Look& look :
          {Look{0, houseZeroCities, 3}, Look{1, houseOneCities, 2}, Look{0, houseZeroCities, 3}}) {
-        ASSERT_TRUE(DrawCityMarkers(look.house));
+        DrawCityMarkers(look.house);
         for (int32_t s = 0; s < CityCount; ++s) {
             int32_t x = 0, y = 0;
             Cities[s].GetPosition(x, y);
@@ -83,7 +83,7 @@ TEST_F(MapDrawingTest, MarkerAcrossTheQuartersIsDrawnIntoEachAndTakenBack) {
         {0, {kKnownMarker, kKnownMarker, kKnownMarker, kKnownMarker}},
     };
     for (const Look& look : looks) {
-        ASSERT_TRUE(DrawCityMarkers(look.house));
+        DrawCityMarkers(look.house);
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(Shown(1023 + c % 2, 767 + c / 2), look.corner[c]) << "house " << int(look.house) << " " << c;
         EXPECT_EQ(Shown(1022, 767), kQuarterColour[0]);
@@ -102,7 +102,7 @@ TEST_F(MapDrawingTest, BuildFailsWithoutTheQuarters) {
 TEST_F(MapDrawingTest, DateDigitsOverlapByThreePixels) {
     ASSERT_TRUE(SetGameDate(1180, 3));
     PanelX = 100;
-    ASSERT_TRUE(DrawGameDate());
+    DrawGameDate();
     // Each digit's first two columns stay visible; the last digit shows whole. Value d + 1 is digit d.
     std::vector<uint32_t> year, week;
     for (int32_t x = 175; x < 186; ++x) {
