@@ -322,17 +322,8 @@ protected:
         return Town().LastEnterpriseOfKind(kHouse, kind);
     }
     static EnterpriseRecord& Slot(int32_t slot) { return *Town().GetEnterpriseSlot(kHouse, slot); }
-    // Takes the knob and lets go at the x given.
-    void SlideTo(int32_t x) {
-        const int32_t y = WorkersSlider.KnobY() + 15;
-        MoveTo(WorkersSlider.KnobX() + 8, y);
-        Press(WorkersSlider.KnobX() + 8, y);
-        runner_.RunFor(100);
-        MoveTo(x, y);
-        runner_.RunFor(100);
-        Release(x, y);
-        runner_.RunFor(100);
-    }
+    // Takes the workers' knob and lets go at the x given.
+    void SlideTo(int32_t x) { InGameTest::SlideTo(WorkersSlider, x); }
     static int32_t RightOfTrack() { return ContentXAt(350); }
 };
 
