@@ -128,17 +128,6 @@ void QAV_ANIM::UpdateAndDraw(cQavImage& target) {
     }
 }
 
-void QAV_ANIM::DrawFrame(cQavImage& target, int32_t frame) {
-    const int32_t cell = frame == -1 ? 0 : frame == -2 ? lastFrame_ : frame;
-    Draw(target, cell);
-    SelectCurrent();
-}
-
-void QAV_ANIM::SetFrameLimits(int32_t first, int32_t last) {
-    mark_ = first - 1;
-    lastFrame_ = last;
-}
-
 void QAV_ANIM::GetPos(int32_t& x, int32_t& y) const {
     x = x_;
     y = y_;

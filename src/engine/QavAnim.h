@@ -35,10 +35,7 @@ public:
     // Draws the current cell into target and advances by time; called once per drawn frame.
     void UpdateAndDraw(cQavImage& target);
 
-    // Draws one cell at the position: -1 the first, -2 the last, else that cell.
-    void DrawFrame(cQavImage& target, int32_t frame);
     int32_t GetFrame() const { return currentFrame_; }
-    void SetFrameLimits(int32_t first, int32_t last);
     bool IsAtMark() const { return currentFrame_ == mark_; }
     bool IsAtLast() const { return currentFrame_ == lastFrame_; }
     void GetPos(int32_t& x, int32_t& y) const;

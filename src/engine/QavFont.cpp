@@ -356,7 +356,6 @@ void QAV_FONT::DrawString(int32_t x, int32_t y, int32_t stringId) {
     if (strip_ != nullptr) DrawStringAt(x, y, stringId, nullptr);
 }
 
-void QAV_FONT::DrawStringCopy(int32_t x, int32_t y, int32_t stringId) { return DrawString(x, y, stringId); }
 
 void QAV_FONT::DrawStringCentred(int32_t x, int32_t y, int32_t stringId) {
     const uint8_t* codes = nullptr;

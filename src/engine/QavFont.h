@@ -57,7 +57,6 @@ public:
     void DrawGlyphString(int32_t x, int32_t y, const uint8_t* codes);
 
     void DrawString(int32_t x, int32_t y, int32_t stringId);
-    void DrawStringCopy(int32_t x, int32_t y, int32_t stringId);
     void DrawStringCentred(int32_t x, int32_t y, int32_t stringId);
     // The first 203 inserts the string (unless -1), every 204 the number.
     void DrawStringFormatted(int32_t x, int32_t y, int32_t stringId, int32_t insertedId, int32_t number);

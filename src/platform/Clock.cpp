@@ -27,8 +27,6 @@ void AdvanceFake(uint32_t ms) { fakeNow += ms; }
 
 void UseReal() { fakeActive = false; }
 
-bool IsFake() { return fakeActive; }
-
 void SleepMs(uint32_t ms) {
     if (fakeActive)
         AdvanceFake(ms);

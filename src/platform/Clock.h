@@ -10,7 +10,6 @@ uint32_t NowMs();
 void UseFake(uint32_t startMs);
 void AdvanceFake(uint32_t ms);
 void UseReal();
-bool IsFake();
 
 // Sleeps the calling thread; on the fake clock it advances the clock instead.
 void SleepMs(uint32_t ms);

@@ -216,8 +216,6 @@ struct SaveRow {
 };
 
 std::span<const SaveRow> SaveBlockRows();
-// The row at a block offset (its first byte), or null.
-const SaveRow* SaveBlockRowAt(uint32_t offset);
 
 // A file image checked and unpacked, ready to replace the running game.
 struct StagedSave {

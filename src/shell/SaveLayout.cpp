@@ -283,9 +283,3 @@ static_assert(FirstBadRow() == std::size(kRows), "the rows must tile the block")
 }  // namespace
 
 std::span<const SaveRow> SaveBlockRows() { return kRows; }
-
-const SaveRow* SaveBlockRowAt(uint32_t offset) {
-    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
-                                  [offset](const SaveRow& r) { return r.offset == offset; });
-    return row == std::end(kRows) ? nullptr : row;
-}

@@ -256,4 +256,3 @@ uint32_t SaveScreen_Run() { return Run(kSave); }
 uint32_t LoadScreen_Run() { return Run(kLoad); }
 
 uint32_t SelectedSaveSlot() { return selection; }
-int32_t SaveSlotNotice() { return notice; }

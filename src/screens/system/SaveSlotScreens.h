@@ -12,8 +12,6 @@ uint32_t LoadScreen_Run();
 
 // The slot the dialog has selected, 0..9.
 uint32_t SelectedSaveSlot();
-// The notice the dialog shows under its buttons (a game text), 0 for none.
-int32_t SaveSlotNotice();
 
 // Game texts of the notices.
 inline constexpr int32_t TEXT_SAVE_REFUSED = 561;

@@ -32,22 +32,12 @@ ContractRecord* PlayerRecord::FindContractOfKind(int32_t kind) {
     return nullptr;
 }
 
-ContractRecord* PlayerRecord::GetContract(uint32_t slot) {
-    return slot < kContractSlots ? &contracts[slot] : nullptr;
-}
-
 void PlayerRecord::RemoveContractOfKind(int32_t kind) {
     for (ContractRecord& contract : contracts)
         if (contract.used && contract.kind == kind) EmptyContract(contract);
     // A fleet keeps no mark of a contract it no longer carries, so it cannot deliver a later one.
     if (IsMarkKind(kind))
         for (FleetRecord& fleet : fleets) fleet.contractMarks[kind] = 0;
-}
-
-bool PlayerRecord::ClearContract(uint32_t slot) {
-    if (slot >= kContractSlots) return false;
-    EmptyContract(contracts[slot]);
-    return true;
 }
 
 bool PlayerRecord::HasAnyContract() const {
@@ -58,8 +48,4 @@ bool PlayerRecord::HasAnyContract() const {
 
 bool PlayerRecord::IsContractUsed(uint32_t slot) const {
     return slot < kContractSlots && contracts[slot].used;
-}
-
-uint8_t PlayerRecord::GetContractFlag(uint32_t slot) const {
-    return slot < kContractSlots ? contracts[slot].done : 0;
 }

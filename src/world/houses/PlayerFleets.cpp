@@ -139,20 +139,6 @@ FleetRecord* PlayerRecord::PrevFleet(uint32_t slot) {
     return &fleets[slot];
 }
 
-bool PlayerRecord::IsFleetInCity(int32_t city, uint32_t slot) const {
-    return slot < kSlots && fleets[slot].exists && fleets[slot].city == city;
-}
-
-bool PlayerRecord::DockFleet(const FleetRecord& fleet) {
-    if (!fleet.exists || fleet.slot < 0 || fleet.slot >= int32_t(kSlots)) return false;
-    FleetRecord& own = fleets[fleet.slot];
-    own.status = 0;
-    own.origin = fleet.city;
-    own.city = fleet.city;
-    own.destination = -1;
-    return true;
-}
-
 uint8_t PlayerRecord::GetFleetMark(uint32_t slot) const { return slot < kSlots ? fleets[slot].unitsMark : 0; }
 
 bool PlayerRecord::AddFleetCargo(uint32_t slot, int32_t category, int32_t good, int32_t amount) {

@@ -140,12 +140,6 @@ void CityRecord::SetPopulation(int32_t people, float growthPercent, float spread
     exists = 1;
 }
 
-void CityRecord::GetPopulationData(int32_t& people, float& growthPercent, float& spreadPercent) const {
-    people = population;
-    growthPercent = growth;
-    spreadPercent = spread;
-}
-
 void CityRecord::SetPopulationOnly(int32_t people) {
     population = people;
 }

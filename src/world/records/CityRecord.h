@@ -62,7 +62,6 @@ public:
     void SetRegion(int32_t value);
     int32_t GetRegion() const { return region; }
     void SetPopulation(int32_t people, float growthPercent, float spreadPercent);
-    void GetPopulationData(int32_t& people, float& growthPercent, float& spreadPercent) const;
     int32_t GetPopulation() const { return population; }
     void SetPopulationOnly(int32_t people);
     void SetVoteDate(uint32_t year, uint32_t week);

@@ -129,8 +129,6 @@ public:
     FleetRecord* PrevFleetInPort(int32_t city, uint32_t slot);
     FleetRecord* NextFleet(uint32_t slot);
     FleetRecord* PrevFleet(uint32_t slot);
-    bool IsFleetInCity(int32_t city, uint32_t slot) const;
-    bool DockFleet(const FleetRecord& fleet);
     uint8_t GetFleetMark(uint32_t slot) const;
     bool AddFleetCargo(uint32_t slot, int32_t category, int32_t good, int32_t amount);
     bool RemoveFleetCargo(uint32_t slot, int32_t category, int32_t good, int32_t amount);
@@ -165,12 +163,9 @@ public:
     bool AddContract(const ContractRecord& offer, const FleetRecord& fleet);
     bool HasContractOfKind(int32_t kind) const;
     ContractRecord* FindContractOfKind(int32_t kind);
-    ContractRecord* GetContract(uint32_t slot);
     void RemoveContractOfKind(int32_t kind);
-    bool ClearContract(uint32_t slot);
     bool HasAnyContract() const;
     bool IsContractUsed(uint32_t slot) const;
-    uint8_t GetContractFlag(uint32_t slot) const;
 
     // Money, loans, investments, ships, cargo, warehouses and enterprises, weighed by rank.
     int32_t GetNetWorth() const;
