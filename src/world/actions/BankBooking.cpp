@@ -8,8 +8,6 @@
 
 namespace {
 
-bool Active(uint8_t house) { return house < HOUSE_COUNT && Houses[house].active; }
-
 // The loan entered with what it pays out and the points its total brings.
 ActionResult BookLoan(uint8_t house, const LoanRecord& loan, int32_t paidOut, Gain gain) {
     PlayerRecord& h = Houses[house];
@@ -22,7 +20,7 @@ ActionResult BookLoan(uint8_t house, const LoanRecord& loan, int32_t paidOut, Ga
 }  // namespace
 
 ActionResult BookBankLoan(uint8_t house, const LoanRecord& loan, int32_t sum) {
-    if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (sum <= 0) return ActionResult::Refused(Refusal::NothingPicked);
     const PlayerRecord& h = Houses[house];
     if (h.HasLoan(loan.city)) return ActionResult::Refused(Refusal::AlreadyThere);
@@ -36,7 +34,7 @@ ActionResult BookLoanPayingOutTheTotal(uint8_t house, const LoanRecord& loan) {
 }
 
 ActionResult BookRepayment(uint8_t house, int32_t city, int32_t amount) {
-    if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     PlayerRecord& h = Houses[house];
     if (!h.HasLoan(city)) return ActionResult::Refused(Refusal::NoStore);
     if (amount <= 0) return ActionResult::Refused(Refusal::NothingPicked);
@@ -48,7 +46,7 @@ ActionResult BookRepayment(uint8_t house, int32_t city, int32_t amount) {
 }
 
 ActionResult BookInvestment(uint8_t house, const InvestmentRecord& investment) {
-    if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     PlayerRecord& h = Houses[house];
     if (investment.sum <= 0) return ActionResult::Refused(Refusal::NothingPicked);
     if (investment.sum > h.money) return ActionResult::Refused(Refusal::TooLittleMoney);

@@ -25,11 +25,6 @@ int32_t LevelValue(const int32_t (&values)[EnterpriseRecord::kLevels], int32_t l
     return ValidLevel(level) ? values[level] : 0;
 }
 
-// The house while it takes part in the game.
-PlayerRecord* ActiveHouse(uint8_t house) {
-    return house < HOUSE_COUNT && Houses[house].active ? &Houses[house] : nullptr;
-}
-
 uint32_t Unsigned(int32_t value) { return value > 0 ? uint32_t(value) : 0; }
 
 int32_t RepairPrice(uint8_t house, int32_t points) {

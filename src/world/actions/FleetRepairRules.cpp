@@ -22,7 +22,7 @@ int32_t FleetDamagePercent(const FleetRecord* fleet) {
 namespace {
 
 Refusal RepairRefusal(uint8_t house, const FleetRecord* fleet) {
-    if (house >= HOUSE_COUNT || !Houses[house].active) return Refusal::NoHouse;
+    if (!ActiveHouse(house)) return Refusal::NoHouse;
     if (fleet == nullptr || !fleet->exists) return Refusal::NoStore;
     if (MissingHull(fleet) < 1) return Refusal::NothingToDo;
     if (Houses[house].money < 1) return Refusal::TooLittleMoney;

@@ -34,7 +34,7 @@ bool TransferAllowed(const TransferSelection& s) {
 
 ActionResult MoveGoods(const TransferSelection& selection) {
     const uint8_t house = selection.source.house;
-    if (house >= HOUSE_COUNT || !Houses[house].active) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (!StoreExists(selection.source)) return ActionResult::Refused(Refusal::NoStore);
     TransferSelection cut = selection;
     CutPickedToStock(cut.picked, [&](int32_t c, int32_t g) { return StoreStock(cut.source, c, g); });

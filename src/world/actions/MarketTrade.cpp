@@ -75,7 +75,7 @@ bool MarketTradeAllowed(const MarketSelection& s) {
 
 ActionResult MarketTrade(const MarketSelection& selection) {
     const uint8_t house = selection.store.house;
-    if (house >= HOUSE_COUNT || !Houses[house].active) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (!StoreExists(selection.store)) return ActionResult::Refused(Refusal::NoStore);
     CityRecord& city = *StoreCity(selection.store);
     MarketSelection cut = selection;

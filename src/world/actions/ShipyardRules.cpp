@@ -7,8 +7,6 @@
 
 namespace {
 
-bool Active(uint8_t house) { return house < HOUSE_COUNT && Houses[house].active; }
-
 // The house's own record of the fleet, or null when it is not one of the house's fleets.
 FleetRecord* OwnFleet(uint8_t house, const FleetRecord* fleet) {
     if (house >= HOUSE_COUNT || fleet == nullptr || fleet->slot < 0) return nullptr;
@@ -19,7 +17,7 @@ FleetRecord* OwnFleet(uint8_t house, const FleetRecord* fleet) {
 bool ValidShipSlot(int32_t shipSlot) { return shipSlot >= 0 && shipSlot < FleetRecord::kShipSlots; }
 
 Refusal FoundingRefusal(uint8_t house) {
-    if (!Active(house)) return Refusal::NoHouse;
+    if (!ActiveHouse(house)) return Refusal::NoHouse;
     const PlayerRecord& h = Houses[house];
     const int32_t fleets = h.CountFleets();
     if (fleets >= PlayerRecord::kFleetSlots) return Refusal::NoFreeSlot;
@@ -60,7 +58,7 @@ FoundedFleet FoundFleetFor(uint8_t house, Gain gain) {
 
 ActionResult BuyShipFor(uint8_t house, const FleetRecord* fleet, int32_t type) {
     const FleetRecord* own = OwnFleet(house, fleet);
-    if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (own == nullptr) return ActionResult::Refused(Refusal::NoStore);
     if (type < 0 || type >= kShipTypes) return ActionResult::Refused(Refusal::NothingPicked);
     if (Houses[house].money < ShipTemplates[type].price)
@@ -80,7 +78,7 @@ int32_t ShipResale(const FleetRecord& fleet, int32_t shipSlot) {
 
 ActionResult SellShipFrom(uint8_t house, const FleetRecord* fleet, int32_t shipSlot) {
     const FleetRecord* own = OwnFleet(house, fleet);
-    if (!Active(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (own == nullptr) return ActionResult::Refused(Refusal::NoStore);
     if (!ValidShipSlot(shipSlot) || !own->ships[shipSlot].used)
         return ActionResult::Refused(Refusal::NothingPicked);

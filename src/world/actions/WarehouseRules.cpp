@@ -14,11 +14,6 @@ constexpr int32_t kTopLevel = kWarehouseLevels - 1;
 
 bool ValidLevel(int32_t level) { return level >= 0 && level < kWarehouseLevels; }
 
-// The house while it takes part in the game.
-const PlayerRecord* ActiveHouse(uint8_t house) {
-    return house < HOUSE_COUNT && Houses[house].active ? &Houses[house] : nullptr;
-}
-
 }  // namespace
 
 int32_t WarehouseLevelPrice(int32_t level) {

@@ -36,7 +36,7 @@ ActionResult BookWorkers(uint8_t house, CityRecord& city, const EnterpriseRecord
 }  // namespace
 
 ActionResult HireWorkers(uint8_t house, int32_t city, int32_t slot, int32_t count) {
-    if (house >= HOUSE_COUNT || !Houses[house].active) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (city < 0 || city >= kCitySlots) return ActionResult::Refused(Refusal::NoStore);
     CityRecord& town = Cities[city];
     const EnterpriseRecord* enterprise = town.GetEnterpriseSlot(house, slot);

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool IsActive(uint8_t house) { return house < HOUSE_COUNT && Houses[house].active; }
-
 int32_t PercentOf(int32_t amount, int32_t percent) { return int32_t(int64_t(amount) * percent / 100); }
 
 // The totals only grow; they stop at the largest number they hold.
@@ -30,7 +28,7 @@ void BookDonation(uint8_t house, DonationTo recipient, int32_t amount, int64_t p
 }  // namespace
 
 ActionResult GiveDonation(uint8_t house, DonationTo recipient, int32_t amount) {
-    if (!IsActive(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (amount < 1) return ActionResult::Refused(Refusal::NothingPicked);
     if (amount > Houses[house].money) return ActionResult::Refused(Refusal::TooLittleMoney);
     BookDonation(house, recipient, amount, PercentOf(amount, RuleConstants.DonationPointsPercent),
@@ -48,7 +46,7 @@ void GiveDonationAtComputerRates(uint8_t house, DonationTo recipient, int32_t am
 }
 
 ActionResult PayChurchCollection(uint8_t house) {
-    if (!IsActive(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (ChurchCollectionPending[house] != 1) return ActionResult::Refused(Refusal::NothingToDo);
     // A sum read back from a damaged save never pays the house.
     const int32_t sum = std::max(ChurchCollectionSum[house], 0);

@@ -9,10 +9,6 @@ void Announce(const PlayerRecord& house, int64_t amount, Gain gain, GainKind kin
     if (gain == Gain::Announced && amount > 0 && OnGain) OnGain(house, kind);
 }
 
-PlayerRecord* ActiveHouse(uint8_t house) {
-    return house < HOUSE_COUNT && Houses[house].active ? &Houses[house] : nullptr;
-}
-
 bool IsComputer(uint8_t house) { return house < HOUSE_COUNT && Houses[house].control == kControlComputer; }
 
 }  // namespace

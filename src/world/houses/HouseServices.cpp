@@ -8,11 +8,6 @@ float TradeFactor[HOUSE_COUNT];
 
 namespace {
 
-PlayerRecord* ActiveHouse(uint8_t house) {
-    if (house >= HOUSE_COUNT || !Houses[house].active) return nullptr;
-    return &Houses[house];
-}
-
 float BaseTradeFactor(const PlayerRecord& house) {
     return float(double(house.rank) * 0.1 + double(house.attributes[4]) * 0.2);
 }

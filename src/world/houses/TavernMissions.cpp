@@ -8,8 +8,6 @@
 
 namespace {
 
-bool InPlay(uint32_t house) { return house < HOUSE_COUNT && Houses[house].active; }
-
 // The kind a city's offer stands for: against goods while it offers that, else against a fleet.
 uint32_t OfferedKind(const CityRecord& city) {
     if (city.cityMission) return kMissionCity;
@@ -19,14 +17,14 @@ uint32_t OfferedKind(const CityRecord& city) {
 }  // namespace
 
 bool OwnsWarehouseSomewhere(uint8_t house) {
-    if (!InPlay(house)) return false;
+    if (!ActiveHouse(house)) return false;
     for (const CityRecord& city : Cities)
         if (city.exists && city.HasWarehouse(house)) return true;
     return false;
 }
 
 bool IsMissionRival(uint8_t house, uint8_t rival, uint32_t kind) {
-    if (rival == house || !InPlay(rival)) return false;
+    if (rival == house || !ActiveHouse(rival)) return false;
     return kind != kMissionCity || OwnsWarehouseSomewhere(rival);
 }
 
@@ -47,7 +45,7 @@ uint32_t StepMissionRival(uint8_t house, uint32_t kind, uint32_t target, int32_t
 }
 
 uint32_t SettleMissionOffer(uint8_t house, int32_t city) {
-    if (!InPlay(house) || city < 0 || city >= kCitySlots) return kMissionNone;
+    if (!ActiveHouse(house) || city < 0 || city >= kCitySlots) return kMissionNone;
     CityRecord& tavern = Cities[city];
     if (tavern.cityMission && FirstMissionRival(house, kMissionCity) < 0) {
         tavern.SetCityMissionFlag(0);
@@ -78,7 +76,7 @@ void BookMission(uint8_t house, CityRecord& tavern, uint32_t kind, uint32_t targ
 }  // namespace
 
 ActionResult HireTavernMission(uint8_t house, int32_t city, uint32_t target, int32_t fee) {
-    if (!InPlay(house)) return ActionResult::Refused(Refusal::NoHouse);
+    if (!ActiveHouse(house)) return ActionResult::Refused(Refusal::NoHouse);
     if (fee < 0) return ActionResult::Refused(Refusal::NothingPicked);
     const uint32_t kind = city >= 0 && city < kCitySlots ? OfferedKind(Cities[city]) : kMissionNone;
     if (kind == kMissionNone) return ActionResult::Refused(Refusal::NoOffer);

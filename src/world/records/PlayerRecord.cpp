@@ -8,6 +8,10 @@
 #include "world/records/PackedBytes.h"
 
 PlayerRecord Houses[HOUSE_COUNT];
+
+PlayerRecord* ActiveHouse(uint32_t house) {
+    return house < HOUSE_COUNT && Houses[house].active ? &Houses[house] : nullptr;
+}
 uint8_t CurrentPlayer = 0;
 
 namespace {

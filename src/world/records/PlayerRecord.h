@@ -175,6 +175,8 @@ static_assert(offsetof(PlayerRecord, money) % 4 == 0);
 // The four trading houses, and the house whose turn it is.
 extern PlayerRecord Houses[HOUSE_COUNT];
 extern uint8_t CurrentPlayer;
+// The house with that number while it takes part in the game, else null (also for a number out of range).
+PlayerRecord* ActiveHouse(uint32_t house);
 
 // Empties one contract slot the way every rule does: kind none, cities -1, numbers and flags 0.
 void EmptyContract(ContractRecord& contract);
