@@ -287,7 +287,7 @@ void Init() {
 
 void Update() {
     std::array<ButtonRow, 8> rows;
-    return UpdateSubScreenButtons(Buttons(rows));
+    UpdateSubScreenButtons(Buttons(rows));
 }
 
 void Draw() {

@@ -158,7 +158,7 @@ void EnterpriseSettingsScreen_Init() {
 
 void EnterpriseSettingsScreen_Update() {
     std::array<ButtonRow, 3> rows;
-    return UpdateSubScreenButtons(Buttons(rows));
+    UpdateSubScreenButtons(Buttons(rows));
 }
 
 void EnterpriseSettingsScreen_Draw() {

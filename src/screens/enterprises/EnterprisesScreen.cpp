@@ -35,6 +35,6 @@ uint32_t EnterprisesScreen_Run() {
     return KeepHubLoop(kEnterprises, RunStandardScreen({EnterprisesScreen_Init, EnterprisesScreen_Update,
                                                         EnterprisesScreen_Draw}));
 }
-void EnterprisesScreen_Init() { return HubInit(kEnterprises); }
-void EnterprisesScreen_Update() { return HubUpdate(kEnterprises); }
-void EnterprisesScreen_Draw() { return HubDraw(kAmbient); }
+void EnterprisesScreen_Init() { HubInit(kEnterprises); }
+void EnterprisesScreen_Update() { HubUpdate(kEnterprises); }
+void EnterprisesScreen_Draw() { HubDraw(kAmbient); }

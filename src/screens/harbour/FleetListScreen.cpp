@@ -77,7 +77,7 @@ void FleetListScreen_Init() {
     DrawCursor();
 }
 
-void FleetListScreen_Update() { return UpdateSubScreenButtons(kButtons); }
+void FleetListScreen_Update() { UpdateSubScreenButtons(kButtons); }
 
 void FleetListScreen_Draw() {
     if (!DrawTimer.Due()) return;

@@ -118,7 +118,7 @@ void FleetRepairScreen_Init() {
     DrawCursor();
 }
 
-void FleetRepairScreen_Update() { return UpdateSubScreenButtons(kButtons); }
+void FleetRepairScreen_Update() { UpdateSubScreenButtons(kButtons); }
 
 void FleetRepairScreen_Draw() {
     if (!DrawTimer.Due()) return;

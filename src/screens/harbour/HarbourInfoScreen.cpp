@@ -45,7 +45,7 @@ void HarbourInfoScreen_Init() {
     DrawCursor();
 }
 
-void HarbourInfoScreen_Update() { return UpdateSubScreenButtons(kButtons); }
+void HarbourInfoScreen_Update() { UpdateSubScreenButtons(kButtons); }
 
 void HarbourInfoScreen_Draw() {
     if (!DrawTimer.Due()) return;

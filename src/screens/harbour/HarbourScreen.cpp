@@ -19,6 +19,6 @@ constexpr HubFamily kHarbour = {.state = STATE_HARBOUR, .places = kPlaces};
 uint32_t HarbourScreen_Run() {
     return RunStandardScreen({HarbourScreen_Init, HarbourScreen_Update, HarbourScreen_Draw});
 }
-void HarbourScreen_Init() { return HubInit(kHarbour); }
-void HarbourScreen_Update() { return HubUpdate(kHarbour); }
-void HarbourScreen_Draw() { return HubDraw(); }
+void HarbourScreen_Init() { HubInit(kHarbour); }
+void HarbourScreen_Update() { HubUpdate(kHarbour); }
+void HarbourScreen_Draw() { HubDraw(); }

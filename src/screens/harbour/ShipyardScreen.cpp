@@ -167,7 +167,7 @@ void ShipyardScreen_Init() {
     DrawCursor();
 }
 
-void ShipyardScreen_Update() { return UpdateSubScreenButtons(Buttons()); }
+void ShipyardScreen_Update() { UpdateSubScreenButtons(Buttons()); }
 
 void ShipyardScreen_Draw() {
     if (!DrawTimer.Due()) return;

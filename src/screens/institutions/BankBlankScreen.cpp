@@ -30,7 +30,7 @@ void BankBlankScreen_Init() {
     DrawCursor();
 }
 
-void BankBlankScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void BankBlankScreen_Update() { UpdateBankPage(kButtons, CardTips::None); }
 
 void BankBlankScreen_Draw() {
     if (!DrawTimer.Due()) return;

@@ -94,8 +94,8 @@ void BankInvestScreen_Init() {
 }
 
 void BankInvestScreen_Update() {
-    return UpdateBankPage(offer.open ? std::span<const ButtonRow>(kOfferButtons) : kRefusalButtons,
+    UpdateBankPage(offer.open ? std::span<const ButtonRow>(kOfferButtons) : kRefusalButtons,
                           CardTips::None);
 }
 
-void BankInvestScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }
+void BankInvestScreen_Draw() { DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

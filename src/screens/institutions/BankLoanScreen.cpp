@@ -96,7 +96,7 @@ void BankLoanScreen_Init() {
 
 void BankLoanScreen_Update() {
     if (offer.open) return UpdateBankPage(kOfferButtons, CardTips::Lower);
-    return UpdateBankPage(kRefusalButtons, CardTips::Upper);
+    UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-void BankLoanScreen_Draw() { return DrawBankPage(offer.open, DrawOffer, DrawRefusal); }
+void BankLoanScreen_Draw() { DrawBankPage(offer.open, DrawOffer, DrawRefusal); }

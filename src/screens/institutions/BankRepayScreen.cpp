@@ -101,7 +101,7 @@ void BankRepayScreen_Init() {
 
 void BankRepayScreen_Update() {
     if (hasLoanHere) return UpdateBankPage(kRepayButtons, CardTips::Lower);
-    return UpdateBankPage(kRefusalButtons, CardTips::Upper);
+    UpdateBankPage(kRefusalButtons, CardTips::Upper);
 }
 
-void BankRepayScreen_Draw() { return DrawBankPage(hasLoanHere, DrawRepayment, DrawRefusal); }
+void BankRepayScreen_Draw() { DrawBankPage(hasLoanHere, DrawRepayment, DrawRefusal); }

@@ -17,6 +17,6 @@ constexpr HubFamily kBank = {.state = STATE_BANK, .places = kPlaces, .updateAtDr
 }  // namespace
 
 uint32_t BankScreen_Run() { return RunStandardScreen({BankScreen_Init, BankScreen_Update, BankScreen_Draw}); }
-void BankScreen_Init() { return HubInit(kBank); }
-void BankScreen_Update() { return HubUpdate(kBank); }
-void BankScreen_Draw() { return HubDraw(); }
+void BankScreen_Init() { HubInit(kBank); }
+void BankScreen_Update() { HubUpdate(kBank); }
+void BankScreen_Draw() { HubDraw(); }

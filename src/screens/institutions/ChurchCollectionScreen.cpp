@@ -55,7 +55,7 @@ void ChurchCollectionScreen_Init() {
     DrawCursor();
 }
 
-void ChurchCollectionScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void ChurchCollectionScreen_Update() { UpdateBankPage(kButtons, CardTips::None); }
 
 void ChurchCollectionScreen_Draw() {
     if (!DrawTimer.Due()) return;

@@ -44,7 +44,7 @@ void ChurchInfoScreen_Init() {
     DrawCursor();
 }
 
-void ChurchInfoScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void ChurchInfoScreen_Update() { UpdateBankPage(kButtons, CardTips::None); }
 
 void ChurchInfoScreen_Draw() {
     if (!DrawTimer.Due()) return;

@@ -125,7 +125,7 @@ void Init(const ContractPage& shown) {
     DrawCursor();
 }
 
-void Update() { return UpdateBankPage(Buttons(), CardTips::None); }
+void Update() { UpdateBankPage(Buttons(), CardTips::None); }
 
 void Draw() {
     if (!DrawTimer.Due()) return;
@@ -145,22 +145,22 @@ uint32_t CouncilContractScreen_Run() {
     return RunStandardScreen(
         {CouncilContractScreen_Init, CouncilContractScreen_Update, CouncilContractScreen_Draw});
 }
-void CouncilContractScreen_Init() { return Init(kCouncil); }
-void CouncilContractScreen_Update() { return Update(); }
-void CouncilContractScreen_Draw() { return Draw(); }
+void CouncilContractScreen_Init() { Init(kCouncil); }
+void CouncilContractScreen_Update() { Update(); }
+void CouncilContractScreen_Draw() { Draw(); }
 
 uint32_t ChurchContractScreen_Run() {
     return RunStandardScreen(
         {ChurchContractScreen_Init, ChurchContractScreen_Update, ChurchContractScreen_Draw});
 }
-void ChurchContractScreen_Init() { return Init(kChurch); }
-void ChurchContractScreen_Update() { return Update(); }
-void ChurchContractScreen_Draw() { return Draw(); }
+void ChurchContractScreen_Init() { Init(kChurch); }
+void ChurchContractScreen_Update() { Update(); }
+void ChurchContractScreen_Draw() { Draw(); }
 
 uint32_t TavernContractScreen_Run() {
     return KeepTavernLoop(RunStandardScreen(
         {TavernContractScreen_Init, TavernContractScreen_Update, TavernContractScreen_Draw}));
 }
-void TavernContractScreen_Init() { return Init(kTavern); }
-void TavernContractScreen_Update() { return Update(); }
-void TavernContractScreen_Draw() { return Draw(); }
+void TavernContractScreen_Init() { Init(kTavern); }
+void TavernContractScreen_Update() { Update(); }
+void TavernContractScreen_Draw() { Draw(); }

@@ -117,7 +117,7 @@ void CouncilVoteScreen_Init() {
     DrawCursor();
 }
 
-void CouncilVoteScreen_Update() { return UpdateBankPage(Buttons(), CardTips::None); }
+void CouncilVoteScreen_Update() { UpdateBankPage(Buttons(), CardTips::None); }
 
 void CouncilVoteScreen_Draw() {
     if (!DrawTimer.Due()) return;

@@ -97,7 +97,7 @@ void Init(const DonationPage& shown) {
     DrawCursor();
 }
 
-void Update() { return UpdateBankPage(page->buttons, CardTips::None); }
+void Update() { UpdateBankPage(page->buttons, CardTips::None); }
 
 void Draw() {
     if (!DrawTimer.Due()) return;
@@ -124,14 +124,14 @@ uint32_t CouncilDonationScreen_Run() {
     return RunStandardScreen(
         {CouncilDonationScreen_Init, CouncilDonationScreen_Update, CouncilDonationScreen_Draw});
 }
-void CouncilDonationScreen_Init() { return Init(kCouncil); }
-void CouncilDonationScreen_Update() { return Update(); }
-void CouncilDonationScreen_Draw() { return Draw(); }
+void CouncilDonationScreen_Init() { Init(kCouncil); }
+void CouncilDonationScreen_Update() { Update(); }
+void CouncilDonationScreen_Draw() { Draw(); }
 
 uint32_t ChurchDonationScreen_Run() {
     return RunStandardScreen(
         {ChurchDonationScreen_Init, ChurchDonationScreen_Update, ChurchDonationScreen_Draw});
 }
-void ChurchDonationScreen_Init() { return Init(kChurch); }
-void ChurchDonationScreen_Update() { return Update(); }
-void ChurchDonationScreen_Draw() { return Draw(); }
+void ChurchDonationScreen_Init() { Init(kChurch); }
+void ChurchDonationScreen_Update() { Update(); }
+void ChurchDonationScreen_Draw() { Draw(); }

@@ -188,7 +188,7 @@ void FleetUnitsScreen_Init() {
 void FleetUnitsScreen_Update() {
     if (!unitsOffered) return UpdateBankPage(kRefusalButtons, CardTips::None);
     ShowSellButtons();
-    return UpdateBankPage(kUnitsButtons, CardTips::None);
+    UpdateBankPage(kUnitsButtons, CardTips::None);
 }
 
 void FleetUnitsScreen_Draw() {

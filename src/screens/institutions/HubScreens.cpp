@@ -56,23 +56,23 @@ constexpr HubFamily kTavern = {.state = STATE_TAVERN,
 uint32_t ChurchScreen_Run() {
     return RunStandardScreen({ChurchScreen_Init, ChurchScreen_Update, ChurchScreen_Draw});
 }
-void ChurchScreen_Init() { return HubInit(kChurch); }
-void ChurchScreen_Update() { return HubUpdate(kChurch); }
-void ChurchScreen_Draw() { return HubDraw(); }
+void ChurchScreen_Init() { HubInit(kChurch); }
+void ChurchScreen_Update() { HubUpdate(kChurch); }
+void ChurchScreen_Draw() { HubDraw(); }
 
 uint32_t CouncilScreen_Run() {
     return RunStandardScreen({CouncilScreen_Init, CouncilScreen_Update, CouncilScreen_Draw});
 }
-void CouncilScreen_Init() { return HubInit(kCouncil); }
-void CouncilScreen_Update() { return HubUpdate(kCouncil); }
-void CouncilScreen_Draw() { return HubDraw(); }
+void CouncilScreen_Init() { HubInit(kCouncil); }
+void CouncilScreen_Update() { HubUpdate(kCouncil); }
+void CouncilScreen_Draw() { HubDraw(); }
 
 uint32_t TavernScreen_Run() {
     return KeepTavernLoop(RunStandardScreen({TavernScreen_Init, TavernScreen_Update, TavernScreen_Draw}));
 }
-void TavernScreen_Init() { return HubInit(kTavern); }
-void TavernScreen_Update() { return HubUpdate(kTavern); }
-void TavernScreen_Draw() { return HubDraw(); }
+void TavernScreen_Init() { HubInit(kTavern); }
+void TavernScreen_Update() { HubUpdate(kTavern); }
+void TavernScreen_Draw() { HubDraw(); }
 
 uint32_t KeepTavernLoop(uint32_t state) {
     if (state < STATE_TAVERN || state > STATE_TAVERN_CONTRACT) StopSound(SOUND_TAVERN_LOOP);

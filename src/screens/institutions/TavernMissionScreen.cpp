@@ -99,7 +99,7 @@ void TavernMissionScreen_Init() {
 
 void TavernMissionScreen_Update() {
     if (Offered()) return UpdateBankPage(kOfferButtons, CardTips::None);
-    return UpdateBankPage(kQuietButtons, CardTips::None);
+    UpdateBankPage(kQuietButtons, CardTips::None);
 }
 
 void TavernMissionScreen_Draw() {

@@ -70,7 +70,7 @@ void TavernTipScreen_Init() {
     DrawCursor();
 }
 
-void TavernTipScreen_Update() { return UpdateBankPage(kButtons, CardTips::None); }
+void TavernTipScreen_Update() { UpdateBankPage(kButtons, CardTips::None); }
 
 void TavernTipScreen_Draw() {
     if (!DrawTimer.Due()) return;

@@ -152,7 +152,7 @@ void TavernWorkersScreen_Init() {
 
 void TavernWorkersScreen_Update() {
     if (Trade.hasEnterprises) return UpdateBankPage(kWorkersButtons, CardTips::None);
-    return UpdateBankPage(kEmptyButtons, CardTips::None);
+    UpdateBankPage(kEmptyButtons, CardTips::None);
 }
 
 void TavernWorkersScreen_Draw() {

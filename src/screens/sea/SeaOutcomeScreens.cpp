@@ -137,20 +137,20 @@ void Draw(const OutcomeScreen& screen) {
 uint32_t SeaVictoryScreen_Run() {
     return RunStandardScreen({SeaVictoryScreen_Init, SeaVictoryScreen_Update, SeaVictoryScreen_Draw});
 }
-void SeaVictoryScreen_Init() { return Init(kVictory); }
-void SeaVictoryScreen_Update() { return Update(); }
-void SeaVictoryScreen_Draw() { return Draw(kVictory); }
+void SeaVictoryScreen_Init() { Init(kVictory); }
+void SeaVictoryScreen_Update() { Update(); }
+void SeaVictoryScreen_Draw() { Draw(kVictory); }
 
 uint32_t SeaDefeatScreen_Run() {
     return RunStandardScreen({SeaDefeatScreen_Init, SeaDefeatScreen_Update, SeaDefeatScreen_Draw});
 }
-void SeaDefeatScreen_Init() { return Init(kDefeat); }
-void SeaDefeatScreen_Update() { return Update(); }
-void SeaDefeatScreen_Draw() { return Draw(kDefeat); }
+void SeaDefeatScreen_Init() { Init(kDefeat); }
+void SeaDefeatScreen_Update() { Update(); }
+void SeaDefeatScreen_Draw() { Draw(kDefeat); }
 
 uint32_t SeaEvadeScreen_Run() {
     return RunStandardScreen({SeaEvadeScreen_Init, SeaEvadeScreen_Update, SeaEvadeScreen_Draw});
 }
-void SeaEvadeScreen_Init() { return Init(kEvasion); }
-void SeaEvadeScreen_Update() { return Update(); }
-void SeaEvadeScreen_Draw() { return Draw(kEvasion); }
+void SeaEvadeScreen_Init() { Init(kEvasion); }
+void SeaEvadeScreen_Update() { Update(); }
+void SeaEvadeScreen_Draw() { Draw(kEvasion); }

@@ -117,13 +117,13 @@ void Draw(const Outcome& outcome) {
 uint32_t VictoryScreen_Run() {
     return RunStandardScreen({VictoryScreen_Init, VictoryScreen_Update, VictoryScreen_Draw});
 }
-void VictoryScreen_Init() { return Init(kVictory); }
-void VictoryScreen_Update() { return Update(); }
-void VictoryScreen_Draw() { return Draw(kVictory); }
+void VictoryScreen_Init() { Init(kVictory); }
+void VictoryScreen_Update() { Update(); }
+void VictoryScreen_Draw() { Draw(kVictory); }
 
 uint32_t DefeatScreen_Run() {
     return RunStandardScreen({DefeatScreen_Init, DefeatScreen_Update, DefeatScreen_Draw});
 }
-void DefeatScreen_Init() { return Init(kDefeat); }
-void DefeatScreen_Update() { return Update(); }
-void DefeatScreen_Draw() { return Draw(kDefeat); }
+void DefeatScreen_Init() { Init(kDefeat); }
+void DefeatScreen_Update() { Update(); }
+void DefeatScreen_Draw() { Draw(kDefeat); }

@@ -234,7 +234,7 @@ void GoodsTransferScreen_Init() {
 }
 
 void GoodsTransferScreen_Update() {
-    return UpdateSubScreenButtons(Buttons());
+    UpdateSubScreenButtons(Buttons());
 }
 
 void GoodsTransferScreen_Draw() {

@@ -31,6 +31,6 @@ uint32_t MarketScreen_Run() {
     return KeepHubLoop(kMarket,
                        RunStandardScreen({MarketScreen_Init, MarketScreen_Update, MarketScreen_Draw}));
 }
-void MarketScreen_Init() { return HubInit(kMarket); }
-void MarketScreen_Update() { return HubUpdate(kMarket); }
-void MarketScreen_Draw() { return HubDraw(kAmbient); }
+void MarketScreen_Init() { HubInit(kMarket); }
+void MarketScreen_Update() { HubUpdate(kMarket); }
+void MarketScreen_Draw() { HubDraw(kAmbient); }

@@ -196,7 +196,7 @@ void WarehouseScreen_Init() {
 
 void WarehouseScreen_Update() {
     std::array<ButtonRow, 3> rows;
-    return UpdateSubScreenButtons(Buttons(rows));
+    UpdateSubScreenButtons(Buttons(rows));
 }
 
 void WarehouseScreen_Draw() {
